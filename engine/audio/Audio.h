@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Music and sound effects, by asset name. With no audio device everything works, silently; a missing file is reported
+/// (`reportMissing`) and ignored. Main thread only.
+namespace engine::audio {
+
+/// Opens the audio device, if there is one.
+void open();
+void close();
+
+void playMusic(std::string_view name, bool loop = true);
+void stopMusic();
+void pauseMusic();
+void resumeMusic();
+bool isMusicPlaying();
+/// Empty when the music is stopped.
+const std::string& currentMusic();
+/// 0 to 1.
+void setMusicVolume(float volume);
+
+void preloadEffect(std::string_view name);
+/// Returns an id for `stopEffect`.
+int playEffect(std::string_view name, bool loop = false);
+void stopEffect(int id);
+void stopAllEffects();
+void setEffectsVolume(float volume);
+
+}  // namespace engine::audio

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// UTF-8 texts by characters. A byte that belongs to no valid sequence counts as one character, U+FFFD.
+namespace engine::utf8 {
+
+std::u32string decode(std::string_view text);
+std::string encode(std::u32string_view characters);
+int length(std::string_view text);
+/// The first `count` characters.
+std::string prefix(std::string_view text, int count);
+/// The text with everything invalid replaced.
+std::string repaired(std::string_view text);
+
+}  // namespace engine::utf8

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Json.h"
+
+/// Assets by name and local files by path. Nothing here throws: failure is an empty result.
+namespace engine::files {
+
+/// The folder for the player's own files, ending in "/".
+const std::string& writablePath();
+/// Creates the folder when it is missing.
+void setWritablePath(std::string_view folder);
+
+/// The folders in which assets are looked for, first to last.
+const std::vector<std::string>& searchPaths();
+void setSearchPaths(std::vector<std::string> folders);
+/// Puts a folder first, unless it is listed already.
+void prependSearchPath(std::string_view folder);
+
+/// The full path of an existing file. Here and below, `name` is an absolute path or is looked for in the search paths.
+std::optional<std::string> find(std::string_view name);
+inline bool exists(std::string_view name) {
+    return find(name).has_value();
+}
+
+std::optional<std::string> read(std::string_view name);
+/// Null when the file is missing or damaged; damage is logged.
+Json readJson(std::string_view name);
+/// A property list, with a dictionary or an array at its root, as a document. Null when missing or damaged.
+Json readPlist(std::string_view name);
+
+enum class Access { Default, OwnerOnly };
+
+/// Writes a whole file or nothing: the bytes go to a temporary name first. Missing folders are created.
+bool write(const std::string& path, std::string_view bytes, Access access = Access::Default);
+bool remove(const std::string& path);
+bool createFolder(const std::string& path);
+
+}  // namespace engine::files
