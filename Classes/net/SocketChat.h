@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Json.h"
+#include "engine/core/Owner.h"
+#include "net/Reply.h"
+#include "net/rules/Protocol.h"
+#include "net/rules/Traffic.h"
+
+namespace game {
+
+class Connection;
+
+enum class ConnectState { Idle = 0, Connecting = 1, Communicating = 5 };
+
+/// The client's end of the game-server connection: sends requests, and once a frame applies what has arrived to the
+/// models and hands replies to their callbacks. Main thread only.
+///
+/// A request with a callback shows the waiting view until its reply comes. After ten seconds without one the player is
+/// told, every callback is dropped and the whole player record is fetched again. One callback is kept for each kind of
+/// reply: the newest. A broken connection logs the player out; nothing of one connection reaches the next.
+class SocketChat {
+public:
+    static SocketChat& getInstance();
+    ~SocketChat();
+
+    /// Starts connecting to a dotted IPv4 address and keeps trying; `SocketConnected` is posted once it has. False,
+    /// and nothing happens, unless the state is idle.
+    bool linkSockt(const std::string& host, unsigned port);
+    /// Asks to play as the logged-in hero; `Authorized` is posted when the server agrees.
+    void loginAuthorization();
+    /// The socket's side of logging out: closes the connection and forgets everything that belonged to it.
+    void changeAccount();
+    /// The connection is left as it is while the game is in the background.
+    void enterBackground() {}
+    void enterForeground() {}
+
+    ConnectState getConnectState() const { return connectState_; }
+    bool getAuthorization() const { return authorization_; }
+
+    /// False, and nothing happens, while not connected or (except for the authorization itself) not authorised. The
+    /// callback runs at most once, after the models have taken in the reply; bind it with `Owner::guard`.
+    bool sendInfoToServer(SocketRequestType type, const engine::Json& body, ReplyCallback onReply = {});
+    /// A sub-operation of "gameOperate": the body is its "type" followed by the members of `extra`.
+    bool sendInfoToServer(GameOperateType type, const engine::Json& extra = {}, ReplyCallback onReply = {});
+    /// For background requests (`Keepalive`, `ReceivePower`, `GameOperate`): no callback, waiting view or time-out. A
+    /// null body goes out as an empty text.
+    void sendInfoToServerWithAuto(SocketRequestType type, const engine::Json& body = {});
+    void sendInfoToServerWithAuto(GameOperateType type);
+
+    /// Asks for the chat history, the events and the player's alliance.
+    void getWorldChatRecord();
+    /// Asks for the buffs and the equipped genes.
+    void getDataAfterLogin();
+
+    /// One frame's work: everything that has arrived is handled, oldest first.
+    void updateProcessData();
+    /// Applies one reply or push (its key with "cmd=>") to the models, then calls the callback kept for it.
+    void processDataFromServer(std::string_view key, std::string text);
+
+    Traffic traffic() const;
+
+private:
+    SocketChat();
+
+    void startCommunicate();
+    void send(std::string_view command, const engine::Json& body);
+    void authorize(const Reply& reply);
+    void endWaiting();
+    void netTimeOutProcess();
+
+    std::unique_ptr<Connection> connection_;
+    ConnectState connectState_ = ConnectState::Idle;
+    bool authorization_ = false;
+    std::map<std::string, ReplyCallback, std::less<>> replyCallbacks_;
+    engine::Owner pump_;
+    engine::Owner keepAlive_;
+    engine::Owner replyTimeOut_;
+};
+
+}  // namespace game
