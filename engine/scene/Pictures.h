@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Geometry.h"
+
+/// Pictures by plain name: a frame of a loaded sprite sheet, or else an image file in the search paths. A missing or
+/// damaged picture is reported (`reportMissing`), has no size and draws nothing. Main thread only.
+namespace engine::pictures {
+
+/// Reports nothing.
+bool exists(std::string_view name);
+Size sizeOf(std::string_view name);
+/// Makes the frames of a sprite sheet known, by the name of its property list.
+bool loadSheet(std::string_view name);
+/// Decodes an image file on another thread. `done` runs on the main thread, on failure too.
+void loadAsync(std::string name, std::function<void(bool loaded)> done);
+/// True when every asynchronous load has posted its completion.
+bool isIdle();
+/// Forgets what is known of the files, after they have been replaced.
+void forgetAll();
+
+}  // namespace engine::pictures
