@@ -110,6 +110,8 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    class Builder;
+
     Json(Kind kind, std::int64_t integer);
 
     Kind kind_ = Kind::Null;

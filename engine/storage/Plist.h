@@ -6,7 +6,7 @@
 
 #include "engine/core/Json.h"
 
-/// Property lists to and from documents.
+/// XML property lists to and from documents.
 namespace engine::plist {
 
 /// Empty when the bytes are no property list, or are nested deeper than a document may be.

@@ -1,0 +1,156 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+namespace engine::audio {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kEffectChannels = 24;
+constexpr int kAnyChannel = -1;
+constexpr int kForever = -1;
+
+struct Release {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
+};
+
+struct Mixer {
+    bool hasDevice = false;
+    std::string musicName;
+    bool musicPaused = false;
+    std::unique_ptr<Mix_Music, Release> music;
+    std::map<std::string, std::unique_ptr<Mix_Chunk, Release>, std::less<>> effects;
+    /// The id of the effect that each channel played last.
+    std::array<int, kEffectChannels> channelEffects{};
+    int lastEffectId = 0;
+    float musicVolume = 1;
+    float effectsVolume = 1;
+};
+
+Mixer& mixer() {
+    static Mixer state;
+    return state;
+}
+
+void applyVolumes() {
+    if (!mixer().hasDevice) return;
+    const auto level = [](float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); };
+    Mix_VolumeMusic(level(mixer().musicVolume));
+    Mix_Volume(kAnyChannel, level(mixer().effectsVolume));
+}
+
+/// Null when the file is missing or damaged, and when there is no device.
+Mix_Chunk* loadEffect(std::string_view name) {
+    auto& effects = mixer().effects;
+    if (const auto known = effects.find(name); known != effects.end()) return known->second.get();
+    const auto path = files::find(name);
+    if (path && !mixer().hasDevice) return nullptr;
+    Mix_Chunk* effect = path ? Mix_LoadWAV(path->c_str()) : nullptr;
+    if (!effect) reportMissing("sound", name);
+    if (path) effects.emplace(name, effect);
+    return effect;
+}
+
+}  // namespace
+
+void open() {
+    if (mixer().hasDevice || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    mixer().hasDevice = true;
+    Mix_AllocateChannels(kEffectChannels);
+    applyVolumes();
+}
+
+void close() {
+    stopMusic();
+    mixer().effects.clear();
+    if (!std::exchange(mixer().hasDevice, false)) return;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void playMusic(std::string_view name, bool loop) {
+    std::string wanted(name);  // `name` may be `currentMusic()`.
+    stopMusic();
+    Mixer& state = mixer();
+    const auto path = files::find(wanted);
+    if (path && state.hasDevice) state.music.reset(Mix_LoadMUS(path->c_str()));
+    if (!path || (state.hasDevice && !state.music)) return reportMissing("sound", wanted);
+    if (state.music) Mix_PlayMusic(state.music.get(), loop ? kForever : 1);
+    state.musicName = std::move(wanted);
+}
+
+void stopMusic() {
+    mixer().music.reset();
+    mixer().musicName.clear();
+    mixer().musicPaused = false;
+}
+
+void pauseMusic() {
+    mixer().musicPaused = true;
+    if (mixer().music) Mix_PauseMusic();
+}
+
+void resumeMusic() {
+    mixer().musicPaused = false;
+    if (mixer().music) Mix_ResumeMusic();
+}
+
+bool isMusicPlaying() {
+    const Mixer& state = mixer();
+    return !state.musicName.empty() && !state.musicPaused && (!state.music || Mix_PlayingMusic());
+}
+
+const std::string& currentMusic() {
+    return mixer().musicName;
+}
+
+void setMusicVolume(float volume) {
+    mixer().musicVolume = volume;
+    applyVolumes();
+}
+
+void preloadEffect(std::string_view name) {
+    loadEffect(name);
+}
+
+int playEffect(std::string_view name, bool loop) {
+    const int id = ++mixer().lastEffectId;
+    if (Mix_Chunk* effect = loadEffect(name)) {
+        const int channel = Mix_PlayChannel(kAnyChannel, effect, loop ? kForever : 0);
+        if (channel >= 0) mixer().channelEffects[channel] = id;
+    }
+    return id;
+}
+
+void stopEffect(int id) {
+    for (int channel = 0; mixer().hasDevice && channel < kEffectChannels; ++channel) {
+        if (mixer().channelEffects[channel] == id) Mix_HaltChannel(channel);
+    }
+}
+
+void stopAllEffects() {
+    if (mixer().hasDevice) Mix_HaltChannel(kAnyChannel);
+}
+
+void setEffectsVolume(float volume) {
+    mixer().effectsVolume = volume;
+    applyVolumes();
+}
+
+}  // namespace engine::audio

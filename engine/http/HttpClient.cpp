@@ -1,0 +1,159 @@
+#include "engine/http/HttpClient.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+namespace {
+
+/// An answer larger than this fails, rather than filling the memory.
+constexpr std::size_t kLargestBody = 64 << 20;
+constexpr long kMostRedirects = 5;
+constexpr int kPollMilliseconds = 1000;
+
+std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
+    auto& body = *static_cast<std::string*>(target);
+    if (body.size() + count > kLargestBody) return 0;
+    body.append(bytes, count);
+    return count;
+}
+
+void configure(CURL* curl, const HttpRequest& request, std::string& body) {
+    const auto milliseconds = [](float seconds) { return std::lround(seconds * 1000); };
+    curl_easy_reset(curl);  // Keeps the cookies.
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    // A kept connection that has gone stale would make the library send a POST twice.
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeout));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, milliseconds(request.connectTimeout + request.readTimeout));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    if (request.method == HttpRequest::Method::Post) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    }
+}
+
+}  // namespace
+
+struct HttpClient::Worker {
+    struct Job {
+        HttpRequest request;
+        Completion completion;
+    };
+
+    Worker() : thread([this] { run(); }) {}
+
+    ~Worker() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        curl_multi_wakeup(multi.get());
+        thread.join();
+    }
+
+    void run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+            if (stopping) return;
+            Job& job = jobs.front();
+            lock.unlock();
+            HttpResponse response = perform(job.request);
+            lock.lock();
+            scheduler.post([completion = std::move(job.completion), response = std::move(response)] {
+                if (completion) completion(response);
+            });
+            jobs.pop_front();
+        }
+    }
+
+    HttpResponse perform(const HttpRequest& request) {
+        HttpResponse response{.tag = request.tag};
+        configure(easy.get(), request, response.body);
+        if (const CURLcode result = transfer(); result != CURLE_OK) {
+            return {.tag = request.tag, .error = curl_easy_strerror(result)};
+        }
+        long status = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        response.status = static_cast<int>(status);
+        if (!response.succeeded()) response.error = fmt::format("HTTP status {}", status);
+        return response;
+    }
+
+    /// Goes through the multi interface, so that quitting need not wait for a slow server.
+    CURLcode transfer() {
+        curl_multi_add_handle(multi.get(), easy.get());
+        int running = 0;
+        while (curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0 && !stopping) {
+            curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+        }
+        int queued = 0;
+        const CURLMsg* done = curl_multi_info_read(multi.get(), &queued);
+        const CURLcode result = done ? done->data.result : CURLE_ABORTED_BY_CALLBACK;
+        curl_multi_remove_handle(multi.get(), easy.get());
+        return result;
+    }
+
+    /// Taken first, so that the scheduler outlives this thread when the program ends.
+    Scheduler& scheduler = Scheduler::main();
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+    std::mutex mutex;
+    std::condition_variable wake;
+    /// The request being performed stays at the front until it has completed.
+    std::deque<Job> jobs;
+    std::atomic<bool> stopping = false;
+    std::thread thread;
+};
+
+HttpClient::HttpClient() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    worker_ = std::make_unique<Worker>();
+}
+
+HttpClient::~HttpClient() = default;
+
+HttpClient& HttpClient::get() {
+    static HttpClient client;
+    return client;
+}
+
+void HttpClient::send(HttpRequest request, Completion completion) {
+    const std::lock_guard lock(worker_->mutex);
+    worker_->jobs.push_back({std::move(request), std::move(completion)});
+    worker_->wake.notify_one();
+}
+
+bool HttpClient::isIdle() const {
+    const std::lock_guard lock(worker_->mutex);
+    return worker_->jobs.empty();
+}
+
+std::string HttpClient::escape(std::string_view value) {
+    if (value.empty()) return {};
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(
+        curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size())), curl_free);
+    return escaped ? escaped.get() : "";
+}
+
+}  // namespace engine
