@@ -1,0 +1,165 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "alliance/rules/UnionRules.h"
+#include "base/rules/ResourceType.h"
+#include "shell/Prelude.h"
+
+namespace game {
+
+/// The player's alliance with its members, technologies, shops, dungeon and event log, and the lists of other
+/// alliances. It is filled from replies and pushes, and sends nothing.
+///
+/// The parts of the general document keep their old value when they are no array; every other loader empties its list
+/// first. A push that lacks something it needs is ignored whole. Only the operations that say so post on the bus.
+class UnionData {
+public:
+    /// An amount for each of the five resources.
+    using ResourceAmounts = std::map<ResourceType, int>;
+
+    static UnionData& getInstance();
+    /// Forgets everything.
+    static void destroyInstance();
+    /// Becomes a player without an alliance. The ranking and the search result stay.
+    void clearUnionData();
+
+    /// Loads "base", "technology", "members", "apply" and "personal".
+    void initUnionGeneralData(const Json& general);
+
+    // The alliance and its members.
+    bool hasUnion() const { return own_.id != 0; }
+    const UnionStruct& getUnionBaseData() const { return own_; }
+    int getActiveLevel() const { return unionActiveLevel(own_.activityExp); }
+    const std::vector<UnionPlayerStruct>& members() const { return members_; }
+    const std::vector<UnionPlayerStruct>& applicants() const { return applicants_; }
+    /// Id -1 for someone who is no member.
+    UnionPlayerStruct getPlayerDataById(int id) const;
+    UnionPlayerStruct getHeroUnionData() const;
+    int getDeputyLeaderNum() const;
+    /// 0 for someone who is no member.
+    int getLoginOutDays(int id) const;
+
+    // Technologies.
+    const std::vector<UnionTechStruct>& getTotalUnionTechData() const { return technologies_; }
+    /// 0 for a technology that has had no donation.
+    int getUnionTecLevel(int type) const;
+    void increaseUnionTecExp(int type, int exp);
+
+    // The player's own counters.
+    /// Today's donations of a resource.
+    int getConWith(ResourceType resource) const;
+    /// Counts one more; a code that names no resource is ignored.
+    void countDonation(int resourceCode);
+    int getAttackPveTimes() const { return attackPveTimes_; }
+    void setAttackPveTimes(int times) { attackPveTimes_ = times; }
+    int getRecGarrisionState() const { return recGarrisionState_; }
+    void setRecGarrisionState(int state) { recGarrisionState_ = state; }
+    const ResourceAmounts& shareToReceive() const { return shareToReceive_; }
+    const ResourceAmounts& receivedToday() const { return receivedToday_; }
+    /// Moves amounts, keyed by resource code, from the first of these to the second.
+    void updateUnionShareResource(const Json& received);
+
+    // The shops: empty until downloaded.
+    void initUnionNormalShopData(const Json& boughtRows);
+    void initUnionTreasureShopData(const Json& rows);
+    void initHadChangeTreasure(const Json& goodsIds);
+    const std::vector<UnionShopSaleStruct>& normalShop() const { return normalShop_; }
+    const std::vector<UnionShopSaleStruct>& treasureShop() const { return treasureShop_; }
+    void recordTreasureChange(int goodsId) { exchangedTreasures_.push_back(goodsId); }
+    bool treasureWasExchange(int goodsId) const;
+
+    // The dungeon.
+    void initUnionPveData(const Json& stageRows);
+    /// Replaces the enemies of the stages that the rows name.
+    void initUnionPveMonsterData(const Json& rows);
+    /// Whether the stage list has been downloaded.
+    bool getEnterPve() const { return enterPve_; }
+    /// Chapter -1 for a stage that is still locked.
+    UnionPveStruct getPveStruct(int chapter, int level) const;
+    /// Whether the enemies of every open stage of a chapter are known.
+    bool knowsPveMonsters(int chapter) const;
+    int getRemainMonster(int chapter, int level) const;
+    int getPveComplatedNum(int chapter) const;
+    int getPveGetAwardNum(int chapter) const;
+    /// Marks a stage's reward as collected, and posts the change.
+    void updateCopyReceive(int chapter, int level);
+
+    // The event log, newest first.
+    /// Posts that the log has come, unless it is null.
+    void initUnionEventRecordData(const Json& rows);
+    const std::vector<UnionEventStruct>& eventLog() const { return eventLog_; }
+    /// -1 until the log has been downloaded.
+    int getUnionEventCount() const { return unionEventCount_; }
+
+    // Other alliances.
+    void initUnionRankListData(const Json& rows);
+    void initSearchUnionData(const Json& rows);
+    const std::vector<UnionStruct>& rankList() const { return rankList_; }
+    const std::vector<UnionStruct>& searchResult() const { return searchResult_; }
+    bool getDownUnionRankList() const { return downUnionRankList_; }
+    void setDownUnionRankList(bool downloaded) { downUnionRankList_ = downloaded; }
+
+    // What the server announces. Each posts what it changed.
+    /// Something happened in the alliance.
+    void unionOperateMessage(const Json& push);
+    /// Something was done to the player, who is told.
+    void beUnionOperate(const Json& push);
+    /// The player's own operation succeeded.
+    void ActUnionOperate(const Json& reply);
+
+private:
+    UnionData();
+
+    void initUnionPersonalData(const Json& row);
+    void resetDailyCounters();
+    UnionPlayerStruct* findMember(int id);
+    UnionPveStruct* findStage(int chapter, int level);
+
+    // The handlers of `unionOperateMessage`, in UnionPushes.cpp.
+    void onJoined(const Json& push);
+    void onApplied(const Json& push);
+    void onLeaderChanged(const Json& push);
+    void onDeputyReplaced(const Json& push);
+    void onLeft(const Json& push);
+    void onContribution(const Json& push);
+    void onSettings(const Json& settings);
+    void onSignature(const Json& push);
+    void onApplicationRemoved(const Json& push);
+    void onRunningValues(const Json& push);
+    void onGoodsBought(int goodsId);
+    void onTreasuresOffered(const Json& goodsIds);
+    void onStageFought(const Json& push);
+    void onResourcesShared(const Json& push);
+    void onEvent(const Json& push);
+    void onDailyReset();
+    void assignDuty(int memberId, UnionDuty duty);
+
+    UnionStruct own_;
+    std::vector<UnionTechStruct> technologies_;
+    std::vector<UnionPlayerStruct> members_;
+    std::vector<UnionPlayerStruct> applicants_;
+
+    ResourceAmounts donations_;
+    ResourceAmounts shareToReceive_;
+    ResourceAmounts receivedToday_;
+    int attackPveTimes_ = 0;
+    int recGarrisionState_ = 0;
+
+    std::vector<UnionShopSaleStruct> normalShop_;
+    std::vector<UnionShopSaleStruct> treasureShop_;
+    std::vector<int> exchangedTreasures_;
+
+    bool enterPve_ = false;
+    std::vector<UnionPveStruct> stages_;
+
+    int unionEventCount_ = -1;
+    std::vector<UnionEventStruct> eventLog_;
+
+    bool downUnionRankList_ = false;
+    std::vector<UnionStruct> rankList_;
+    std::vector<UnionStruct> searchResult_;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "alliance/rules/UnionRecords.h"
+
+/// The wording of alliance matters, in the current language.
+namespace game {
+
+/// Empty for an unknown duty.
+std::string getDutyName(UnionDuty duty);
+/// How long a member has been away: in hours up to a day, then in days.
+std::string getLoginInTimeString(int minutes);
+/// A line of the event log. `content` is the Base64 of its arguments, separated by spaces.
+std::string getUnionEventContent(int eventType, std::string_view content);
+
+}  // namespace game
