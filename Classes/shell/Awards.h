@@ -6,11 +6,6 @@
 #include "shell/rules/AwardKey.h"
 #include "shell/rules/Goods.h"
 
-namespace game {
-enum class BuildingType;
-enum class ResourceType;
-}  // namespace game
-
 /// The names, descriptions and picture names of awards and other coded things, in the current language.
 namespace game::GeneralMethod {
 

@@ -54,10 +54,8 @@ AwardMap awardStringToMap(std::string_view text) {
 
 std::map<ResourceType, int> unReadJsonToResourceMap(const engine::Json& object) {
     std::map<ResourceType, int> amounts;
-    int code = 1;
-    for (const std::string_view member : {"iron", "oil", "crystal", "virus", "infect"}) {
-        if (object.has(member)) amounts[ResourceType{code}] = object[member].asInt();
-        ++code;
+    for (const ResourceKind& kind : kResourceKinds) {
+        if (object.has(kind.amountKey)) amounts[kind.type] = object[kind.amountKey].asInt();
     }
     return amounts;
 }

@@ -6,12 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/rules/ResourceType.h"
 #include "engine/core/Json.h"
 
 /// Award keys name whatever can be given or spent: a word ("R_Iron", "Gold") or a prefix with numbers ("Goods_4_1").
 namespace game {
-
-enum class ResourceType;
 
 using AwardList = std::vector<std::pair<std::string, int>>;
 using AwardMap = std::map<std::string, int>;

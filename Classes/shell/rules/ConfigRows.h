@@ -4,13 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/rules/BuildingType.h"
 #include "shell/rules/AwardKey.h"
 #include "shell/rules/MonsterStruct.h"
 
 /// The rows of the general config tables.
 namespace game {
-
-enum class BuildingType;
 
 /// What it takes to bring a building to `level`, and what it gives there.
 struct BuildUpgradeStruct {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "base/rules/BuildingType.h"
 #include "engine/core/Geometry.h"
 #include "shell/rules/MonsterStruct.h"
 
 /// The records of everything that counts down. Times are whole seconds.
 namespace game {
 
-enum class BuildingType;
 enum class ResearchType;
 
 /// The id of the record that a query gives when it finds none.
@@ -17,7 +17,7 @@ inline constexpr int kNoCountdown = -1;
 
 enum class ProductionQueueKind { Prop = 1, MonsterCreation = 2, MonsterReform = 3 };
 
-enum class MarchState { Marching = 1, Staying = 2, Returning = 3 };
+enum class MarchState { None, Marching, Staying, Returning };
 
 enum class GainType {
     Shield = 1,
@@ -58,7 +58,7 @@ struct EffectTimeStrcut {
 /// An order for new monsters on production line 0 or 1.
 struct MonsterTimeStruct {
     int id = kNoCountdown;
-    MonsterType monsterType{};
+    int monsterType = 0;
     int level = 0;
     int remainTime = 0;
     int number = 0;
@@ -69,7 +69,7 @@ struct MonsterTimeStruct {
 /// An order that raises monsters to `level`.
 struct MonReformTimeStruct {
     int id = kNoCountdown;
-    MonsterType monsterType{};
+    int monsterType = 0;
     int level = 0;
     int remainTime = 0;
     int totalTime = 0;

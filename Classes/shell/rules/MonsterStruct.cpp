@@ -7,14 +7,14 @@ namespace game {
 MonsterStruct stringToMonsterSet(std::string_view text) {
     const auto numbers = stringToIntVector(text, "-");
     if (numbers.size() != 3) return {};
-    return {MonsterType{numbers[0]}, numbers[1], numbers[2]};
+    return {numbers[0], numbers[1], numbers[2]};
 }
 
 std::vector<MonsterStruct> battleMonsterValueToVector(const engine::Json& army) {
     std::vector<MonsterStruct> sets;
     if (army.size() != kArmySlots) return sets;
     for (const auto& slot : army.items()) {
-        if (slot.items().size() == 3) sets.push_back({MonsterType{slot[0].asInt()}, slot[1].asInt(), slot[2].asInt()});
+        if (slot.items().size() == 3) sets.push_back({slot[0].asInt(), slot[1].asInt(), slot[2].asInt()});
     }
     return sets;
 }

@@ -7,13 +7,11 @@
 
 namespace game {
 
-enum class MonsterType;
-
 inline constexpr int kArmySlots = 6;
 
 /// So many monsters of one type and level: one slot of an army. An empty slot is all zeros.
 struct MonsterStruct {
-    MonsterType type{};
+    int type = 0;
     int level = 0;
     int count = 0;
 
