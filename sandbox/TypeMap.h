@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+
+namespace sandbox {
+
+/// Holds one object of each type asked for, so that features keep state without a shared struct to edit.
+class TypeMap {
+public:
+    /// Made on first use: by `T(holder)` where there is such a constructor, else by `T()`.
+    template <class T, class Holder>
+    T& get(Holder& holder) {
+        std::shared_ptr<void>& slot = objects_[typeid(T)];
+        if (!slot) {
+            if constexpr (!std::is_aggregate_v<T> && std::is_constructible_v<T, Holder&>) {
+                slot = std::make_shared<T>(holder);
+            } else {
+                slot = std::make_shared<T>();
+            }
+        }
+        return *static_cast<T*>(slot.get());
+    }
+
+private:
+    std::map<std::type_index, std::shared_ptr<void>> objects_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,7 @@
+#include "sandbox/Features.h"
+
+namespace sandbox {
+
+void installBase(Registry&) {}
+
+}  // namespace sandbox

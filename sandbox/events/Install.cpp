@@ -1,0 +1,7 @@
+#include "sandbox/Features.h"
+
+namespace sandbox {
+
+void installEvents(Registry&) {}
+
+}  // namespace sandbox

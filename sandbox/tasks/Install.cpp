@@ -1,0 +1,7 @@
+#include "sandbox/Features.h"
+
+namespace sandbox {
+
+void installTasks(Registry&) {}
+
+}  // namespace sandbox
