@@ -1,0 +1,100 @@
+#include "shell/kit/Buttons.h"
+
+#include "engine/widgets/ScrollView.h"
+#include "shell/Locallanguage.h"
+#include "shell/MusicManagement.h"
+#include "shell/kit/LMenu.h"
+#include "shell/kit/Widgets.h"
+
+namespace game::ui {
+
+Button::Button(Faces faces, std::function<void()> onClick) : engine::Button(std::move(faces), std::move(onClick)) {}
+
+Button& Button::setCaption(std::string text) {
+    if (!caption_) caption_ = &add(label({}, captionStyle_), atZ(1).named("label"));
+    caption_->setText(std::move(text));
+    layOutCaption();
+    return *this;
+}
+
+Button& Button::setCaption(std::string text, const TextStyle& style) {
+    captionStyle_ = style;
+    return setCaption(std::move(text));
+}
+
+Button& Button::setPrice(std::string_view icon, std::string amount) {
+    if (price_) price_->remove();
+    const float iconSize = 1.25f * captionStyle_.size;
+    price_ = &add(row(2, ui::picture(icon, {iconSize, iconSize}), label(std::move(amount), captionStyle_)), atZ(1));
+    layOutCaption();
+    return *this;
+}
+
+Button& Button::setSilent() {
+    silent_ = true;
+    return *this;
+}
+
+void Button::layOutCaption() {
+    constexpr float kGap = 6;
+    const float priceWidth = price_ ? price_->width() + (caption_ ? kGap : 0) : 0;
+    if (caption_) {
+        caption_->setStyle(captionStyle_.aligned(Align::Center).fitted(0.88f * width() - priceWidth, 0.9f * height()));
+        caption_->place(centered().offset(-priceWidth / 2, 0));
+    }
+    if (price_) price_->place(caption_ ? rightOf(*caption_, kGap) : centered());
+}
+
+PressRule Button::pressRule() const {
+    if (!ancestor<Menu>() && ancestor<ScrollView>()) return LMenu::scrollSafeRule();
+    return engine::Button::pressRule();
+}
+
+void Button::onClicked() {
+    if (!silent_) playButtonSound();
+    engine::Button::onClicked();
+}
+
+void Button::onResized() {
+    engine::Button::onResized();
+    layOutCaption();
+}
+
+std::unique_ptr<Button> button(std::string picture, std::function<void()> onClick) {
+    return std::make_unique<Button>(Button::Faces{.normal = std::move(picture)}, std::move(onClick));
+}
+
+std::unique_ptr<Button> button(std::string picture, std::string caption, std::function<void()> onClick,
+                               const TextStyle& style) {
+    return button(Button::Faces{.normal = std::move(picture)}, std::move(caption), std::move(onClick), style);
+}
+
+std::unique_ptr<Button> button(Button::Faces faces, std::string caption, std::function<void()> onClick,
+                               const TextStyle& style) {
+    auto made = std::make_unique<Button>(std::move(faces), std::move(onClick));
+    if (!caption.empty()) made->setCaption(std::move(caption), style);
+    return made;
+}
+
+std::unique_ptr<Button> touchArea(Size size, std::function<void()> onClick) {
+    auto area = button("", std::move(onClick));
+    area->setSize(size);
+    return area;
+}
+
+ClaimButton::ClaimButton(std::function<void()> onClaim, Faces faces) : Button(std::move(faces), std::move(onClaim)) {
+    setState(ClaimState::Locked);
+}
+
+void ClaimButton::setState(ClaimState state) {
+    setCaption(tr(state == ClaimState::Received ? "L_ylq" : "L_lq"));
+    setEnabled(state == ClaimState::Receivable);
+}
+
+std::unique_ptr<ClaimButton> claimButton(ClaimState state, std::function<void()> onClaim) {
+    auto made = std::make_unique<ClaimButton>(std::move(onClaim));
+    made->setState(state);
+    return made;
+}
+
+}  // namespace game::ui

@@ -1,0 +1,37 @@
+#include "shell/kit/QuantitySlider.h"
+
+#include "shell/kit/Widgets.h"
+
+namespace game::ui {
+
+QuantitySlider::QuantitySlider(float width, int least, int most) {
+    minus_ = &add(button("secLVNumL.png", [this] { setValue(value() - 1); }));
+    plus_ = &add(button("secLVNumR.png", [this] { setValue(value() + 1); }));
+    setSize({width, minus_->height()});
+    minus_->place(inside(Anchor::Left).named("minus"));
+    plus_->place(inside(Anchor::Right).named("plus"));
+
+    slider_ = &add(std::make_unique<Slider>("secLVNumLine.png", "", "secLVNumBn.png"), centered().named("slider"));
+    Node& thumb = slider_->thumb();
+    slider_->setSize({width - minus_->width() - plus_->width() - thumb.width() - 12, slider_->height()});
+    number_ = &thumb.add(label({}, font(22).colored(color::kBlack).fitted(0.86f * thumb.width())), centered());
+
+    setRange(least, most);
+    slider_->onChange = [this](int value) {
+        refresh();
+        if (onChange) onChange(value);
+    };
+}
+
+void QuantitySlider::setRange(int least, int most) {
+    slider_->setRange(least, most);
+    refresh();
+}
+
+void QuantitySlider::refresh() {
+    number_->setText(std::to_string(value()));
+    minus_->setEnabled(value() > slider_->least());
+    plus_->setEnabled(value() < slider_->most());
+}
+
+}  // namespace game::ui
