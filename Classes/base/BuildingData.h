@@ -29,6 +29,7 @@ public:
     static ResourcesData getNextUpdateData(BuildingType type, int level);
 
     void initData(const BuildingValue& value) { value_ = value; }
+    const BuildingValue& getValue() const { return value_; }
 
     int getLevel() const { return value_.level; }
     void setLevel(int level) { value_.level = level; }

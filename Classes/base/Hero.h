@@ -10,6 +10,7 @@
 
 #include "base/BuildingData.h"
 #include "base/rules/NewbieGuideStage.h"
+#include "host/Analytics.h"
 #include "production/rules/MonsterPropertyType.h"
 #include "shell/Prelude.h"
 
@@ -80,6 +81,8 @@ public:
     /// The base's tile on the world map.
     Vec2 getPositionInWorld() const { return positionInWorld_; }
     void setPositionInWorld(Vec2 tile) { positionInWorld_ = tile; }
+    const host::analytics::Account& getanalyticsAccount() const { return analyticsAccount_; }
+    void setanalyticsAccount(host::analytics::Account account) { analyticsAccount_ = std::move(account); }
     NewbieGuideStage getNewBieGuide() const { return newBieGuide_; }
     void setNewBieGuide(NewbieGuideStage stage) { newBieGuide_ = stage; }
     bool isInGuide() const { return isGuideRunning(newBieGuide_); }
@@ -137,7 +140,7 @@ public:
     bool getisReductionArmy() const { return isReductionArmy_; }
     void setisReductionArmy(bool opened) { isReductionArmy_ = opened; }
 
-    // Energy, battle power and gems. Each change is announced on the bus.
+    // Energy and battle power, which post their messages, and gems, which refresh the labels that show them
     int getPower() const { return power_; }
     /// Falling below the ceiling starts the recovery countdown.
     void setPower(int power);
@@ -167,8 +170,7 @@ public:
     /// Overwrites the stock.
     void updateHeroRes(std::int64_t crystal, std::int64_t oil, std::int64_t iron, std::int64_t infect,
                        std::int64_t virus);
-    /// By resource code; other keys are skipped.
-    void deductResource(const std::map<int, int>& cost);
+    void deductResource(const std::map<ResourceType, int>& cost);
     /// Adds the members "iron", "oil", "crystal", "virus" and "infect" that are present.
     void updateRes(const Json& amounts);
     ResourcesData getResourceCapacity() const;
@@ -185,6 +187,7 @@ public:
     // Buildings. A search that finds nothing gives null.
     const std::vector<BuildingPtr>& getResBuildDataVec() const { return buildings_; }
     void setResBuildDataVec(std::vector<BuildingPtr> buildings) { buildings_ = std::move(buildings); }
+    /// Null, or a building that is listed already, adds nothing.
     void buildingPushBack(BuildingPtr building);
     void clearBuildingData() { buildings_.clear(); }
     void eraseBuildingData(int autoID);
@@ -281,6 +284,7 @@ private:
     std::string heroID_;
     std::string heroNickName_;
     Vec2 positionInWorld_;
+    host::analytics::Account analyticsAccount_;
     NewbieGuideStage newBieGuide_ = NewbieGuideStage::Unknown;
     int sex_ = 0;
 

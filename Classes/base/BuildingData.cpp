@@ -1,0 +1,58 @@
+#include "base/BuildingData.h"
+
+#include "base/Hero.h"
+#include "base/rules/Economy.h"
+#include "events/ActivityData.h"
+#include "production/LabResearchData.h"
+#include "shell/GameConfigData.h"
+#include "shell/Locallanguage.h"
+#include "shell/TimeController.h"
+
+namespace game {
+
+const BuildingPtr& CommandCenterData::shared() {
+    static const BuildingPtr instance =
+        std::make_shared<BuildingData>(BuildingValue{.buildingType = BuildingType::CommandCenter});
+    return instance;
+}
+
+void BuildingData::initBuildingData(const Json& rows) {
+    Hero::getInstance().clearBuildingData();
+    for (const Json& row : rows.items()) {
+        const auto type = static_cast<BuildingType>(row[0].asInt());
+        const int coordinate = row[2].asInt();
+        createBulidingData({buildingAutoID(type, coordinate), type, row[1].asInt(), coordinate, row[3].asInt()});
+    }
+    // TODO(base): PlayerMapLayer and ResourcesMapLayer refresh their upgrade progress bars
+    // TODO(base): AlwaysInWorldLayer refreshes its building item, and the build-queue screen rebuilds its list
+}
+
+BuildingPtr BuildingData::createBulidingData(const BuildingValue& value) {
+    if (!isBuildable(value.buildingType)) return nullptr;
+
+    BuildingPtr building = value.buildingType == BuildingType::CommandCenter ? CommandCenterData::shared()
+                                                                             : std::make_shared<BuildingData>();
+    *building = BuildingData(value);
+    Hero::getInstance().buildingPushBack(building);
+    // TODO(base): the level badge, on ResourcesMapLayer when standsOnResourceField(type), else on PlayerMapLayer
+    // TODO(base): an open BuildingDetailedLayer refreshes its upgrade view when it shows this building
+
+    if (value.updateTime > 0) {
+        TimeController& timers = TimeController::getInstence();
+        timers.pushBack({value.updateTime, value.buildingType, value.coordinate, value.autoID});
+        timers.pushBackBuilding(building);
+    }
+    return building;
+}
+
+ResourcesData BuildingData::getNextUpdateData(BuildingType type, int level) {
+    return upgradeCost(GameConfigData::getInstance(), type, level,
+                       LabResearchData::getInstance().getAddition(ResearchType::BuildSpeed),
+                       ActivityData::getInstance().getRateUpWholePlayer());
+}
+
+std::string BuildingData::getBuildingName() const {
+    return isBuildable(value_.buildingType) ? tr(buildingNameKey(value_.buildingType)) : std::string();
+}
+
+}  // namespace game

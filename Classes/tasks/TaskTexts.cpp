@@ -1,0 +1,128 @@
+// How `TasksData` words and pictures a plan task.
+
+#include <algorithm>
+#include <array>
+
+#include "base/Hero.h"
+#include "production/MonsterCreateData.h"
+#include "shell/Awards.h"
+#include "shell/Locallanguage.h"
+#include "shell/rules/ConfigRows.h"
+#include "tasks/TasksData.h"
+
+namespace game {
+namespace {
+
+constexpr int kHighestRankIcon = 20;
+
+enum PlayerTask { kDefeatPlayer = 1, kClearStage, kReachLevel, kReachPrestige, kReachRank };
+
+struct Wording {
+    int typeA;
+    int typeB;
+    std::string_view key;
+    /// For a chain whose first step asks for a number of buildings, where the later ones ask for a level.
+    std::string_view countKey{};
+};
+
+constexpr std::array<Wording, 17> kWordings{{
+    {kPlayerTasks, kDefeatPlayer, "L_gdwj"},
+    {kPlayerTasks, kClearStage, "L_tggk"},
+    {kPlayerTasks, kReachLevel, "L_gddj"},
+    {kPlayerTasks, kReachPrestige, "L_swdj"},
+    {kPlayerTasks, kReachRank, "L_jxdj"},
+    {kBuildingTasks, 1, "L_zhzxdj"},
+    {kBuildingTasks, 2, "L_grydj", "L_yygry"},
+    {kBuildingTasks, 3, "L_gtcdj", "L_yygtc"},
+    {kBuildingTasks, 4, "L_sygcdj", "L_yysyc"},
+    {kBuildingTasks, 5, "L_sjgcdj", "L_yysjgc"},
+    {kBuildingTasks, 6, "L_bdgcdj", "L_yybdgc"},
+    {kBuildingTasks, 7, "L_kyzxdj"},
+    {kBuildingTasks, 8, "L_ckdj"},
+    {kBuildingTasks, 9, "L_swsccdj"},
+    {kOutputTasks, 1, "J_gtxs"},
+    {kOutputTasks, 2, "J_syxs"},
+    {kOutputTasks, 3, "J_sjxs"},
+}};
+
+const Wording* wordingOf(const PlanMissionConfig& config) {
+    const auto found = std::ranges::find_if(
+        kWordings, [&](const Wording& row) { return row.typeA == config.typeA && row.typeB == config.typeB; });
+    return found == kWordings.end() ? nullptr : &*found;
+}
+
+bool asksForCount(const Wording& wording, const PlanMissionConfig& config) {
+    return config.code == 1 && !wording.countKey.empty();
+}
+
+bool isBreeding(const PlanMissionConfig& config) {
+    return config.typeA == kBuildingTasks && config.typeB == kBreedingTask;
+}
+
+/// The numbers of a condition such as "2-1-50"; 0 for each that it lacks.
+std::array<int, 3> numbersOf(const PlanMissionConfig& config) {
+    std::vector<int> numbers = stringToIntVector(config.comCondition, "-");
+    numbers.resize(3);
+    return {numbers[0], numbers[1], numbers[2]};
+}
+
+std::string playerTaskIcon(const PlanMissionConfig& config) {
+    const auto rankIcon = [](const auto& rank) { return fmt::format("iconMRank-{}.png", rank); };
+    switch (config.typeB) {
+        case kClearStage: return rankIcon(std::min(numbersOf(config)[0], kHighestRankIcon));
+        case kReachLevel: return GeneralMethod::getAwardPicName("Prestige");
+        case kReachPrestige: return GeneralMethod::getAwardPicName("R_Iron");
+        case kReachRank: return rankIcon(config.comCondition);
+        default: return rankIcon(1);
+    }
+}
+
+}  // namespace
+
+std::string TasksData::getNormalTaskDes(const PlanMissionConfig& config) {
+    if (isBreeding(config)) {
+        const auto [type, level, number] = numbersOf(config);
+        return tr("L_scbz", {{"num", number}, {"name", MonsterCreateData::getMonsterName(type, level)}});
+    }
+    const Wording* wording = wordingOf(config);
+    if (!wording) return {};
+
+    const std::string& target = config.comCondition;
+    if (config.typeA == kOutputTasks) return tr(wording->key, {{"num", myConvert<std::string>(target)}});
+    if (config.typeA == kPlayerTasks && config.typeB == kClearStage) return tr(wording->key) + target;
+    if (asksForCount(*wording, config)) return tr(wording->countKey, {{"num", target}});
+    return tr(wording->key, {{"level", target}});
+}
+
+std::string TasksData::getNormalTaskIcon(const PlanMissionConfig& config) {
+    if (isBreeding(config)) {
+        const std::array<int, 3> numbers = numbersOf(config);
+        return GeneralMethod::getAwardPicName(fmt::format("Monster_{}_{}", numbers[0], numbers[1]));
+    }
+    if (!wordingOf(config)) return {};
+
+    if (config.typeA == kPlayerTasks) return playerTaskIcon(config);
+    if (config.typeA == kBuildingTasks) return GeneralMethod::getBuildPicName(taskBuilding(config.typeB));
+    return GeneralMethod::getAwardPicName(resourceKind(static_cast<ResourceType>(config.typeB)).awardKey);
+}
+
+std::string TasksData::getNormalTaskProgress(const PlanMissionConfig& config) {
+    if (isBreeding(config)) {
+        const std::array<int, 3> numbers = numbersOf(config);
+        return std::to_string(MonsterCreateData::getInstance().getMonsterNumber(numbers[0], numbers[1]));
+    }
+    const Wording* wording = wordingOf(config);
+    if (!wording) return {};
+
+    if (config.typeA == kPlayerTasks) return tr("L_wwc");
+    if (config.typeA == kOutputTasks) return tr("L_xs", {{"num", getCapacity(static_cast<ResourceType>(config.typeB))}});
+
+    const Hero& hero = Hero::getInstance();
+    const BuildingType building = taskBuilding(config.typeB);
+    if (asksForCount(*wording, config)) {
+        return fmt::format("{}/{}", hero.getBuildingByType(building).size(), config.comCondition);
+    }
+    return tr("L_dsj", {{"level", hero.getMaxLevelByType(building)}});
+}
+
+}  // namespace game
