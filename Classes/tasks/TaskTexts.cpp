@@ -115,7 +115,8 @@ std::string TasksData::getNormalTaskProgress(const PlanMissionConfig& config) {
     if (!wording) return {};
 
     if (config.typeA == kPlayerTasks) return tr("L_wwc");
-    if (config.typeA == kOutputTasks) return tr("L_xs", {{"num", getCapacity(static_cast<ResourceType>(config.typeB))}});
+    if (config.typeA == kOutputTasks)
+        return tr("L_xs", {{"num", getCapacity(static_cast<ResourceType>(config.typeB))}});
 
     const Hero& hero = Hero::getInstance();
     const BuildingType building = taskBuilding(config.typeB);

@@ -11,9 +11,9 @@ namespace {
 
 using engine::Json;
 
-constexpr std::array<std::string_view, 17> kNameKeys{
-    "L_gtyl",  "M_jssm", "L_jsgj", "L_sylz", "M_xxsm",  "L_xxgj", "L_sjkl", "M_scsm", "L_rcgj",
-    "L_pybyt", "M_yzsm", "L_yzgj", "M_jzx",  "L_fztrt", "L_zckj", "M_zdjy", "L_bxsd"};
+constexpr std::array<std::string_view, 17> kNameKeys{"L_gtyl", "M_jssm",  "L_jsgj", "L_sylz",  "M_xxsm", "L_xxgj",
+                                                     "L_sjkl", "M_scsm",  "L_rcgj", "L_pybyt", "M_yzsm", "L_yzgj",
+                                                     "M_jzx",  "L_fztrt", "L_zckj", "M_zdjy",  "L_bxsd"};
 
 struct MonsterResearch {
     MonsterType monster;
@@ -55,8 +55,9 @@ ResearchTables ResearchTables::load(const std::string& folder) {
 }
 
 LabResDataStruct ResearchTables::cost(ResearchType type, int level) const {
-    const auto found = std::find_if(costs.rbegin(), costs.rend(),
-                                    [&](const LabResDataStruct& row) { return row.type == type && row.level == level; });
+    const auto found = std::find_if(costs.rbegin(), costs.rend(), [&](const LabResDataStruct& row) {
+        return row.type == type && row.level == level;
+    });
     return found == costs.rend() ? LabResDataStruct{} : *found;
 }
 

@@ -26,8 +26,9 @@ std::vector<DailyTasksStruct> loadDailyTasks(const std::string& folder) {
 
 BuildingType taskBuilding(int typeB) {
     using enum BuildingType;
-    static constexpr std::array kBuildings{CommandCenter, SourceOfInfection, IronFactory, OilFactory, CrystalFactory,
-                                           VirusFactory,  Laboratory,        Warehouse,   BiologicalFactory};
+    static constexpr std::array kBuildings{CommandCenter, SourceOfInfection, IronFactory,
+                                           OilFactory,    CrystalFactory,    VirusFactory,
+                                           Laboratory,    Warehouse,         BiologicalFactory};
     return typeB >= 1 && typeB <= static_cast<int>(kBuildings.size()) ? kBuildings[typeB - 1] : None;
 }
 
