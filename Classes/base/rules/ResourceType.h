@@ -37,6 +37,14 @@ constexpr std::optional<ResourceType> toResourceType(int code) {
     return static_cast<ResourceType>(code);
 }
 
+/// Empty unless the key, such as "R_Iron", names a resource.
+constexpr std::optional<ResourceType> resourceOfAwardKey(std::string_view key) {
+    for (const ResourceKind& kind : kResourceKinds) {
+        if (kind.awardKey == key) return kind.type;
+    }
+    return std::nullopt;
+}
+
 /// Every key is empty for a value that names no resource.
 constexpr ResourceKind resourceKind(ResourceType type) {
     for (const ResourceKind& kind : kResourceKinds) {

@@ -1,0 +1,76 @@
+// The two ends of a role's session, which reach into every model.
+
+#include "alliance/UnionData.h"
+#include "base/Hero.h"
+#include "base/rules/Saturate.h"
+#include "battle/MapData.h"
+#include "commander/genes/GeneData.h"
+#include "commander/skills/HeroSkillsData.h"
+#include "events/ActivityData.h"
+#include "net/MsgDispatch.h"
+#include "net/SocketChat.h"
+#include "production/LabResearchData.h"
+#include "production/MonsterCreateData.h"
+#include "shell/MusicManagement.h"
+#include "shell/TimeController.h"
+#include "social/chat/ChatTranslationData.h"
+#include "social/chat/FriendsData.h"
+#include "social/mail/MailData.h"
+#include "tasks/TasksData.h"
+#include "world/HeroTroopsData.h"
+#include "world/WorldMapData.h"
+
+namespace game {
+
+void Hero::initPersonalData(const Json& document) {
+    if (document.has("addition")) {
+        setPrestigeExp(saturatingAdd(prestigeExp_, document["addition"]["getPre"].asInt()), true);
+    }
+    geneCopyAvailabel_ = document["geneCopyAvailable"] == Json(true);
+
+    TimeController& timers = TimeController::getInstence();
+    clearBuildingData();
+    WorldMapData::getIntence().clearAllData();
+    timers.clearAllVector();
+
+    BuildingData::initBuildingData(document["buildData"]);
+    LabResearchData::getInstance().initPlayerData(document["researchData"]);
+    initGoodsData(document["goodsData"]);
+    timers.initEffectTime(document["createGoodsData"]);
+    MonsterCreateData::getInstance().initPlayerData(document["monsterData"]);
+    timers.initCreatingMonster(document["monsterCreateData"]);
+    timers.initReformingMonster(document["monsterUpgradeData"]);
+    HeroSkillsData::getInstatnce().initSkillsData(document["skillData"]);
+    timers.initGainTime(document["buffData"]);
+    initRegisData(document["regisData"]);
+    HeroTroopsData::getInstance().initMission(document["mission"]);
+    timers.initBeAttackData(document["beAttack"]);
+    timers.initUnionGarrisionData(document["garrision"]);
+    MapData::getInstance().initBigChapterData(document["progress"]);
+
+    setBattlePower(document["battlePower"].asInt());
+    maxArmyNumber_ = document["maxArmyNum"].asInt();
+    MailData::getInstance().setNotReadEmailNumber(document["emialNum"].asInt());
+    MailData::getInstance().setNotReadReportNumber(document["reportNum"].asInt());
+    ChatTranslationData::getIntence().deleteTranslData();
+}
+
+void Hero::changeAccount() {
+    showPowerChange_ = false;
+    MsgDispatch::getInstance().clearMsgReceive();
+    ActivityData::destroyInstance();
+    UnionData::destroyInstance();
+    MusicManagement::getInstance().playLoginBackgroundMucsic();
+    SocketChat::getInstance().changeAccount();
+    // TODO(net): replace every child of the running scene by a login screen with its own background (z 1, tag 99)
+
+    MapData::deleteMapData();
+    MailData::releaseData();
+    GeneData::getInstance().clearAllData();
+    TasksData::getInstance().clearAllData();
+    TimeController::getInstence().clearAllVector();
+    TimeController::getInstence().clearBeAttackData();
+    FriendsData::clearAllData();
+}
+
+}  // namespace game
