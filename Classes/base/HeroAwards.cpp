@@ -70,7 +70,8 @@ void Hero::spendProcess(const Json& spend, std::string_view item) {
         const AwardKey key = AwardKey::parse(name);
         transfer(*this, name, key, amount, false);
         if (name == "Gold") host::analytics::onPurchase(item, 1, amount);
-        if (key.kind == AwardKey::Kind::Goods) host::analytics::onUse(goodsKey(key.first, key.second) + "_name", amount);
+        if (key.kind == AwardKey::Kind::Goods)
+            host::analytics::onUse(goodsKey(key.first, key.second) + "_name", amount);
     }
 }
 
