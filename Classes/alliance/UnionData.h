@@ -121,7 +121,6 @@ private:
     void onJoined(const Json& push);
     void onApplied(const Json& push);
     void onLeaderChanged(const Json& push);
-    void onDeputyReplaced(const Json& push);
     void onLeft(const Json& push);
     void onContribution(const Json& push);
     void onSettings(const Json& settings);
@@ -134,6 +133,8 @@ private:
     void onResourcesShared(const Json& push);
     void onEvent(const Json& push);
     void onDailyReset();
+    void onRankingReset();
+    void handOver(const Json& push, UnionDuty duty);
     void assignDuty(int memberId, UnionDuty duty);
 
     UnionStruct own_;

@@ -12,6 +12,8 @@ namespace game {
 std::string getDutyName(UnionDuty duty);
 /// How long a member has been away: in hours up to a day, then in days.
 std::string getLoginInTimeString(int minutes);
+/// The name of a dungeon stage. The last chapter revisits the places of the one before.
+std::string unionPveStageName(int chapter, int level);
 /// A line of the event log. `content` is the Base64 of its arguments, separated by spaces.
 std::string getUnionEventContent(int eventType, std::string_view content);
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
-#include "world/rules/Army.h"
+#include "shell/rules/MonsterStruct.h"
 
 /// The records of an alliance, and the positional rows in which they travel. What a row lacks reads as 0 or empty.
 namespace game {
@@ -34,6 +34,20 @@ enum class UnionPushType {
     RunningValues,
     DailyReset,
     RankingReset,
+};
+
+/// The lines of the event log, with their arguments.
+enum class UnionEventType {
+    Plundered = 1,  ///< Member, victim, amount.
+    Raided,         ///< Member, attacker.
+    Joined,         ///< Member.
+    Left,           ///< Member.
+    Expelled,       ///< Member, officer.
+    Appointed,      ///< Member, duty.
+    Dismissed,      ///< Member, duty.
+    TookOffice,     ///< Member, duty.
+    TechLevelUp,    ///< Technology, level.
+    StageCleared,   ///< Member, stage number counted through the chapters, funds, activity.
 };
 
 struct UnionStruct {

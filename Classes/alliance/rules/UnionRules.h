@@ -14,7 +14,11 @@ inline constexpr int kMaxUnionLevel = 40;
 inline constexpr int kUnionLevelTech = 1;
 inline constexpr int kUnionFundTech = 17;
 
-inline constexpr int kUnionPveChapters = 4;
+constexpr bool techHasLevels(int type) {
+    return type >= kUnionLevelTech && type < kUnionFundTech;
+}
+
+inline constexpr int kUnionPveChapters = 5;
 inline constexpr int kUnionPveStagesPerChapter = 5;
 
 int getMaxMembersByLevel(int level);

@@ -101,6 +101,7 @@ public:
     void eraseQualityAllChip(int quality);
 
     bool canGeneCompose() const;
+    bool canAffordAlteration(const GeneStruct& gene) const;
 
     /// Previews of breaking down. The totals of a quality leave equipped genes out.
     int getAnalysisGeneChipMatNumber(const GeneChipStruct& chip) const;

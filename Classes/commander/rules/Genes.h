@@ -32,7 +32,7 @@ enum GeneQuality : int { kGreenGene = 1, kBlueGene, kPurpleGene, kOrangeGene };
 
 /// The first four pay for alterations.
 enum GeneMaterialId : int {
-    kExonMaterial = 1,
+    kSilencerMaterial = 1,
     kPromoterMaterial,
     kResponseMaterial,
     kEnhancerMaterial,    ///< Also what breaking down yields.

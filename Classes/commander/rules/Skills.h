@@ -12,6 +12,10 @@ namespace game {
 
 inline constexpr int kSkillCount = 12;
 
+constexpr bool isSkillType(int type) {
+    return type >= 1 && type <= kSkillCount;
+}
+
 /// Honour badges, the goods that pay for skills.
 inline constexpr int kHonourBadgeType = 4;
 inline constexpr int kHonourBadgeCode = 3;

@@ -10,6 +10,12 @@ MonsterStruct stringToMonsterSet(std::string_view text) {
     return {numbers[0], numbers[1], numbers[2]};
 }
 
+std::vector<MonsterStruct> monsterValueToVector(const engine::Json& rows) {
+    std::vector<MonsterStruct> sets;
+    for (const auto& row : rows.items()) sets.push_back({row[0].asInt(), row[1].asInt(), row[2].asInt()});
+    return sets;
+}
+
 std::vector<MonsterStruct> battleMonsterValueToVector(const engine::Json& army) {
     std::vector<MonsterStruct> sets;
     if (army.size() != kArmySlots) return sets;

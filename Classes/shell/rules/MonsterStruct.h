@@ -21,6 +21,9 @@ struct MonsterStruct {
 /// Reads "type-level-count"; any other shape gives zeros.
 MonsterStruct stringToMonsterSet(std::string_view text);
 
+/// One set for each [type, level, count] row, however many there are.
+std::vector<MonsterStruct> monsterValueToVector(const engine::Json& rows);
+
 /// The [type, level, count] slots of a six-slot army, in order. Slots of another shape leave no gap, and an army of
 /// another size gives none.
 std::vector<MonsterStruct> battleMonsterValueToVector(const engine::Json& army);

@@ -19,6 +19,9 @@ enum class ChatType {
     AlliancePvpReport = 9,
 };
 
+/// The "type" of the object that a system tip carries for a message.
+enum class SystemTipType { RarePrize = 1, LevelReached = 2, WinningStreak = 3 };
+
 constexpr bool isSharedBattleReport(ChatType type) {
     return type == ChatType::WorldBattleReport || type == ChatType::AllianceBattleReport;
 }

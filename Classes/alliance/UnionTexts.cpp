@@ -1,0 +1,73 @@
+#include "alliance/UnionTexts.h"
+
+#include <algorithm>
+
+#include "alliance/rules/UnionRules.h"
+#include "shell/Locallanguage.h"
+
+namespace game {
+namespace {
+
+/// A template names its arguments "[A]" to "[Z]".
+constexpr std::size_t kMaxEventArguments = 26;
+
+std::string nameOfStageNumber(int number) {
+    const int index = std::max(number, 1) - 1;
+    return unionPveStageName(index / kUnionPveStagesPerChapter + 1, index % kUnionPveStagesPerChapter + 1);
+}
+
+/// Turns the one coded argument of an event into words.
+void spellOut(UnionEventType type, std::vector<std::string>& arguments) {
+    const std::size_t count = arguments.size();
+    switch (type) {
+        case UnionEventType::Plundered:
+            if (count > 2) arguments[2] = GeneralMethod::changeFloatToString(myConvert<std::int64_t>(arguments[2]));
+            break;
+        case UnionEventType::Appointed:
+        case UnionEventType::Dismissed:
+        case UnionEventType::TookOffice:
+            if (count == 2) arguments[1] = getDutyName(static_cast<UnionDuty>(myConvert<int>(arguments[1])));
+            break;
+        case UnionEventType::TechLevelUp:
+            if (count == 2) arguments[0] = tr("L_unionTech_" + arguments[0]);
+            break;
+        case UnionEventType::StageCleared:
+            if (count == 4) arguments[1] = nameOfStageNumber(myConvert<int>(arguments[1]));
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+std::string getDutyName(UnionDuty duty) {
+    switch (duty) {
+        case UnionDuty::Member: return tr("L_cy");
+        case UnionDuty::DeputyLeader: return tr("L_flx");
+        case UnionDuty::Leader: return tr("L_uulx");
+    }
+    return "";
+}
+
+std::string getLoginInTimeString(int minutes) {
+    const int days = offlineDays(minutes);
+    return days > 1 ? tr("L_tn", {{"days", days}}) : tr("L_xsn", {{"hours", offlineHours(minutes)}});
+}
+
+std::string unionPveStageName(int chapter, int level) {
+    return tr(fmt::format("UnionPve_{}_{}", std::min(chapter, kUnionPveChapters - 1), level));
+}
+
+std::string getUnionEventContent(int eventType, std::string_view content) {
+    std::vector<std::string> arguments = stringToStringVector(GeneralMethod::myBase64Decode(content), " ");
+    spellOut(static_cast<UnionEventType>(eventType), arguments);
+
+    std::string text = tr(fmt::format("L_unionEve_des_{}", eventType));
+    for (std::size_t i = 0; i < std::min(arguments.size(), kMaxEventArguments); ++i) {
+        const std::string placeholder{'[', static_cast<char>('A' + i), ']'};
+        text = GeneralMethod::CSreplace(std::move(text), placeholder, arguments[i], 1);
+    }
+    return text;
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "alliance/rules/UnionRules.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/rules/Saturate.h"
+
+namespace game {
+namespace {
+
+struct TechRow {
+    int expStep = 0;
+    int unlockLevel = 0;
+};
+
+constexpr std::array<TechRow, kUnionFundTech> kTechnologies{{
+    {150, 0},  // 1
+    {25, 0},
+    {25, 2},
+    {25, 4},
+    {25, 6},
+    {25, 8},  // 2 to 6
+    {50, 10},
+    {50, 12},
+    {50, 14},
+    {50, 16},
+    {50, 18},  // 7 to 11
+    {100, 20},
+    {100, 24},
+    {100, 28},
+    {100, 30},  // 12 to 15
+    {25, 26},
+    {0, 30},  // 16 and 17
+}};
+
+TechRow techRow(int type) {
+    return type >= kUnionLevelTech && type <= kUnionFundTech ? kTechnologies[type - 1] : TechRow{};
+}
+
+/// Where active levels 2 to 5 begin, and what is lost overnight below the first of them and from each on.
+constexpr std::array kActivityThresholds{1000, 3000, 6000, 10000};
+constexpr std::array kActivityDecay{50, 200, 300, 400, 600};
+
+constexpr std::array<int, kUnionDonationTiers> kDonationCosts{50'000,     400'000,    2'400'000,
+                                                              12'000'000, 36'000'000, 60'000'000};
+
+/// At least 1.
+int startedUnits(int amount, int unit) {
+    return (std::max(amount, 1) - 1) / unit + 1;
+}
+
+}  // namespace
+
+int getMaxMembersByLevel(int level) {
+    return (level <= 30 ? level : level - 1) / 2 + 15;
+}
+
+int unionActiveLevel(int activityExp) {
+    const auto exceeded = std::ranges::lower_bound(kActivityThresholds, activityExp) - kActivityThresholds.begin();
+    return 1 + static_cast<int>(exceeded);
+}
+
+int decayedActivityExp(int activityExp) {
+    // Unlike a level, the faster decay begins at the threshold itself.
+    const auto reached = std::ranges::upper_bound(kActivityThresholds, activityExp) - kActivityThresholds.begin();
+    return std::max(saturatingSubtract(activityExp, kActivityDecay[reached]), 0);
+}
+
+int getFixedTecnologyExp(int type, int level) {
+    return saturatingMultiply(techRow(type).expStep, saturatingAdd(level, 1));
+}
+
+int getTechLimitLevel(int type) {
+    return techRow(type).unlockLevel;
+}
+
+UnionTechStruct withTechExp(UnionTechStruct tech, int exp) {
+    if (!techHasLevels(tech.type) || tech.level >= kMaxUnionLevel) return tech;
+    const int need = getFixedTecnologyExp(tech.type, tech.level);
+    tech.exp = saturatingAdd(tech.exp, exp);
+    if (tech.exp >= need) {
+        tech.exp = saturatingSubtract(tech.exp, need);
+        ++tech.level;
+    }
+    if (tech.level >= kMaxUnionLevel) tech.exp = 0;
+    return tech;
+}
+
+UnionDonation getContributionSpendGet(int techType, int times, bool useGold) {
+    const int tier = std::clamp(times, 1, kUnionDonationTiers);
+    const int gain = useGold ? 2 * tier : tier;
+    const bool forFunds = techType == kUnionFundTech;
+    return {.cost = useGold ? 5 * tier : kDonationCosts[tier - 1],
+            .techExp = forFunds ? 0 : gain,
+            .contribution = gain,
+            .prestige = 5 * tier,
+            .honour = tier - 1,
+            .fund = forFunds ? 2 * gain : gain};
+}
+
+int offlineHours(int minutes) {
+    return startedUnits(minutes, 60);
+}
+
+int offlineDays(int minutes) {
+    return startedUnits(offlineHours(minutes), 24);
+}
+
+}  // namespace game
