@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,6 +68,7 @@ private:
     SocketChat();
 
     void startCommunicate();
+    void logOutWith(std::string_view textKey);
     void send(std::string_view command, const engine::Json& body);
     void authorize(const Reply& reply);
     void endWaiting();
@@ -79,7 +79,8 @@ private:
     bool authorization_ = false;
     std::map<std::string, ReplyCallback, std::less<>> replyCallbacks_;
     engine::Owner pump_;
-    engine::Owner keepAlive_;
+    /// Revoked with each connection.
+    engine::Owner session_;
     engine::Owner replyTimeOut_;
 };
 

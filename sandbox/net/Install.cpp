@@ -1,5 +1,6 @@
 #include "sandbox/Features.h"
 #include "sandbox/GameServer.h"
+#include "sandbox/net/Site.h"
 
 namespace sandbox {
 namespace {
@@ -11,6 +12,10 @@ Registry::Handler answerWith(Document document) {
 }  // namespace
 
 void installNet(Registry& registry) {
+    installVersionCheck(registry);
+    installAccounts(registry);
+    installDownloads(registry);
+
     registry.on(SocketRequestType::Keepalive, [](Player&, const Json&) { return noReply(); });
     registry.on(GameOperateType::UpdateAllData, answerWith(Document::PersonalData));
     registry.on(GameOperateType::WorldChatRecord, answerWith(Document::ChatRecord));

@@ -1,0 +1,167 @@
+#include "net/Connection.h"
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+
+#include <array>
+#include <cerrno>
+
+#include "engine/core/Clock.h"
+
+namespace game {
+namespace {
+
+constexpr size_t kChunkBytes = 20480;
+constexpr int kRetryMilliseconds = 2;
+constexpr std::chrono::milliseconds kSendGap{2};
+constexpr unsigned kHighestPort = 65535;
+constexpr int kNoSocket = -1;
+
+bool shouldTryAgain() {
+    return errno == EAGAIN || errno == EINTR;
+}
+
+}  // namespace
+
+Connection::Connection(std::string host, unsigned port)
+    : stopSignal_(::eventfd(0, EFD_CLOEXEC)),
+      receiver_([this, host = std::move(host), port] { connectAndReceive(host, port); }),
+      sender_([this] { transmit(); }) {}
+
+Connection::~Connection() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    sendable_.notify_one();
+    ::eventfd_write(stopSignal_.get(), 1);
+    receiver_.join();
+    sender_.join();
+}
+
+void Connection::send(Envelope request) {
+    const std::lock_guard lock(mutex_);
+    enqueue(std::move(request));
+}
+
+void Connection::keepAlive(Envelope request, double seconds) {
+    const std::lock_guard lock(mutex_);
+    keepAlive_ = {std::move(request), seconds, engine::Clock::monotonic() + seconds};
+    sendable_.notify_one();
+}
+
+Connection::News Connection::takeNews() {
+    const std::lock_guard lock(mutex_);
+    // The sender sleeps in real time, so it would miss a clock that has jumped.
+    enqueueKeepAliveIfDue();
+    return {state_, std::exchange(receiveQueue_, {})};
+}
+
+Traffic Connection::traffic() const {
+    const std::lock_guard lock(mutex_);
+    return {state_ == State::Connecting, state_ == State::Open, sent_, received_};
+}
+
+void Connection::enqueue(Envelope request) {
+    sendQueue_.push_back(std::move(request));
+    ++sent_;
+    sendable_.notify_one();
+}
+
+void Connection::enqueueKeepAliveIfDue() {
+    const double now = engine::Clock::monotonic();
+    if (!keepAlive_ || now < keepAlive_->due) return;
+    keepAlive_->due = now + keepAlive_->period;
+    enqueue(keepAlive_->request);
+}
+
+bool Connection::await(int socket, short events, int milliseconds) const {
+    std::array<pollfd, 2> watched{{{stopSignal_.get(), POLLIN}, {socket, events}}};
+    while (::poll(watched.data(), watched.size(), milliseconds) < 0) {
+        if (!shouldTryAgain()) return false;
+    }
+    return watched[0].revents == 0;
+}
+
+void Connection::connectAndReceive(const std::string& host, unsigned port) {
+    socket_ = connectTo(host, port);
+    if (!socket_) return;
+    {
+        const std::lock_guard lock(mutex_);
+        state_ = State::Open;
+    }
+    sendable_.notify_one();
+    receive();
+    const std::lock_guard lock(mutex_);
+    state_ = State::Broken;
+}
+
+Descriptor Connection::connectTo(const std::string& host, unsigned port) const {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+    if (port > kHighestPort || ::inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1) return {};
+    do {
+        Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        const bool begun = ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+                           errno == EINPROGRESS;
+        if (!begun) continue;
+        if (!await(socket.get(), POLLOUT)) break;
+
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) continue;
+        // Requests are small and awaited: none may be held back for the next.
+        const int on = 1;
+        ::setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        return socket;
+    } while (await(kNoSocket, 0, kRetryMilliseconds));
+    return {};
+}
+
+void Connection::receive() {
+    EnvelopeReader reader(Envelope::kReply);
+    std::array<char, kChunkBytes> chunk;
+    while (!reader.hasOverflowed() && await(socket_.get(), POLLIN)) {
+        const ssize_t count = ::recv(socket_.get(), chunk.data(), chunk.size(), 0);
+        if (count < 0 && shouldTryAgain()) continue;
+        if (count <= 0) return;
+
+        std::vector<Envelope> complete = reader.feed({chunk.data(), static_cast<size_t>(count)});
+        const std::lock_guard lock(mutex_);
+        received_ += complete.size();
+        std::move(complete.begin(), complete.end(), std::back_inserter(receiveQueue_));
+    }
+}
+
+void Connection::transmit() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        enqueueKeepAliveIfDue();
+        if (state_ == State::Open && !sendQueue_.empty()) {
+            const Envelope request = std::move(sendQueue_.front());
+            sendQueue_.pop_front();
+            lock.unlock();
+            write(request.toWire(Envelope::kRequest));
+            lock.lock();
+            sendable_.wait_for(lock, kSendGap, [this] { return stopping_; });
+        } else if (keepAlive_) {
+            // Under a clock that stands still just short of the moment, the floor keeps this from spinning.
+            const double seconds = std::max(keepAlive_->due - engine::Clock::monotonic(), 1.0);
+            sendable_.wait_for(lock, std::chrono::duration<double>(seconds));
+        } else {
+            sendable_.wait(lock);
+        }
+    }
+}
+
+void Connection::write(std::string_view bytes) const {
+    while (!bytes.empty() && await(socket_.get(), POLLOUT)) {
+        const ssize_t count = ::send(socket_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (count < 0 && !shouldTryAgain()) return;
+        if (count > 0) bytes.remove_prefix(count);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "net/rules/Descriptor.h"
+#include "net/rules/Envelope.h"
+#include "net/rules/Traffic.h"
+
+namespace game {
+
+/// One TCP connection to the game server, with the two threads that serve it: one connects and then reads, the other
+/// writes. Both sleep until there is work. Destroying it ends them at once, and with them everything under way.
+///
+/// It keeps trying until it has connected; an address that is no dotted IPv4 address never does. Any thread.
+class Connection {
+public:
+    enum class State { Connecting, Open, Broken };
+
+    /// What has happened since the last look. Envelopes that arrived before a break are still handed over.
+    struct News {
+        State state;
+        std::vector<Envelope> arrived;
+    };
+
+    Connection(std::string host, unsigned port);
+    ~Connection();
+
+    /// Queues a request. They go out in order and at least 2 ms apart; one that cannot be written is lost.
+    void send(Envelope request);
+    /// Sends `request` every so many seconds of `engine::Clock`, even while nobody asks for news.
+    void keepAlive(Envelope request, double seconds);
+    News takeNews();
+    Traffic traffic() const;
+
+private:
+    struct KeepAlive {
+        Envelope request;
+        double period;
+        double due;
+    };
+
+    void connectAndReceive(const std::string& host, unsigned port);
+    Descriptor connectTo(const std::string& host, unsigned port) const;
+    void receive();
+    void transmit();
+    void write(std::string_view bytes) const;
+    /// Waits for `events` on a socket, or with none for the time given. False once the connection is being destroyed.
+    bool await(int socket, short events, int milliseconds = -1) const;
+
+    // These two are called with the mutex held.
+    void enqueue(Envelope request);
+    void enqueueKeepAliveIfDue();
+
+    /// Readable from the moment of destruction, which ends every wait on the socket.
+    const Descriptor stopSignal_;
+    /// Set once, before the state turns open.
+    Descriptor socket_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable sendable_;
+    State state_ = State::Connecting;
+    bool stopping_ = false;
+    std::deque<Envelope> sendQueue_;
+    std::vector<Envelope> receiveQueue_;
+    std::optional<KeepAlive> keepAlive_;
+    std::uint64_t sent_ = 0;
+    std::uint64_t received_ = 0;
+
+    std::thread receiver_;
+    std::thread sender_;
+};
+
+}  // namespace game

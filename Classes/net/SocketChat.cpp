@@ -1,0 +1,178 @@
+#include "net/SocketChat.h"
+
+#include "base/Hero.h"
+#include "engine/core/Scheduler.h"
+#include "net/Connection.h"
+#include "net/MsgDispatch.h"
+#include "net/handlers/Handlers.h"
+#include "shell/Locallanguage.h"
+#include "shell/kit/CutomWaitingView.h"
+#include "shell/kit/Dialogs.h"
+
+namespace game {
+namespace {
+
+constexpr float kReplyTimeOutSeconds = 10;
+constexpr double kKeepAliveSeconds = 60;
+constexpr int kTimeOutAlertZ = 1000;
+
+bool isBackgroundOnly(SocketRequestType type) {
+    return type == SocketRequestType::Keepalive || type == SocketRequestType::ReceivePower;
+}
+
+Json operationBody(GameOperateType type, const Json& extra = {}) {
+    return Json{{"type", type}}.merge(extra);
+}
+
+}  // namespace
+
+SocketChat::SocketChat() {
+    Scheduler::main().everyFrame(pump_, [this](float) { updateProcessData(); });
+}
+
+SocketChat::~SocketChat() = default;
+
+SocketChat& SocketChat::getInstance() {
+    static SocketChat instance;
+    return instance;
+}
+
+bool SocketChat::linkSockt(const std::string& host, unsigned port) {
+    if (connectState_ != ConnectState::Idle) return false;
+    connectState_ = ConnectState::Connecting;
+    connection_ = std::make_unique<Connection>(host, port);
+    return true;
+}
+
+void SocketChat::startCommunicate() {
+    connectState_ = ConnectState::Communicating;
+    MsgDispatch::getInstance().insertMsg(DispatchMsgType::SocketConnected);
+}
+
+void SocketChat::loginAuthorization() {
+    if (!authorization_)
+        sendInfoToServer(SocketRequestType::Authorization, {{"heroid", Hero::getInstance().getHeroID()}});
+}
+
+void SocketChat::changeAccount() {
+    connection_.reset();
+    connectState_ = ConnectState::Idle;
+    authorization_ = false;
+    session_.revoke();
+    replyCallbacks_.clear();
+    endWaiting();
+}
+
+Traffic SocketChat::traffic() const {
+    return connection_ ? connection_->traffic() : Traffic{};
+}
+
+bool SocketChat::sendInfoToServer(SocketRequestType type, const Json& body, ReplyCallback onReply) {
+    if (connectState_ != ConnectState::Communicating) return false;
+    if (!authorization_ && type != SocketRequestType::Authorization) return false;
+
+    const std::string_view command = isBackgroundOnly(type) ? kUnknownCommand : commandName(type);
+    send(command, body.isNull() ? Json::object() : body);
+    if (!onReply) return true;
+
+    replyCallbacks_[replyKey(replyName(command, body))] = std::move(onReply);
+    if (authorization_) {
+        CutomWaitingView::CreateWaitingAction(true);
+        replyTimeOut_.revoke();
+        Scheduler::main().after(replyTimeOut_, kReplyTimeOutSeconds, [this] { netTimeOutProcess(); });
+    }
+    return true;
+}
+
+bool SocketChat::sendInfoToServer(GameOperateType type, const Json& extra, ReplyCallback onReply) {
+    return sendInfoToServer(SocketRequestType::GameOperate, operationBody(type, extra), std::move(onReply));
+}
+
+void SocketChat::sendInfoToServerWithAuto(SocketRequestType type, const Json& body) {
+    if (!authorization_) return;
+    const bool known = isBackgroundOnly(type) || type == SocketRequestType::GameOperate;
+    send(known ? commandName(type) : kUnknownCommand, body);
+}
+
+void SocketChat::sendInfoToServerWithAuto(GameOperateType type) {
+    sendInfoToServerWithAuto(SocketRequestType::GameOperate, operationBody(type));
+}
+
+void SocketChat::getWorldChatRecord() {
+    sendInfoToServer(GameOperateType::WorldChatRecord);
+}
+
+void SocketChat::getDataAfterLogin() {
+    sendInfoToServer(GameOperateType::MonsterAddData);
+}
+
+void SocketChat::send(std::string_view command, const Json& body) {
+    connection_->send({std::string(command), body.isNull() ? std::string() : body.dump()});
+}
+
+void SocketChat::endWaiting() {
+    replyTimeOut_.revoke();
+    CutomWaitingView::DeleteWaitingAction();
+}
+
+void SocketChat::netTimeOutProcess() {
+    alert(tr("L_txcs"), kTimeOutAlertZ);
+    replyCallbacks_.clear();
+    endWaiting();
+    sendInfoToServer(GameOperateType::UpdateAllData);
+}
+
+void SocketChat::updateProcessData() {
+    if (!connection_) return;
+    auto [state, arrived] = connection_->takeNews();
+    if (state == Connection::State::Open && connectState_ == ConnectState::Connecting) startCommunicate();
+
+    // What came before a break goes first: an "otherLogin" explains the break better than we could.
+    const Owner::Token sameConnection = session_.token();
+    for (Envelope& envelope : arrived) {
+        processDataFromServer(envelope.name, std::move(envelope.text));
+        if (!sameConnection) return;
+    }
+    if (state == Connection::State::Broken) logOutWith("L_dklj_ser");
+}
+
+void SocketChat::processDataFromServer(std::string_view key, std::string text) {
+    if (!key.starts_with(kReplyKeyPrefix)) return;
+    const std::string_view name = key.substr(kReplyKeyPrefix.size());
+    const Reply reply(std::move(text));
+
+    if (name == commandName(SocketRequestType::Authorization)) {
+        authorize(reply);
+    } else if (name == "otherLogin") {
+        logOutWith("L_zhqtdl");
+    } else {
+        applyToModels(name, reply);
+    }
+
+    const auto kept = replyCallbacks_.find(key);
+    if (kept == replyCallbacks_.end()) return;
+    const ReplyCallback onReply = std::move(replyCallbacks_.extract(kept).mapped());
+    // Before the callback, which may send a request that needs the view and the timer for itself.
+    endWaiting();
+    onReply(reply);
+}
+
+void SocketChat::authorize(const Reply& reply) {
+    if (authorization_ || !connection_) return;
+    if (!reply.ok()) {
+        changeAccount();
+        alertErrorCode(reply.code());
+        return;
+    }
+    authorization_ = true;
+    connection_->keepAlive({std::string(commandName(SocketRequestType::Keepalive))}, kKeepAliveSeconds);
+    MsgDispatch::getInstance().insertMsg(DispatchMsgType::Authorized);
+    Hero::getInstance().initPersonalData(reply.json());
+}
+
+void SocketChat::logOutWith(std::string_view textKey) {
+    Hero::getInstance().changeAccount();
+    alert(tr(textKey));
+}
+
+}  // namespace game
