@@ -6,6 +6,7 @@
 #include "base/Hero.h"
 #include "net/Reply.h"
 #include "production/MonsterCreateData.h"
+#include "shell/kit/Dialogs.h"
 #include "social/mail/MailData.h"
 #include "world/HeroTroopsData.h"
 
@@ -19,7 +20,7 @@ WarfareData& WarfareData::share() {
 bool WarfareData::backChallengeInfo(const Reply& reply) {
     if (!reply.parsed()) return true;
     if (reply.code() >= 0) {
-        // TODO(shell): alert(fmt::format("ErrorCode:{}", reply.code()))
+        alert(fmt::format("ErrorCode:{}", reply.code()));
         return false;
     }
 

@@ -15,7 +15,7 @@ namespace game {
 enum class AttackKind { None, Single, Row, OnePerRow, All };
 
 /// What a living stack does for its whole side. Of several stacks with one kind of buff, the best counts.
-enum class BuffType { None = 0, MoreDamage = 1, LessDamage = 3, LessMutantDamage = 4 };
+enum class BuffType { None = 0, MoreDamage = 1, ExtraAttack = 2, LessDamage = 3, LessMutantDamage = 4 };
 
 /// All that a player's research, skills, genes, buffs and medals add. A missing key is 0.
 struct MonsterBonuses {
