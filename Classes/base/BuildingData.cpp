@@ -40,7 +40,7 @@ BuildingPtr BuildingData::createBulidingData(const BuildingValue& value) {
     if (value.updateTime > 0) {
         TimeController& timers = TimeController::getInstence();
         timers.pushBack({value.updateTime, value.buildingType, value.coordinate, value.autoID});
-        timers.pushBackBuilding(building.get());
+        timers.pushBackBuilding(building);
     }
     return building;
 }

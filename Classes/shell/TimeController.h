@@ -4,19 +4,18 @@
 #include <optional>
 #include <vector>
 
+#include "base/BuildingData.h"
 #include "shell/Prelude.h"
 #include "shell/rules/Countdowns.h"
 
 namespace game {
-
-class BuildingData;
 
 /// Mirrors the server's countdowns, runs them down once a second and applies the expected result when one ends.
 ///
 /// Research, props and reforms are queues in which only the first order runs, and so is each of the two monster
 /// production lines; everything else runs side by side. Marches that are not returning and garrisons wait at zero for
 /// the server. An operation on an entry that does not exist only refreshes the screens, none of which need be open.
-class TimeController : public Owner {
+class TimeController {
 public:
     /// The first call starts the tick.
     static TimeController& getInstence();
@@ -29,10 +28,10 @@ public:
     // Buildings
 
     const std::vector<TimeStruct>& getTimeStructVec() const { return buildingTimes_; }
-    const std::vector<BuildingData*>& getBuildingVec() const { return upgradingBuildings_; }
+    const std::vector<BuildingPtr>& getBuildingVec() const { return upgradingBuildings_; }
     void pushBack(const TimeStruct& countdown);
-    /// The building that a countdown will raise. It must outlive the countdown.
-    void pushBackBuilding(BuildingData* building);
+    /// The building that a countdown will raise.
+    void pushBackBuilding(BuildingPtr building);
     /// The seconds left, or -1.
     int getTime(BuildingType type, int coordinate) const;
     int getTime(int autoID) const;
@@ -40,7 +39,7 @@ public:
     int getMinBuildingTime() const;
     /// Cancels the upgrade.
     void eraseBuildingTime(int autoID);
-    /// Finishes the upgrade now.
+    /// Finishes the upgrade now, by an extra tick of all the building countdowns.
     void setTimeToZero(BuildingType type, int coordinate);
 
     // Research
@@ -167,10 +166,13 @@ private:
     void tickGains();
     void tickEnergy();
     void tickAttacks();
-    void completeBuilding(int autoID);
+
+    BuildingPtr upgradingBuilding(int autoID) const;
+    void forgetBuilding(int autoID);
+    static void refreshBuildingProgress();
 
     std::vector<TimeStruct> buildingTimes_;
-    std::vector<BuildingData*> upgradingBuildings_;
+    std::vector<BuildingPtr> upgradingBuildings_;
     std::vector<LabTimeStruct> research_;
     std::vector<EffectTimeStrcut> props_;
     std::vector<MonsterTimeStruct> creations_;
@@ -181,6 +183,7 @@ private:
     std::vector<UnionGarrisionStruct> garrisons_;
     int powerTime_ = 0;
     std::optional<double> backgroundSince_;
+    Owner tick_;
 };
 
 }  // namespace game

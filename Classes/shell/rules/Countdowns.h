@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ enum class ResearchType;
 
 /// The id of the record that a query gives when it finds none.
 inline constexpr int kNoCountdown = -1;
+inline constexpr int kProductionLines = 2;
 
 enum class ProductionQueueKind { Prop = 1, MonsterCreation = 2, MonsterReform = 3 };
 
@@ -112,5 +114,36 @@ struct UnionGarrisionStruct {
     bool operateFlag = false;  ///< chosen to defend the base
     std::vector<MonsterStruct> army;
 };
+
+/// Takes up to `seconds` from a countdown, never below zero, and returns the seconds that it did not need.
+template <class Countdown>
+int spendTime(Countdown& countdown, int seconds) {
+    const int left = std::max(countdown.remainTime, 0);
+    const int spent = std::min(left, seconds);
+    countdown.remainTime = left - spent;
+    return seconds - spent;
+}
+
+/// Time passes for countdowns that run side by side.
+template <class Countdown>
+void spendOnEach(std::vector<Countdown>& countdowns, int seconds) {
+    for (Countdown& countdown : countdowns) spendTime(countdown, seconds);
+}
+
+/// Time passes for a queue, in which an order starts when the one before it ends.
+template <class Order>
+void spendInOrder(std::vector<Order>& queue, int seconds) {
+    for (Order& order : queue) seconds = spendTime(order, seconds);
+}
+
+/// Time passes for the two production lines, each a queue of its own.
+inline void spendOnLines(std::vector<MonsterTimeStruct>& orders, int seconds) {
+    for (int line = 0; line < kProductionLines; ++line) {
+        int left = seconds;
+        for (MonsterTimeStruct& order : orders) {
+            if (order.line == line) left = spendTime(order, left);
+        }
+    }
+}
 
 }  // namespace game
