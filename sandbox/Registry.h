@@ -78,7 +78,7 @@ public:
     /// A cheat that needs no player.
     void worldCheat(std::string verb, WorldCheat action);
 
-    /// Serves the web form whose path ends in `/script`; journeys know it by `name`.
+    /// Serves the web form whose path ends in `/script`, posted or as a query; journeys know it by `name`.
     void onForm(std::string script, std::string name, FormHandler handler);
     /// Serves the GET requests whose path starts with `prefix`, which the handler does not see.
     void onFile(std::string prefix, FileHandler handler);

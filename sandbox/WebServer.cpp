@@ -42,7 +42,7 @@ WebServer::WebServer(World& world, Transcript& transcript, std::mutex& mutex)
             response.status = kUnavailable;
             return;
         }
-        const bool isForm = request.method == "POST";
+        const bool isForm = request.method == "POST" || world_.registry().forms_.contains(lastSegment(request.path));
         const auto body = isForm ? serveForm(request.path, fieldsOf(request)) : serveFile(request.path);
         if (body) {
             response.set_content(*body, isForm ? "application/json" : "application/octet-stream");
