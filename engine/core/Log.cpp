@@ -5,41 +5,48 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Notify.h"
+
 namespace engine {
 namespace {
 
-struct MissingAssets {
-    std::mutex mutex;
-    std::set<std::string> logged;
-    std::function<void(std::string_view, std::string_view)> observer;
+struct Journal {
+    /// Recursive, since an observer may log.
+    std::recursive_mutex mutex;
+    std::set<std::string> missing;
+    std::function<void(std::string_view)> lineObserver;
+    std::function<void(std::string_view, std::string_view)> missingObserver;
 };
 
-MissingAssets& missingAssets() {
-    static MissingAssets assets;
-    return assets;
+Journal& journal() {
+    static Journal instance;
+    return instance;
 }
 
 }  // namespace
 
 void logLine(std::string_view line) {
-    // One write, so that the lines of two threads do not mix.
+    const std::lock_guard lock(journal().mutex);
     const std::string text = fmt::format("{}\n", line);
     std::fwrite(text.data(), 1, text.size(), stderr);
+    notify(journal().lineObserver, line);
+}
+
+void setLogObserver(std::function<void(std::string_view line)> observer) {
+    const std::lock_guard lock(journal().mutex);
+    journal().lineObserver = std::move(observer);
 }
 
 void reportMissing(std::string_view kind, std::string_view name) {
-    MissingAssets& assets = missingAssets();
-    std::unique_lock lock(assets.mutex);
-    const auto [line, isNew] = assets.logged.insert(fmt::format("Missing or damaged {}: \"{}\"", kind, name));
+    const std::lock_guard lock(journal().mutex);
+    const auto [line, isNew] = journal().missing.insert(fmt::format("Missing or damaged {}: \"{}\"", kind, name));
     if (isNew) logLine(*line);
-    const auto observer = assets.observer;
-    lock.unlock();
-    if (observer) observer(kind, name);
+    notify(journal().missingObserver, kind, name);
 }
 
 void setMissingObserver(std::function<void(std::string_view kind, std::string_view name)> observer) {
-    const std::lock_guard lock(missingAssets().mutex);
-    missingAssets().observer = std::move(observer);
+    const std::lock_guard lock(journal().mutex);
+    journal().missingObserver = std::move(observer);
 }
 
 }  // namespace engine

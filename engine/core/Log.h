@@ -10,6 +10,9 @@ namespace engine {
 
 void logLine(std::string_view line);
 
+/// Lets a test hear of every line, on the thread that logs it.
+void setLogObserver(std::function<void(std::string_view line)> observer);
+
 template <class... Arguments>
 void log(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
     logLine(fmt::vformat(format, fmt::make_format_args(arguments...)));

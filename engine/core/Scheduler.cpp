@@ -1,33 +1,24 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
-#include <cmath>
 #include <deque>
 #include <mutex>
 #include <vector>
 
+#include "engine/core/Countdown.h"
+
 namespace engine {
 namespace {
 
-/// Absorbs the rounding of summed frame times, so that sixty sixtieths make a second.
-constexpr double kTolerance = 1e-5;
-
 struct Timer {
     Owner::Token owner;
-    double remaining = 0;
-    double interval = 0;
-    bool repeats = false;
+    Countdown countdown;
+    bool repeats;
     std::function<void(float)> callback;
 
     void advance(float seconds) {
-        remaining -= seconds;
-        if (!owner || remaining > kTolerance) return;
-        if (repeats) {
-            // Periods missed altogether are dropped, not made up for in a burst.
-            remaining = interval > 0 ? interval + std::fmod(remaining, interval) : 0;
-        } else {
-            owner = {};
-        }
+        if (!owner || !countdown.advance(seconds)) return;
+        if (!repeats) owner = {};
         callback(seconds);
     }
 };
@@ -59,15 +50,15 @@ Scheduler& Scheduler::main() {
 }
 
 void Scheduler::after(const Owner& owner, float seconds, std::function<void()> callback) {
-    state_->timers.push_back({owner.token(), seconds, 0, false, ignoringTime(std::move(callback))});
+    state_->timers.push_back({owner.token(), Countdown(seconds), false, ignoringTime(std::move(callback))});
 }
 
 void Scheduler::every(const Owner& owner, float seconds, std::function<void()> callback) {
-    state_->timers.push_back({owner.token(), seconds, seconds, true, ignoringTime(std::move(callback))});
+    state_->timers.push_back({owner.token(), Countdown(seconds), true, ignoringTime(std::move(callback))});
 }
 
 void Scheduler::everyFrame(const Owner& owner, std::function<void(float seconds)> callback) {
-    state_->timers.push_back({owner.token(), 0, 0, true, std::move(callback)});
+    state_->timers.push_back({owner.token(), Countdown(0), true, std::move(callback)});
 }
 
 void Scheduler::post(std::function<void()> task) {

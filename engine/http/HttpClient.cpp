@@ -5,12 +5,9 @@
 
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 
 #include "engine/core/Scheduler.h"
+#include "engine/core/WorkerThread.h"
 
 namespace engine {
 namespace {
@@ -54,37 +51,9 @@ void configure(CURL* curl, const HttpRequest& request, std::string& body) {
 }  // namespace
 
 struct HttpClient::Worker {
-    struct Job {
-        HttpRequest request;
-        Completion completion;
-    };
-
-    Worker() : thread([this] { run(); }) {}
-
     ~Worker() {
-        {
-            const std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        wake.notify_one();
+        stopping = true;
         curl_multi_wakeup(multi.get());
-        thread.join();
-    }
-
-    void run() {
-        std::unique_lock lock(mutex);
-        while (true) {
-            wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-            if (stopping) return;
-            Job& job = jobs.front();
-            lock.unlock();
-            HttpResponse response = perform(job.request);
-            lock.lock();
-            scheduler.post([completion = std::move(job.completion), response = std::move(response)] {
-                if (completion) completion(response);
-            });
-            jobs.pop_front();
-        }
     }
 
     HttpResponse perform(const HttpRequest& request) {
@@ -118,12 +87,8 @@ struct HttpClient::Worker {
     Scheduler& scheduler = Scheduler::main();
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
-    std::mutex mutex;
-    std::condition_variable wake;
-    /// The request being performed stays at the front until it has completed.
-    std::deque<Job> jobs;
     std::atomic<bool> stopping = false;
-    std::thread thread;
+    WorkerThread thread;
 };
 
 HttpClient::HttpClient() {
@@ -139,14 +104,17 @@ HttpClient& HttpClient::get() {
 }
 
 void HttpClient::send(HttpRequest request, Completion completion) {
-    const std::lock_guard lock(worker_->mutex);
-    worker_->jobs.push_back({std::move(request), std::move(completion)});
-    worker_->wake.notify_one();
+    Worker& worker = *worker_;
+    worker.thread.enqueue([&worker, request = std::move(request), completion = std::move(completion)]() mutable {
+        // Moved on, so that what the completion holds is released on the main thread too.
+        worker.scheduler.post([response = worker.perform(request), completion = std::move(completion)] {
+            if (completion) completion(response);
+        });
+    });
 }
 
 bool HttpClient::isIdle() const {
-    const std::lock_guard lock(worker_->mutex);
-    return worker_->jobs.empty();
+    return worker_->thread.isIdle();
 }
 
 std::string HttpClient::escape(std::string_view value) {

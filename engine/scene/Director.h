@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct DrawList;
+
 /// The root of what is on screen: a node as large as the design resolution.
 class Scene : public Node {
 public:
@@ -49,14 +51,21 @@ public:
     void update(float seconds);
     /// Needs a current GL context (see `Window`).
     void draw();
+    /// The first half of `draw`: walks the scene and lists its quads. Valid until the next call.
+    const DrawList& record();
 
     void touchBegan(int id, Vec2 world);
     void touchMoved(int id, Vec2 world);
     void touchEnded(int id, Vec2 world);
     void cancelTouches();
+    /// Turns the mouse wheel: it zooms the view under the pointer like a pinch, or scrolls one that does not zoom.
+    void wheel(Vec2 world, float notches);
     /// While off, a second finger is ignored.
     void setMultiTouch(bool enabled);
     void backKey();
+
+    /// Destroys the scene and returns to the settings of a new director: between tests, and before the program ends.
+    void reset();
 
 private:
     Director();

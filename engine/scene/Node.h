@@ -10,14 +10,14 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Owner.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Look.h"
 #include "engine/scene/Placement.h"
 
 namespace engine {
 
 class Renderer;
-
-/// How a node's own picture is shaded.
-enum class Look : std::uint8_t { Plain, Gray, Yellow, Bright };
+class Timeline;
+struct Affine;
 
 /// A box in the scene graph that owns its children. Main thread only.
 ///
@@ -67,6 +67,7 @@ public:
         }
         return nullptr;
     }
+    bool isInside(const Node& ancestor) const;
     bool isInScene() const { return inScene_; }
 
     const std::string& name() const { return name_; }
@@ -111,6 +112,8 @@ public:
     Vec2 toLocal(Vec2 world) const;
     /// Whether a world point lies in the node and in every ancestor that clips.
     bool hits(Vec2 world) const;
+    /// Whether a world point lies outside an ancestor that clips.
+    bool isClippedAt(Vec2 world) const;
 
     // Appearance
 
@@ -157,7 +160,8 @@ public:
     /// Sets the node's one listener; an empty one removes it.
     void setTouchListener(TouchListener listener);
     /// Makes the node modal: while it is shown, no touch anywhere reaches what is behind it.
-    void swallowTouches();
+    void swallowTouches(bool modal = true) { modal_ = modal; }
+    bool isModal() const { return modal_; }
     /// Calls back when a touch begins and ends on the shown node without straying more than a few points.
     void onTap(std::function<void()> callback, Claim claim = Claim::Share);
     /// The back key goes to the frontmost shown node that has a handler.
@@ -170,15 +174,41 @@ protected:
     virtual void onEnter() {}
     virtual void onExit() {}
     virtual void onResized() {}
-    /// Draws the node's own picture.
+    /// Once asked for by `enableLayout`, runs at the end of each frame and before each touch and drawing.
+    virtual void onLayout() {}
+    void enableLayout();
+    /// Draws the node's own picture, in the node's coordinates. It must not change the tree.
     virtual void draw(Renderer&) {}
 
 private:
+    friend class Stage;
+    friend class TouchDispatcher;
+
     void adopt(std::unique_ptr<Node> child, const Placement& placement);
     Node* childNamed(std::string_view name) const;
     Node* childTagged(int tag) const;
 
+    void insertInOrder(std::unique_ptr<Node> child);
+    std::unique_ptr<Node> release(const Node& child);
+    void enterScene();
+    void lapseAll();
+    void exitScene();
+    Affine toParent() const;
+    Affine worldTransform() const;
+    /// The index of the first child that no sibling covers.
+    std::size_t firstUncovered() const;
+    void render(Renderer& renderer, const Affine& parentToFrame, Color inherited);
+    Timeline& timeline();
+
     Node* parent_ = nullptr;
+    /// In drawing order.
+    std::vector<std::unique_ptr<Node>> children_;
+    std::unique_ptr<Timeline> timeline_;
+    /// Shared with the touches that it has claimed.
+    std::shared_ptr<const TouchListener> listener_;
+    std::function<void()> onBackKey_;
+    /// Orders siblings of one z-order.
+    std::uint64_t arrival_ = 0;
     std::string name_;
     Vec2 position_;
     Vec2 anchor_;
@@ -195,7 +225,11 @@ private:
     bool mirrored_ = false;
     bool clips_ = false;
     bool covers_ = false;
+    bool modal_ = false;
+    bool laysOut_ = false;
     bool inScene_ = false;
+    /// On the stage's list of nodes whose timelines run.
+    bool ticking_ = false;
 };
 
 using NodePtr = std::unique_ptr<Node>;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/render/Insets.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class Picture;
 
 /// A picture. It starts at the picture's size, and `setSize` stretches it.
 class Sprite : public Node {
@@ -25,15 +28,14 @@ protected:
 
 private:
     std::string picture_;
+    std::shared_ptr<const Picture> shown_;
     float fill_ = 1;
 };
 
 /// A picture that grows by stretching its middle while its borders keep their thickness.
 class NineSlice : public Node {
 public:
-    struct Insets {
-        float left, top, right, bottom;
-    };
+    using Insets = engine::Insets;
 
     /// At the picture's size. The borders are a third of each side, 24 points at most, until `setInsets`.
     explicit NineSlice(std::string_view picture);
@@ -50,6 +52,8 @@ protected:
 
 private:
     std::string picture_;
+    std::shared_ptr<const Picture> shown_;
+    std::optional<Insets> insets_;
 };
 
 /// A box of one colour, anchored at its bottom left. The colour's alpha does not cascade.

@@ -30,6 +30,14 @@ public:
 
 protected:
     void draw(Renderer& renderer) override;
+
+private:
+    struct State;
+
+    void start(std::string animation, bool loop);
+    void advance(float seconds);
+
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

@@ -4,9 +4,10 @@
 
 namespace engine {
 
-class NineSlice;
+class Picture;
 
-/// How a button shares a touch with what lies behind it.
+/// How a button shares a touch with what lies behind it. Whatever the rule, the scroll views around a button can be
+/// dragged by it, and that cancels the press.
 struct PressRule {
     Claim claim = Claim::Swallow;
     /// No click when the finger is lifted more than `Button::kDragDistance` world points from where it came down.
@@ -67,10 +68,22 @@ protected:
     virtual void onClicked();
     /// Enabled or pressed has changed.
     virtual void onStateChanged() {}
+    void draw(Renderer& renderer) override;
 
 private:
+    Claim touchBegan(const Touch& touch);
+    void touchMoved(const Touch& touch);
+    void touchEnded(const Touch& touch);
+    void endPress();
+    bool isBeingScrolled() const;
+    void setPressed(bool pressed);
+    void showFace();
+
     Faces faces_;
     std::function<void()> onClick_;
+    std::shared_ptr<const Picture> face_;
+    /// The finger that is on the button, or has slid off it and may come back.
+    std::optional<int> finger_;
     bool enabled_ = true;
     bool pressed_ = false;
 };

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+class Label;
+class NineSlice;
+
 /// A field for typing, anchored at its centre. A tap on it gives it the focus; a tap elsewhere, the return key (in a
 /// single line) or the back key takes the focus away. It shows a caret, an input method's unfinished text and, when the
 /// text is too long, its end.
@@ -43,6 +46,7 @@ public:
     /// Input, from the window or a test: typed or pasted text, an input method's unfinished text, and two keys.
     void insert(std::string_view text);
     void setComposition(std::string_view text);
+    bool isComposing() const { return !composition_.empty(); }
     void backspace();
     void pressReturn();
 
@@ -52,6 +56,24 @@ public:
     std::function<void()> onEnd;
     /// The return key, after `onEnd`.
     std::function<void()> onReturn;
+
+protected:
+    void onResized() override;
+
+private:
+    void edit(std::string text);
+    std::string shownText() const;
+    void refresh();
+
+    Options options_;
+    std::string text_;
+    std::string composition_;
+    bool enabled_ = true;
+    NineSlice& background_;
+    /// Cuts the text off inside the border.
+    Node& field_;
+    Label& label_;
+    Node& caret_;
 };
 
 }  // namespace engine

@@ -33,9 +33,15 @@ public:
 
 protected:
     void didClick(Vec2 world) override;
+    void onLayout() override { layOut(); }
 
 private:
     void appendRow(NodePtr row);
+    /// Without those that have been removed.
+    const std::vector<Weak<Node>>& rows() const;
+
+    mutable std::vector<Weak<Node>> rows_;
+    float gap_;
 };
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-/// A window on a larger `content()` node, dragged with inertia and pinched to zoom. It shares its touches, and takes
+/// A window on a larger `content()` node, dragged with inertia and pinched to zoom; the mouse wheel zooms it or,
+/// when it does not zoom, scrolls it.
+/// It shares its touches, and takes
 /// none while it is not shown.
 ///
 /// The offset is the position of the content's bottom-left corner in the view, so it is 0 or negative. Content that is
@@ -66,9 +68,64 @@ protected:
     virtual void didScroll() {}
     virtual void didClick(Vec2 /*world*/) {}
 
+    /// During `didClick`: whether a button in front of the view has taken the same touch.
+    bool isClickOnButton() const { return onButton_; }
+    void onResized() override;
+
 private:
+    enum class Motion { Resting, Dragged, Coasting, Gliding };
+
+    struct Finger {
+        int id;
+        /// In the view's coordinates, as of the last move that counted.
+        Vec2 point;
+    };
+
+    struct Glide {
+        Vec2 from;
+        Vec2 to;
+        float seconds = 0;
+        float elapsed = 0;
+    };
+
+    Claim touchBegan(const Touch& touch);
+    void touchMoved(const Touch& touch);
+    void touchEnded(const Touch& touch);
+    /// False when the finger was not down.
+    bool lift(int fingerId);
+    /// False when the view has nothing to zoom or scroll.
+    bool turnWheel(Vec2 point, float notches);
+    bool startsDrag(const Touch& touch) const;
+    void drag(Vec2 delta);
+    void pinch(Finger& moved, Vec2 point);
+
+    void advance(float seconds);
+    void coast(float seconds);
+    void glide(float seconds);
+    void comeToRest();
+
+    Vec2 alongAxes(Vec2 vector) const;
+    Vec2 limited(Vec2 offset) const;
+    void moveContent(Vec2 offset);
+    void shiftContent(Vec2 shift);
+    void zoomAbout(Vec2 point, float zoom);
+
     Node* content_;
     Direction direction_;
+    Motion motion_ = Motion::Resting;
+    std::vector<Finger> fingers_;
+    /// In points a second.
+    Vec2 velocity_;
+    Vec2 draggedThisFrame_;
+    Glide glide_;
+    float viewHeight_;
+    float leastZoom_ = 1;
+    float mostZoom_ = 1;
+    bool bounces_ = true;
+    bool touchEnabled_ = true;
+    bool onButton_ = false;
+    /// The touch is still a click: one finger, and not swallowed by a button.
+    bool mayClick_ = false;
 };
 
 }  // namespace engine

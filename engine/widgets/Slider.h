@@ -12,7 +12,7 @@ public:
     Slider(std::string_view track, std::string_view fill, std::string_view thumb);
     ~Slider() override;
 
-    /// A `most` below `least` counts as `least`. Moves the value into the range.
+    /// 0 to 100 until set. A `most` below `least` counts as `least`. Moves the value into the range.
     void setRange(int least, int most);
     int least() const;
     int most() const;
@@ -25,6 +25,26 @@ public:
 
     /// The value has changed, by a finger or by a setter.
     std::function<void(int value)> onChange;
+
+protected:
+    void onResized() override;
+
+private:
+    Claim touchBegan(const Touch& touch);
+    void dragTo(Vec2 world);
+    void refresh();
+
+    Node& track_;
+    Node& fill_;
+    Node& thumb_;
+    /// How much smaller the fill's picture is than the track's.
+    Size fillMargin_;
+    /// From the finger to the middle of the thumb, so that a grabbed thumb does not jump.
+    float grip_ = 0;
+    int least_ = 0;
+    int most_ = 100;
+    int value_ = 0;
+    bool enabled_ = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/widgets/ScrollView.h"
 
 namespace engine {
@@ -11,7 +13,7 @@ public:
         std::function<int()> count;
         /// A cell's height, or its width in a horizontal table. Asked once per cell at each reload.
         std::function<float(int index)> extent;
-        /// Fills an empty cell, which has its size already. Cells are emptied and reused as they leave the view.
+        /// Fills an empty cell, which has its size already. A cell lapses, with all bound to it, as it leaves the view.
         std::function<void(Node& cell, int index)> fill;
         /// A tap on a cell that no button in it took; may be empty.
         std::function<void(int index)> tapped;
@@ -38,6 +40,20 @@ public:
 protected:
     void didScroll() override;
     void didClick(Vec2 world) override;
+
+private:
+    int cellCount() const { return static_cast<int>(edges_.size()) - 1; }
+    /// How far a point of the content is from the outer edge of cell 0.
+    float distanceAlong(Vec2 point) const;
+    Rect cellBox(int index) const;
+    void showCells();
+    void createCell(int index);
+
+    Source source_;
+    FillOrder order_;
+    /// The distance at which each cell starts, and then the one at which the last ends.
+    std::vector<float> edges_{0};
+    std::map<int, Node*> cells_;
 };
 
 }  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Affine.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+/// The product of two colours, alpha included.
+Color operator*(Color first, Color second);
+
+/// Turns what nodes draw into a `DrawList`: drops what is out of view and joins what can be drawn in one call.
+class Renderer {
+public:
+    /// Applies to everything drawn until it is changed.
+    struct Brush {
+        /// From the coordinates of what is drawn to window pixels.
+        Affine transform;
+        Color color;
+        Look look = Look::Plain;
+    };
+
+    /// Starts a frame of `frameSize` pixels, with `pixelScale` of them to a design point.
+    void begin(Size frameSize, float pixelScale);
+    const DrawList& list() const { return list_; }
+    float pixelScale() const { return pixelScale_; }
+
+    Brush& brush() { return brush_; }
+    /// Whether anything drawn in the box could show; for skipping work.
+    bool isInView(const Rect& box) const;
+    /// Draws `texels`, counted from the texture's top left, into the box.
+    void draw(const Texture& texture, const Rect& texels, const Rect& box);
+    void fill(const Rect& box);
+
+    /// Confines drawing to the upright box around `box`, within the present confines.
+    void pushClip(const Rect& box);
+    void popClip();
+
+private:
+    void addQuad(const Texture* texture, const Rect& texels, const Rect& box);
+
+    DrawList list_;
+    Brush brush_;
+    float pixelScale_ = 1;
+    /// In whole pixels; the first is the frame.
+    std::vector<Rect> clips_;
+};
+
+}  // namespace engine

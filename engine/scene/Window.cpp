@@ -1,0 +1,196 @@
+#include "engine/scene/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/render/Gpu.h"
+#include "engine/widgets/EditBox.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMouseFinger = 0;
+
+/// With no display to be had the library falls back on drivers that show nothing.
+bool showsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+void paste(EditBox& box) {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    if (text) box.insert(text.get());
+}
+
+void handleKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym;
+    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.repeat) return Director::get().backKey();
+    EditBox* box = EditBox::focused();
+    // While an input method is composing, the keys are its own.
+    if (!box || box->isComposing()) return;
+    if (key == SDLK_BACKSPACE) box->backspace();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) box->pressReturn();
+    if (key == SDLK_v && (event.keysym.mod & (KMOD_CTRL | KMOD_GUI))) paste(*box);
+}
+
+}  // namespace
+
+struct Window::State {
+    ~State() {
+        gpu.reset();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    /// Empty on success, or else the reason.
+    std::string open(const Options& options);
+    void measure();
+    void handle(const SDL_Event& event, Application& application);
+    void handleButton(const SDL_MouseButtonEvent& event) const;
+    void handleWindowEvent(const SDL_WindowEvent& event, Application& application);
+    void followFocus() const;
+    Vec2 toWorld(int x, int y) const { return Director::get().frameToWorld(Vec2{x, y} * pixelDensity); }
+
+    bool hasVideo = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::optional<Gpu> gpu;
+    /// Pixels to a unit of the desktop's coordinates.
+    float pixelDensity = 1;
+    bool inBackground = false;
+};
+
+std::string Window::State::open(const Options& options) {
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody pumps events here, so a signal turned into one would be lost.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!hasVideo) return std::string("there is no display: ") + SDL_GetError();
+    if (showsNothing(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              static_cast<int>(options.size.width), static_cast<int>(options.size.height),
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) return std::string("OpenGL ES 2 is not available: ") + SDL_GetError();
+
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    gpu.emplace();
+    measure();
+    return {};
+}
+
+void Window::State::measure() {
+    int width = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    SDL_GetWindowSize(window, &width, nullptr);
+    SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight);
+    pixelDensity = static_cast<float>(pixelWidth) / static_cast<float>(std::max(width, 1));
+    Director::get().setFrameSize({pixelWidth, pixelHeight});
+}
+
+void Window::State::handle(const SDL_Event& event, Application& application) {
+    Director& director = Director::get();
+    EditBox* box = EditBox::focused();
+    switch (event.type) {
+        case SDL_QUIT: return director.quit();
+        case SDL_WINDOWEVENT: return handleWindowEvent(event.window, application);
+        case SDL_KEYDOWN: return handleKey(event.key);
+        case SDL_TEXTINPUT: return box ? box->insert(event.text.text) : void();
+        case SDL_TEXTEDITING: return box ? box->setComposition(event.edit.text) : void();
+        case SDL_MOUSEMOTION: return director.touchMoved(kMouseFinger, toWorld(event.motion.x, event.motion.y));
+        case SDL_MOUSEWHEEL:
+            return director.wheel(toWorld(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return handleButton(event.button);
+        default: return;
+    }
+}
+
+void Window::State::handleButton(const SDL_MouseButtonEvent& event) const {
+    if (event.button != SDL_BUTTON_LEFT) return;
+    const auto phase = event.state == SDL_PRESSED ? &Director::touchBegan : &Director::touchEnded;
+    (Director::get().*phase)(kMouseFinger, toWorld(event.x, event.y));
+}
+
+void Window::State::handleWindowEvent(const SDL_WindowEvent& event, Application& application) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return measure();
+        case SDL_WINDOWEVENT_MINIMIZED:
+            Director::get().cancelTouches();
+            if (!std::exchange(inBackground, true)) application.applicationDidEnterBackground();
+            return;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (std::exchange(inBackground, false)) application.applicationWillEnterForeground();
+            return;
+        default: return;
+    }
+}
+
+/// Typing is on only while a box has the focus, and an input method's candidates appear beside that box.
+void Window::State::followFocus() const {
+    const EditBox* box = EditBox::focused();
+    if ((box != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (!box) return SDL_StopTextInput();
+
+    const Rect view = Director::get().visibleRect();
+    const Rect field = box->worldBox();
+    const float scale = Director::get().frameSize().width / view.size.width / pixelDensity;
+    const auto units = [scale](float points) { return static_cast<int>(points * scale); };
+    const SDL_Rect area{units(field.left() - view.left()), units(view.top() - field.top()), units(field.size.width),
+                        units(field.size.height)};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&area);
+}
+
+Window::Window(Key) : state_(std::make_unique<State>()) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::open(const Options& options, std::string& error) {
+    auto window = std::make_unique<Window>(Key());
+    error = window->state_->open(options);
+    return error.empty() ? std::move(window) : nullptr;
+}
+
+void Window::pumpEvents(Application& application) {
+    state_->followFocus();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        state_->handle(event, application);
+        state_->followFocus();
+    }
+}
+
+void Window::present() {
+    if (state_->inBackground || !Director::get().isAnimating()) return;
+    Director::get().draw();
+    SDL_GL_SwapWindow(state_->window);
+}
+
+Image Window::capture() {
+    state_->gpu->submit(Director::get().record());
+    return state_->gpu->readFrame(Director::get().frameSize());
+}
+
+bool Window::saveScreenshot(const std::string& path) {
+    return capture().savePng(path);
+}
+
+}  // namespace engine
