@@ -9,6 +9,7 @@
 #include "events/ActivityData.h"
 #include "net/MsgDispatch.h"
 #include "net/SocketChat.h"
+#include "net/account/LoginLayer.h"
 #include "production/LabResearchData.h"
 #include "production/MonsterCreateData.h"
 #include "shell/MusicManagement.h"
@@ -62,7 +63,8 @@ void Hero::changeAccount() {
     UnionData::destroyInstance();
     MusicManagement::getInstance().playLoginBackgroundMucsic();
     SocketChat::getInstance().changeAccount();
-    // TODO(net): replace every child of the running scene by a login screen with its own background (z 1, tag 99)
+    runningScene().removeChildren();
+    present(LoginLayer::createWithBackGround(), z::kMap);
 
     MapData::deleteMapData();
     MailData::releaseData();

@@ -2,6 +2,7 @@
 
 #include "shell/Awards.h"
 #include "shell/Locallanguage.h"
+#include "shell/detail/DetailedMsgLayer.h"
 #include "shell/rules/Text.h"
 
 namespace game {
@@ -70,8 +71,11 @@ std::string resourceIconName(ResourceType type) {
     return fmt::format("iconRes{}.png", static_cast<int>(type));
 }
 
-void goodsClickShowDetail([[maybe_unused]] const std::string& awardKey, [[maybe_unused]] std::int64_t number) {
-    // TODO(shell): DetailedMsgLayer::createWithShowGoodsDetail(picture, name, number, description) at z::kToast
+void goodsClickShowDetail(const std::string& awardKey, std::int64_t number) {
+    using namespace GeneralMethod;
+    present(DetailedMsgLayer::createWithShowGoodsDetail(getAwardPicName(awardKey), getAwardName(awardKey), number,
+                                                        getAwardDescribe(awardKey)),
+            z::kToast);
 }
 
 namespace GeneralMethod {

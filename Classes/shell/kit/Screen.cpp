@@ -23,7 +23,7 @@ void Screen::dim(std::uint8_t alpha) {
 }
 
 Vec2 Screen::restingPosition() const {
-    return parent() == &runningScene() ? VisibleRect::leftBottom() : Vec2();
+    return dynamic_cast<const Scene*>(parent()) ? VisibleRect::leftBottom() : Vec2();
 }
 
 Node& runningScene() {

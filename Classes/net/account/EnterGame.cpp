@@ -1,0 +1,55 @@
+#include "net/account/EnterGame.h"
+
+#include "base/Hero.h"
+#include "host/Analytics.h"
+#include "host/CrashReporter.h"
+#include "net/ServerInfo.h"
+#include "net/account/SetNameLayer.h"
+
+namespace game {
+namespace {
+
+void openFirstOffer() {
+    const Hero& hero = Hero::getInstance();
+    if (!hero.getHaveSetName()) {
+        present<SetNameLayer>(z::kScreen);
+    } else if (!hero.getCompleteFirstPay()) {
+        // TODO(events): open ActFirstDoubleLayer at z::kScreen
+    } else if (!hero.getBuyGrowthPlan()) {
+        // TODO(events): open ActGrowupPlan at z::kScreen
+    } else if (hero.getLuckyDrawToday() == 0) {
+        // TODO(tasks): open LuckyDrawLayer at z::kScreen
+    }
+}
+
+}  // namespace
+
+void enterGame() {
+    runningScene().removeChildren();
+    // TODO(base): add PlayerMapLayer at z::kMap
+
+    const Hero& hero = Hero::getInstance();
+    if (hero.getCouldGetReinforce()) {
+        // TODO(events): open ReinforceLayer::create(3) at z::kScreen
+    } else if (!hero.isInGuide()) {
+        // The player sees the base for a second before the offer slides in, and cannot act meanwhile.
+        Screen& pause = present<Screen>(z::kScreen);
+        pause.setName("waitingView");
+        pause.run({act::delay(1), act::call(openFirstOffer), act::remove()});
+    }
+    if (hero.getHaveSetName() && !hero.isInGuide()) reportNamedPlayer();
+}
+
+void reportNamedPlayer() {
+    constexpr int kRegisteredAccount = 1;
+    const Hero& hero = Hero::getInstance();
+    const auto& account = hero.getanalyticsAccount();
+    account.setName(hero.getHeroNickName());
+    account.setType(kRegisteredAccount);
+    account.setLevel(hero.getHeroLevel());
+    account.setGameServer(ServerInfo::getInstance().getLast_Login());
+    account.setGender(hero.getSex() == 1 ? host::analytics::Gender::Male : host::analytics::Gender::Female);
+    host::crashReporter::setUserInfo(hero.getHeroNickName());
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "net/account/SetNameLayer.h"
+
+#include "base/Hero.h"
+#include "net/account/AccountForms.h"
+#include "net/account/EnterGame.h"
+#include "shell/GameConfigData.h"
+#include "shell/PlatformOperation.h"
+#include "shell/kit/Kit.h"
+
+namespace game {
+namespace {
+
+constexpr int kShortestName = 3;
+constexpr int kLongestName = 12;
+constexpr int kNameTaken = 1;
+constexpr Color kNameColor{64, 255, 99};
+
+}  // namespace
+
+bool isAcceptableName(const std::string& name) {
+    const int length = PlatformOperation::getStringLength(name);
+    return passes({{length > kLongestName, "L_cdtips_1"},
+                   {length < kShortestName, "L_cdtips_2"},
+                   {PlatformOperation::isemoji(name), "L_cdtips_3"},
+                   {GameConfigData::getInstance().checkStringHaveBlackWord(name, false), "L_cdtips_4"}},
+                  "L_cw");
+}
+
+SetNameLayer::SetNameLayer() {
+    dim(150);
+    auto& panel = add(ui::frame("bian.png", {640, 540}), centered());
+    panel.add(ui::picture("jq1.png"), at(0, 0.5f, Anchor::Right).offset(12, 0).z(-1));
+    panel.add(ui::picture("jq2.png"), at(1, 0.5f, Anchor::Left).offset(-12, 0).z(-1));
+    addSexItem(panel, true, 0.3f);
+    addSexItem(panel, false, 0.7f);
+    sexSelectBack(Hero::getInstance().getSex() == 1);
+
+    auto& plate = panel.add(ui::frame("namebg.png", {420, 64}), at(0.5f, 0.35f));
+    const EditBox::Options options{.background = "namebg2.png",
+                                   .style = font(24).colored(kNameColor),
+                                   .placeholder = Hero::getInstance().getHeroNickName(),
+                                   .placeholderColor = kNameColor};
+    nameBox_ = &plate.add(std::make_unique<EditBox>(Size{400, 48}, options), centered().named("name"));
+    panel.add(ui::label(tr("L_cdtips_6"), font(20).fitted(0.9f * panel.width())), below(plate, 10));
+    panel.add(ui::button("cjBn.png", tr("L_cj"), [this] { modifyBtn(); }), at(0.5f, 0.12f).named("submit"));
+}
+
+void SetNameLayer::onAttached() {
+    setPosition(VisibleRect::MainLayerPosition());
+    run(act::moveBy(FullScreen::kSlideSeconds, VisibleRect::MainLayerMove()));
+}
+
+void SetNameLayer::addSexItem(Node& panel, bool male, float x) {
+    auto& item = panel.add(ui::button(male ? "m2.png" : "w2.png", [this, male] { sexSelectBack(male); }),
+                           at(x, 0.69f).named(male ? "male" : "female"));
+    item.everyFrame([&item](float) { item.setScale(item.isPressed() ? 1.05f : 1); });
+    checks_[male] = &item.add(ui::picture(male ? "m1.png" : "w1.png"), centered().named("check"));
+}
+
+void SetNameLayer::sexSelectBack(bool male) {
+    sex_ = male;
+    checks_[male]->setVisible(true);
+    checks_[!male]->setVisible(false);
+}
+
+void SetNameLayer::modifyBtn() {
+    const std::string name = nameBox_->text().empty() ? Hero::getInstance().getHeroNickName() : nameBox_->text();
+    if (!isAcceptableName(name)) return;
+    chosenName_ = name;
+    request(SocketRequestType::SetHeroName, {{"heroName", name}, {"sex", sex_ ? 1 : 0}}, &SetNameLayer::modifyNameBack);
+}
+
+void SetNameLayer::modifyNameBack(const Reply& reply) {
+    if (!passes({{reply.code() == kNameTaken, "L_cdtips_5"}}) || !accepted(reply)) return;
+    Hero& hero = Hero::getInstance();
+    hero.setHeroNickName(chosenName_);
+    hero.setSex(sex_ ? 1 : 0);
+    hero.setHaveSetName(true);
+    reportNamedPlayer();
+    closeBtn();
+    MsgDispatch::getInstance().insertMsg(DispatchMsgType::BadgesChanged);
+    // TODO(base): AlwaysInWorldLayer::updateHeroNickName() and showPveClickEffect()
+}
+
+void SetNameLayer::closeBtn() {
+    const auto offerGift = [] {
+        // TODO(events): open ReinforceLayer::create(1) at z::kScreen
+    };
+    run({act::moveBy(FullScreen::kSlideSeconds, -VisibleRect::MainLayerMove()), act::call(offerGift), act::remove()});
+}
+
+}  // namespace game

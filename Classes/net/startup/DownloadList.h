@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/http/HttpClient.h"
+#include "shell/Prelude.h"
+
+namespace game {
+
+/// The resource update: brings the device's resource folder up to what the download server publishes.
+///
+/// A watermark tells whether anything has changed, and a list of digests which files. A failed request is repeated
+/// without limit, a second apart. A file is given up when it has arrived damaged twice, or when its name would lead
+/// out of the folder; its old copy stays, and the next start checks everything again.
+class DownloadList : private Owner {
+public:
+    struct Observer {
+        std::function<void(int total)> started;
+        std::function<void(int finished)> progressed;
+        std::function<void()> completed;
+    };
+
+    explicit DownloadList(Observer observer) : observer_(std::move(observer)) {}
+
+    void tryDownloadResource();
+    /// The bytes of the files fetched and verified so far.
+    std::int64_t getDownFilesSize() const { return downFilesSize_; }
+
+    static bool staysInFolder(std::string_view name);
+
+private:
+    /// Takes a body, and says whether it was of use; if not, the request is repeated.
+    using BodyHandler = std::function<bool(const HttpResponse&)>;
+
+    void fetch(std::string url, BodyHandler handler);
+    void later(std::function<void()> retry);
+
+    void fetchDigests();
+    void checkFileList();
+    void collectFiles();
+    void fetchFile(const std::string& name);
+    void finishFile(bool givenUp);
+    void complete();
+
+    bool matchesDigest(const std::string& name, std::string_view bytes) const;
+    bool isUpToDate(const std::string& name) const;
+    /// Replaces the local copy, unless the bytes are not the published ones.
+    bool store(const std::string& name, std::string_view bytes) const;
+
+    Observer observer_;
+    std::string watermark_;
+    std::map<std::string, std::string> digests_;
+    std::map<std::string, int> mismatches_;
+    std::int64_t downFilesSize_ = 0;
+    int finished_ = 0;
+    int total_ = 0;
+    bool nothingGivenUp_ = true;
+};
+
+}  // namespace game
