@@ -7,6 +7,7 @@ namespace host {
 /// The addresses and keys of one deployment. None has a value in the source.
 struct Settings {
     static constexpr int kDefaultWebPort = 4471;
+    static constexpr const char* kFileName = "deployment.json";
 
     std::string webHost;
     int webPort = kDefaultWebPort;

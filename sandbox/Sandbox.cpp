@@ -78,6 +78,11 @@ bool Sandbox::settle(const std::function<Traffic()>& client) {
     return false;
 }
 
+Traffic Sandbox::traffic() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->game.traffic();
+}
+
 std::vector<Request> Sandbox::received() const {
     const std::lock_guard lock(state_->mutex);
     return state_->transcript.requests();

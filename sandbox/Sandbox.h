@@ -34,6 +34,8 @@ public:
     /// Updates until nothing is in flight on the game socket, given the client's figures (`SocketChat::traffic`).
     /// False when that takes more than a few real seconds. Web requests are served on their own threads meanwhile.
     bool settle(const std::function<game::Traffic()>& client);
+    /// The server's figures, for a client that settles in its own way.
+    game::Traffic traffic() const;
 
     /// Every request so far, oldest first.
     std::vector<Request> received() const;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "host/Activity.h"
 
@@ -61,7 +62,10 @@ std::string getFilePath() {
 }
 
 bool isWideFrame() {
-    return true;  // TODO(shell): the window's frame size
+    constexpr double kWidestNarrowRatio = 1.7;
+    const engine::Size frame = engine::Director::get().frameSize();
+    // In double precision: as a float, a ratio of exactly 1.7 rounds up and would count as wide.
+    return static_cast<double>(frame.width) / frame.height > kWidestNarrowRatio;
 }
 
 std::string getUIPath() {

@@ -34,7 +34,7 @@ bool createDirIfNotExist(std::string_view path);
 bool fileExistOrNot(const std::string& path);
 /// The app's data folder, with no "/" at its end.
 std::string getFilePath();
-/// True when the frame's width over its height is above 1.7, and when there is no frame.
+/// True when the frame's width over its height is above 1.7.
 bool isWideFrame();
 /// The folder of the downloadable resources and config files, ending in "/": among the app's own assets on a wide
 /// frame, otherwise the one that the resource update fills.

@@ -1,0 +1,72 @@
+#include "shell/AppDelegate.h"
+
+#include <jni.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Scheduler.h"
+#include "engine/storage/UserDefaults.h"
+#include "host/CrashReporter.h"
+#include "host/Settings.h"
+#include "net/SocketChat.h"
+#include "net/startup/LogoScene.h"
+#include "shell/PlatformOperation.h"
+#include "shell/TimeController.h"
+
+namespace game {
+namespace {
+
+constexpr Size kDesignResolution{1136, 640};
+constexpr int kFramesPerSecond = 60;
+constexpr std::string_view kCrashChannel = "GP";
+
+thread_local bool onEngineThread = false;
+
+bool isMusicSwitchedOn() {
+    return userDefaults::get("isOpenMusic").asBool();
+}
+
+void scheduleNotifications() {
+    TimeController::getInstence().addNotification();
+}
+
+}  // namespace
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    onEngineThread = true;
+    Director& director = Director::get();
+    director.setDesignSize(kDesignResolution);
+    director.setFramesPerSecond(kFramesPerSecond);
+    host::crashReporter::start(host::settings().crashReporterKey, kCrashChannel);
+    director.replaceScene(LogoScene::createScene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    if (isMusicSwitchedOn()) audio::pauseMusic();
+    Director::get().setAnimating(false);
+    SocketChat::getInstance().enterBackground();
+    TimeController::getInstence().setLastUpdateTime();
+    scheduleNotifications();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    if (isMusicSwitchedOn()) audio::resumeMusic();
+    Director::get().setAnimating(true);
+    SocketChat::getInstance().enterForeground();
+    TimeController::getInstence().updateAllTime();
+    PlatformOperation::removeNotification();
+}
+
+}  // namespace game
+
+extern "C" void addNotification() {
+    if (game::onEngineThread) {
+        game::scheduleNotifications();
+    } else {
+        engine::Scheduler::main().post(game::scheduleNotifications);
+    }
+}
+
+extern "C" JNIEXPORT void JNICALL Java_com_tessaly_ironbloom_NativeHelper_addNotification(JNIEnv*, jclass) {
+    addNotification();
+}

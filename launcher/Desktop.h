@@ -1,0 +1,19 @@
+#pragma once
+
+#include "host/DesktopActivity.h"
+#include "launcher/Options.h"
+
+/// Makes the desktop look to the library like a device that it was installed on.
+namespace launcher {
+
+/// Sets the data folder, the asset pack, the frame size and the deployment's settings. False, with a log line, when a
+/// folder is unusable.
+bool prepareDevice(const Options& options);
+
+/// Sends the web requests and the translations to a sandbox.
+void useSandbox(int webPort);
+
+/// An activity that speaks the chosen language and works the director.
+host::DesktopActivity::Options activityOptions(const Options& options);
+
+}  // namespace launcher

@@ -1,0 +1,150 @@
+#include "engine/widgets/EditBox.h"
+#include "tests/driver/Command.h"
+
+namespace driver {
+namespace {
+
+using namespace engine;
+
+/// From the splash to the base, with the resource download on the way.
+constexpr double kLoginPatience = 60;
+/// How long a popup may take to appear once the HUD is up or the one before it has been closed.
+constexpr double kPopupDelay = 1;
+constexpr int kMostFirstPopups = 10;
+
+std::string whyUntouchable(const Target& target) {
+    const Screen screen;
+    if (screen.find(Target::named("waitingView"))) return "the waiting view stays up";
+    if (screen.find(target)) return "the target is behind a modal node";
+    if (Screen(Screen::Reach::AlsoScrolledAway).find(target)) return "the target is out of view (try scroll-to)";
+    return "the target is not there";
+}
+
+/// Does a gesture at the target, once that can be touched.
+Deed at(Target target, std::function<void(Hand&, Vec2)> gesture) {
+    return [target = std::move(target), gesture = std::move(gesture)](Context& context) -> Problem {
+        const auto point = context.hand.aim(target, context.patience);
+        if (!point) return whyUntouchable(target);
+        gesture(context.hand, *point);
+        return {};
+    };
+}
+
+Deed tapOn(Target target, double seconds = 0) {
+    return at(std::move(target), [seconds](Hand& hand, Vec2 point) { hand.press(point, seconds); });
+}
+
+Deed tap(Words& words) {
+    return tapOn(Target::read(words));
+}
+
+Deed hold(Words& words) {
+    Target target = Target::read(words);
+    return tapOn(std::move(target), words.accept("for") ? words.number() : 1);
+}
+
+template <void (Hand::*gesture)(Vec2, Vec2)>
+Deed stroke(Words& words) {
+    Target start = Target::read(words);
+    const bool relative = words.accept("by");
+    if (!relative && start.kind != Target::Kind::Point) words.complain("\"by DX DY\"");
+    const Vec2 end{words.number(), words.number()};
+    return at(std::move(start), [=](Hand& hand, Vec2 from) { (hand.*gesture)(from, relative ? from + end : end); });
+}
+
+Deed pinch(Words& words) {
+    const auto factor = static_cast<float>(words.number());
+    const Target middle{.kind = Target::Kind::Point, .point = Director::get().visibleRect().center()};
+    return at(words.accept("at") ? Target::read(words) : middle,
+              [factor](Hand& hand, Vec2 point) { hand.pinch(point, factor); });
+}
+
+Deed scrollTo(Words& words) {
+    return [target = Target::read(words)](Context& context) {
+        return context.await([&] { return context.hand.scrollTo(target); }, "no view holds the target");
+    };
+}
+
+/// Works the edit box that has the focus.
+Deed edit(std::function<void(EditBox&)> action) {
+    return [action = std::move(action)](Context& context) -> Problem {
+        if (auto problem = context.await(EditBox::focused, "no edit box has the focus")) return problem;
+        action(*EditBox::focused());
+        context.stage.playFrames(1);
+        return {};
+    };
+}
+
+Deed type(Words& words) {
+    return edit([text = words.text()](EditBox& box) { box.insert(text); });
+}
+
+Deed clear(Words&) {
+    return edit([](EditBox& box) {
+        for (auto bytes = box.text().size(); bytes > 0 && !box.text().empty(); --bytes) box.backspace();
+    });
+}
+
+Deed enter(Words&) {
+    return edit(&EditBox::pressReturn);
+}
+
+Deed fill(Words& words) {
+    const Deed focus = tapOn(Target::read(words));
+    return [deeds = std::vector{focus, clear(words), type(words), edit(&EditBox::endEditing)}](Context& context) {
+        for (const Deed& deed : deeds) {
+            if (auto problem = deed(context)) return problem;
+        }
+        return Problem();
+    };
+}
+
+Deed back(Words&) {
+    return [](Context& context) {
+        Director::get().backKey();
+        context.stage.playFrames(1);
+        return Problem();
+    };
+}
+
+Problem closePopups(Context& context) {
+    for (int closed = 0; closed < kMostFirstPopups; ++closed) {
+        const auto button = context.hand.aim(Target::named("close"), kPopupDelay);
+        if (!button) return {};
+        context.hand.press(*button);
+    }
+    return "the popups do not end";
+}
+
+Problem logIn(Context& context) {
+    const auto start = context.hand.aim(Target::named("startButton"), kLoginPatience);
+    if (!start) return "the login screen's #startButton did not come within reach";
+    context.hand.press(*start);
+    const auto hudIsUp = [] { return Screen().find(Target::named("hud")).has_value(); };
+    if (!context.stage.waitUntil(hudIsUp, kLoginPatience)) return "the #hud did not appear";
+    return closePopups(context);
+}
+
+constexpr Command kCommands[] = {
+    {"tap", tap},
+    {"hold", hold},
+    {"drag", stroke<&Hand::drag>},
+    {"flick", stroke<&Hand::flick>},
+    {"pinch", pinch},
+    {"scroll-to", scrollTo},
+    {"type", type},
+    {"clear", clear},
+    {"enter", enter},
+    {"fill", fill},
+    {"back", back},
+    {"login", [](Words&) -> Deed { return logIn; }},
+    {"close-popups", [](Words&) -> Deed { return closePopups; }},
+};
+
+}  // namespace
+
+std::span<const Command> inputCommands() {
+    return kCommands;
+}
+
+}  // namespace driver

@@ -1,0 +1,97 @@
+#include "tests/driver/Inspection.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+
+namespace driver {
+namespace {
+
+using namespace engine;
+
+/// A label's box has room above and below its letters, so two may share this much of the lower one's height.
+constexpr float kLeading = 0.35f;
+constexpr float kSlack = 3;
+
+std::string quoted(std::string_view text) {
+    return Json(text).dump();
+}
+
+bool isLabel(const Sight& sight) {
+    return sight.painted && dynamic_cast<const Label*>(sight.node) && !sight.text().empty();
+}
+
+bool collide(const Sight& a, const Sight& b) {
+    const auto common = overlap(a.box, b.box);
+    const float lower = std::min(a.wholeBox.size.height, b.wholeBox.size.height);
+    return common && common->size.width > kSlack && common->size.height > lower * kLeading;
+}
+
+bool leavesView(const Sight& label) {
+    const Size whole = label.wholeBox.size;
+    return !label.clipped &&
+           (whole.width - label.box.size.width > kSlack || whole.height - label.box.size.height > kSlack);
+}
+
+std::string describe(const Sight& sight) {
+    std::string line;
+    if (!sight.node->name().empty()) line += fmt::format("#{} ", sight.node->name());
+    if (!sight.picture().empty()) line += sight.picture() + ' ';
+    if (!sight.text().empty()) line += quoted(sight.text()) + ' ';
+    if (const auto* button = dynamic_cast<const Button*>(sight.node)) {
+        line += button->isEnabled() ? "(button) " : "(disabled button) ";
+    }
+    if (sight.node->isModal()) line += "(modal) ";
+    if (!line.empty() && !sight.painted) line += "(faded out) ";
+    return line;
+}
+
+}  // namespace
+
+std::string describeTree(const Screen& screen) {
+    std::string tree;
+    for (const Sight& sight : screen.sights()) {
+        const std::string line = describe(sight);
+        if (line.empty()) continue;
+        const Rect& box = sight.wholeBox;
+        tree += fmt::format("{}{}at {:.0f} {:.0f}, {:.0f}x{:.0f}\n", std::string(sight.depth, ' '), line,
+                            box.center().x, box.center().y, box.size.width, box.size.height);
+    }
+    return tree;
+}
+
+std::string describeTexts(const Screen& screen) {
+    std::string reachable, blocked;
+    for (const Sight& sight : screen.sights()) {
+        if (sight.painted && !sight.text().empty()) (sight.blocked ? blocked : reachable) += ' ' + quoted(sight.text());
+    }
+    return fmt::format("Texts in view:{}\n{}", reachable, blocked.empty() ? "" : "Behind them:" + blocked + '\n');
+}
+
+Problem findUnfilledPlaceholder(const Screen& screen) {
+    for (const Sight& sight : screen.sights()) {
+        if (isLabel(sight) && !findPlaceholder(sight.text()).empty()) {
+            return fmt::format("a placeholder is left in {}", quoted(sight.text()));
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> layoutWarnings(const Screen& screen) {
+    std::vector<std::string> warnings;
+    std::vector<const Sight*> earlier;
+    for (const Sight& label : screen.sights()) {
+        if (label.blocked || !isLabel(label)) continue;
+        if (leavesView(label)) warnings.push_back(fmt::format("{} leaves the view", quoted(label.text())));
+        for (const Sight* other : earlier) {
+            if (!collide(label, *other)) continue;
+            warnings.push_back(fmt::format("{} overlaps {}", quoted(label.text()), quoted(other->text())));
+        }
+        earlier.push_back(&label);
+    }
+    return warnings;
+}
+
+}  // namespace driver

@@ -1,0 +1,98 @@
+#include <fmt/format.h>
+
+#include "engine/widgets/Button.h"
+#include "tests/driver/Command.h"
+#include "tests/driver/Inspection.h"
+
+namespace driver {
+namespace {
+
+using namespace engine;
+
+/// Lets a screen slide in before it is looked at.
+constexpr double kPoseSeconds = 0.5;
+
+template <bool wanted>
+Deed expectShown(Words& words) {
+    return [target = Target::read(words)](Context& context) {
+        return context.await([&] { return Screen().find(target).has_value() == wanted; },
+                             wanted ? "the target did not appear" : "the target did not go away");
+    };
+}
+
+/// The target, or the button that it is the caption of.
+const Button* buttonAt(const Target& target) {
+    const auto sight = Screen().find(target);
+    if (!sight || !sight->node) return nullptr;
+    const auto* button = dynamic_cast<const Button*>(sight->node);
+    return button ? button : sight->node->ancestor<Button>();
+}
+
+template <bool wanted>
+Deed expectEnabled(Words& words) {
+    return [target = Target::read(words)](Context& context) -> Problem {
+        const auto holds = [&target] {
+            const Button* button = buttonAt(target);
+            return button && button->isEnabled() == wanted;
+        };
+        if (context.stage.waitUntil(holds, context.patience)) return {};
+        return !buttonAt(target) ? "there is no such button"
+               : wanted          ? "the button is disabled"
+                                 : "the button is enabled";
+    };
+}
+
+void pose(Context& context, bool atOnce) {
+    if (!atOnce) context.stage.wait(kPoseSeconds);
+}
+
+Deed shot(Words& words) {
+    std::string name = words.text();
+    if (!name.ends_with(".png")) name += ".png";
+    return [name, atOnce = words.accept("now")](Context& context) {
+        pose(context, atOnce);
+        for (const std::string& warning : layoutWarnings(Screen())) fmt::print("Warning: in {}, {}\n", name, warning);
+        return context.device.saveScreenshot(name);
+    };
+}
+
+Deed tree(Words& words) {
+    return [atOnce = words.accept("now")](Context& context) {
+        pose(context, atOnce);
+        fmt::print("{}", describeTree(Screen()));
+        return Problem();
+    };
+}
+
+Deed patience(Words& words) {
+    return [seconds = words.number()](Context& context) {
+        context.patience = seconds;
+        return Problem();
+    };
+}
+
+Deed allowMissing(Words& words) {
+    return [asset = words.text()](Context& context) {
+        context.device.excuse(asset);
+        return Problem();
+    };
+}
+
+constexpr Command kCommands[] = {
+    {"expect", expectShown<true>},
+    {"expect-not", expectShown<false>},
+    {"expect-enabled", expectEnabled<true>},
+    {"expect-disabled", expectEnabled<false>},
+    {"shot", shot},
+    {"tree", tree},
+    {"patience", patience},
+    {"allow-missing", allowMissing},
+};
+
+}  // namespace
+
+std::span<const Command> screenCommands() {
+    return kCommands;
+}
+
+}  // namespace driver
