@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "net/Reply.h"
+#include "net/rules/Envelope.h"
+#include "net/rules/Protocol.h"
+#include "tests/support/LoopbackPeer.h"
+
+namespace game::test {
+namespace {
+
+TEST(Base64, EncodesTheStandardWayAndDecodesEveryByteBack) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xFB\xFF\xFE", "+//+"},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(CBase64::Encode(bytes), text);
+
+    std::string bytes;
+    for (int value = 0; value < 256; ++value) {
+        bytes += static_cast<char>(value);
+        ASSERT_EQ(CBase64::Decode(CBase64::Encode(bytes)), bytes);
+    }
+}
+
+TEST(Base64, SkipsForeignBytesAndBrokenGroups) {
+    const std::pair<std::string, std::string> cases[] = {
+        {" Zm\r\n9v\xC3\xA9", "foo"}, {"Zm9vYg", "foo"}, {"A===", ""}, {"====Zm9v", "foo"}, {"Zg==Zg==", "ff"},
+    };
+    for (const auto& [text, bytes] : cases) EXPECT_EQ(CBase64::Decode(text), bytes) << text;
+}
+
+TEST(EnvelopeReader, FindsTheSameEnvelopesWhereverTheStreamIsCut) {
+    const std::string stream = "noise}" + replyWire("a", R"({"x":{}})") + "\n" +
+                               R"({broken}{"0":1,"data":""}{"0":"k"})" + replyWire("b", "no json") +
+                               replyWire("c", "") + R"({"0":"cmd=>half)";
+    const std::vector<Envelope> expected{{"cmd=>a", R"({"x":{}})"}, {"cmd=>b", "no json"}, {"cmd=>c", ""}};
+    for (size_t cut = 0; cut <= stream.size(); ++cut) {
+        EnvelopeReader reader(Envelope::kReply);
+        auto found = reader.feed(stream.substr(0, cut));
+        for (const Envelope& envelope : reader.feed(stream.substr(cut))) found.push_back(envelope);
+        ASSERT_EQ(found, expected) << "cut at " << cut;
+    }
+}
+
+TEST(EnvelopeReader, OverflowsOnlyOnOneEnvelopeThatIsTooLong) {
+    const auto padded = [](size_t size) {
+        std::string wire = replyWire("a", "");
+        return wire.insert(1, size - wire.size(), ' ');
+    };
+    EnvelopeReader reader(Envelope::kReply);
+    EXPECT_EQ(reader.feed(std::string(100'000, 'x') + padded(40959) + padded(40959)).size(), 2u);
+    EXPECT_FALSE(reader.hasOverflowed());
+    EXPECT_EQ(reader.feed(padded(100) + padded(40960) + padded(100)).size(), 1u);
+    EXPECT_TRUE(reader.hasOverflowed());
+}
+
+TEST(Protocol, AnOperationIsAnsweredUnderItsOwnNameWhenItHasOne) {
+    const std::pair<engine::Json, std::string_view> cases[] = {
+        {{{"type", 1}}, "clearPvpCD"},   {{{"type", 38}}, "recUnionAward"}, {{{"type", 27}}, "gameOperate"},
+        {{{"type", 39}}, "gameOperate"}, {{{"type", -1}}, "gameOperate"},   {nullptr, "gameOperate"},
+    };
+    for (const auto& [body, name] : cases) EXPECT_EQ(replyName("gameOperate", body), name);
+    EXPECT_EQ(replyName("chat", {{"type", 1}}), "chat");
+    EXPECT_EQ(commandName(static_cast<SocketRequestType>(98)), "NULL");
+}
+
+TEST(Reply, OnlyAnObjectWithTheSuccessCodeIsASuccess) {
+    EXPECT_TRUE(Reply(R"({"backCode":-1})").ok());
+    for (const char* text : {"", "{", "[-1]", "-1", "{}", R"({"backCode":0})", R"({"backCode":-2})"}) {
+        EXPECT_FALSE(Reply(text).ok()) << text;
+    }
+}
+
+}  // namespace
+}  // namespace game::test
