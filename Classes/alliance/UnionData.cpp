@@ -71,15 +71,31 @@ void UnionData::resetDailyCounters() {
 }
 
 void UnionData::initUnionGeneralData(const Json& general) {
-    if (const Json& row = general["base"]; row.isArray()) own_ = UnionStruct::fromBaseRow(row);
-    if (const Json& rows = general["technology"]; rows.isArray())
-        technologies_ = readRows(rows, UnionTechStruct::fromRow);
-    if (const Json& rows = general["members"]; rows.isArray()) members_ = readRows(rows, UnionPlayerStruct::fromRow);
-    if (const Json& rows = general["apply"]; rows.isArray()) applicants_ = readRows(rows, UnionPlayerStruct::fromRow);
-    if (const Json& row = general["personal"]; row.isArray()) initUnionPersonalData(row);
+    initUnionBaseData(general["base"]);
+    initUnionTechData(general["technology"]);
+    initUnionPlayerData(general["members"]);
+    initUnionApplyData(general["apply"]);
+    initUnionPersonalData(general["personal"]);
+}
+
+void UnionData::initUnionBaseData(const Json& row) {
+    if (row.isArray()) own_ = UnionStruct::fromBaseRow(row);
+}
+
+void UnionData::initUnionTechData(const Json& rows) {
+    if (rows.isArray()) technologies_ = readRows(rows, UnionTechStruct::fromRow);
+}
+
+void UnionData::initUnionPlayerData(const Json& rows) {
+    if (rows.isArray()) members_ = readRows(rows, UnionPlayerStruct::fromRow);
+}
+
+void UnionData::initUnionApplyData(const Json& rows) {
+    if (rows.isArray()) applicants_ = readRows(rows, UnionPlayerStruct::fromRow);
 }
 
 void UnionData::initUnionPersonalData(const Json& row) {
+    if (!row.isArray()) return;
     donations_ = readAmounts(row, 0);
     attackPveTimes_ = row[5].asInt();
     shareToReceive_ = readAmounts(row, 6);

@@ -112,6 +112,10 @@ public:
 private:
     UnionData();
 
+    void initUnionBaseData(const Json& row);
+    void initUnionTechData(const Json& rows);
+    void initUnionPlayerData(const Json& rows);
+    void initUnionApplyData(const Json& rows);
     void initUnionPersonalData(const Json& row);
     void resetDailyCounters();
     UnionPlayerStruct* findMember(int id);

@@ -8,33 +8,14 @@
 namespace game {
 namespace {
 
-struct TechRow {
-    int expStep = 0;
-    int unlockLevel = 0;
-};
+/// A number for each technology, in type order.
+using ByTech = std::array<int, kUnionFundTech>;
 
-constexpr std::array<TechRow, kUnionFundTech> kTechnologies{{
-    {150, 0},  // 1
-    {25, 0},
-    {25, 2},
-    {25, 4},
-    {25, 6},
-    {25, 8},  // 2 to 6
-    {50, 10},
-    {50, 12},
-    {50, 14},
-    {50, 16},
-    {50, 18},  // 7 to 11
-    {100, 20},
-    {100, 24},
-    {100, 28},
-    {100, 30},  // 12 to 15
-    {25, 26},
-    {0, 30},  // 16 and 17
-}};
+constexpr ByTech kExpSteps{150, 25, 25, 25, 25, 25, 50, 50, 50, 50, 50, 100, 100, 100, 100, 25, 0};
+constexpr ByTech kUnlockLevels{0, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 24, 28, 30, 26, 30};
 
-TechRow techRow(int type) {
-    return type >= kUnionLevelTech && type <= kUnionFundTech ? kTechnologies[type - 1] : TechRow{};
+int ofTech(const ByTech& numbers, int type) {
+    return type >= kUnionLevelTech && type <= kUnionFundTech ? numbers[type - 1] : 0;
 }
 
 /// Where active levels 2 to 5 begin, and what is lost overnight below the first of them and from each on.
@@ -67,11 +48,11 @@ int decayedActivityExp(int activityExp) {
 }
 
 int getFixedTecnologyExp(int type, int level) {
-    return saturatingMultiply(techRow(type).expStep, saturatingAdd(level, 1));
+    return saturatingMultiply(ofTech(kExpSteps, type), saturatingAdd(level, 1));
 }
 
 int getTechLimitLevel(int type) {
-    return techRow(type).unlockLevel;
+    return ofTech(kUnlockLevels, type);
 }
 
 UnionTechStruct withTechExp(UnionTechStruct tech, int exp) {
