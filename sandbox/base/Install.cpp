@@ -1,7 +1,16 @@
 #include "sandbox/Features.h"
+#include "sandbox/base/Buildings.h"
+#include "sandbox/base/Energy.h"
+#include "sandbox/base/Role.h"
+#include "sandbox/base/Wallet.h"
 
 namespace sandbox {
 
-void installBase(Registry&) {}
+void installBase(Registry& registry) {
+    installRole(registry);
+    installWallet(registry);
+    installEnergy(registry);
+    installBuildings(registry);
+}
 
 }  // namespace sandbox

@@ -1,7 +1,14 @@
 #include "sandbox/Features.h"
+#include "sandbox/production/Monsters.h"
+#include "sandbox/production/Research.h"
+#include "sandbox/production/Strength.h"
 
 namespace sandbox {
 
-void installProduction(Registry&) {}
+void installProduction(Registry& registry) {
+    installMonsters(registry);
+    installResearch(registry);
+    installStrength(registry);
+}
 
 }  // namespace sandbox
