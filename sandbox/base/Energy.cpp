@@ -65,9 +65,8 @@ void installEnergy(Registry& registry) {
     registry.on(SocketRequestType::ReceivePower, receivePower);
     registry.on(GameOperateType::BuyPower, buyPower);
     registry.onNewDay([](Player& player) { player.state<Energy>().boughtToday = 0; });
-    registry.cheat("energy", [](Player& player, const Json& points) {
-        player.state<Energy>().set(std::max(points.asInt(), 0));
-    });
+    registry.cheat("energy",
+                   [](Player& player, const Json& points) { player.state<Energy>().set(std::max(points.asInt(), 0)); });
 }
 
 }  // namespace sandbox

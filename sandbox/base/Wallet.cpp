@@ -17,7 +17,8 @@ struct StartingWallet {
 };
 
 /// The guide spends a command book, an honour badge and one of the two iron items.
-constexpr StartingWallet kNewcomer{{5000, 5000, 5000, 1000, 500}, 100, "Goods_4_4=1+Goods_4_3=1+Goods_1_2=1+Goods_1_17=1"};
+constexpr StartingWallet kNewcomer{
+    {5000, 5000, 5000, 1000, 500}, 100, "Goods_4_4=1+Goods_4_3=1+Goods_1_2=1+Goods_1_17=1"};
 constexpr StartingWallet kVeteran{
     {900'000, 850'000, 800'000, 300'000, 200'000},
     20'000,
@@ -125,7 +126,8 @@ Json grant(Player& player, const Json& award) {
 bool canAfford(Player& player, const Json& price) {
     return std::ranges::all_of(price.members(), [&](const Json::Member& member) {
         const std::int64_t amount = member.value.asInt64();
-        return amount >= 0 && amount == member.value.asInt() && amountHeld(player.state<Wallet>(), member.key) >= amount;
+        return amount >= 0 && amount == member.value.asInt() &&
+               amountHeld(player.state<Wallet>(), member.key) >= amount;
     });
 }
 

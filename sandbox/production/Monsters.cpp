@@ -12,8 +12,8 @@ namespace {
 
 std::vector<PlayerMonsterStruct> startingMonsters(const Player& player) {
     if (!player.isVeteran()) return {{1, 1, 15}, {2, 1, 10}};
-    return {{1, 1, 600}, {2, 1, 420}, {3, 1, 380}, {4, 1, 260}, {1, 2, 450, 24}, {2, 2, 360},
-            {3, 2, 300, 9}, {4, 2, 220}, {1, 3, 320, 12}, {2, 3, 300}, {3, 3, 180}, {4, 3, 160}};
+    return {{1, 1, 600},    {2, 1, 420}, {3, 1, 380},     {4, 1, 260}, {1, 2, 450, 24}, {2, 2, 360},
+            {3, 2, 300, 9}, {4, 2, 220}, {1, 3, 320, 12}, {2, 3, 300}, {3, 3, 180},     {4, 3, 160}};
 }
 
 void describeMonsters(Player& player, Json& document) {

@@ -21,16 +21,16 @@ std::vector<LabPlayerDataStruct> recordsOf(Player& player) {
 void startResearch(Player& player) {
     if (!player.isVeteran()) return;
     using enum ResearchType;
-    player.state<Research>().levels = {{IronOutput, 8},    {ZombieHp, 7},  {ZombieAttack, 7},  {OilOutput, 6},
-                                       {VampireHp, 5},     {VampireAttack, 6}, {CrystalOutput, 6}, {WormHp, 3},
-                                       {WormAttack, 4},    {MutantAttack, 2}, {BuildSpeed, 5},    {Storage, 3}};
+    player.state<Research>().levels = {{IronOutput, 8}, {ZombieHp, 7},      {ZombieAttack, 7},  {OilOutput, 6},
+                                       {VampireHp, 5},  {VampireAttack, 6}, {CrystalOutput, 6}, {WormHp, 3},
+                                       {WormAttack, 4}, {MutantAttack, 2},  {BuildSpeed, 5},    {Storage, 3}};
 }
 
 void describeResearch(Player& player, Json& document) {
-    document.set("researchData", Json::arrayOf(recordsOf(player), [](const LabPlayerDataStruct& record) {
-                     return Json::array(
-                         {record.type, record.level, record.state, record.needTime, record.completeTime});
-                 }));
+    document.set(
+        "researchData", Json::arrayOf(recordsOf(player), [](const LabPlayerDataStruct& record) {
+            return Json::array({record.type, record.level, record.state, record.needTime, record.completeTime});
+        }));
 }
 
 }  // namespace
