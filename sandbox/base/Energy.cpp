@@ -5,11 +5,11 @@
 
 #include "sandbox/base/Role.h"
 #include "sandbox/base/Wallet.h"
+#include "shell/rules/EnergyPrice.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int kPointsPerPurchase = 5;
 constexpr int kNoPurchasesLeft = 1;
 
 Json receivePower(Player& player, const Json&) {
@@ -21,10 +21,10 @@ Json receivePower(Player& player, const Json&) {
 Json buyPower(Player& player, const Json&) {
     Energy& energy = player.state<Energy>();
     if (energy.boughtToday >= vipPrivileges(player).buyPowerTimes) return refuse(kNoPurchasesLeft);
-    const int price = PRICE;
+    const int price = energyPrice(energy.boughtToday);
     if (!payGems(player, price)) return refuse(kCannotAfford);
     ++energy.boughtToday;
-    energy.set(energy.points() + kPointsPerPurchase);
+    energy.set(energy.points() + kEnergyPerPurchase);
     return {{"spendGold", price}};
 }
 

@@ -2,8 +2,10 @@
 
 #include "production/rules/MonsterType.h"
 #include "sandbox/Features.h"
+#include "sandbox/base/Wallet.h"
 #include "sandbox/commander/GeneStock.h"
 #include "sandbox/commander/SkillLevels.h"
+#include "sandbox/production/Strength.h"
 
 namespace sandbox {
 namespace {
@@ -48,12 +50,22 @@ void addEquippedGenes(Player& player, Json& document) {
     document.set("gene", Json::arrayOf(player.state<GeneStock>().equipped(), row));
 }
 
+void addBonuses(Player& player, const BonusesWanted& wanted) {
+    MonsterBonuses& bonuses = wanted.bonuses;
+    addSkillBonuses(player.state<SkillLevels>().skills, bonuses.attackRates, bonuses.hpRates, bonuses.properties);
+    addGeneBonuses(player.state<GeneStock>().equipped(), bonuses.attackRates, bonuses.hpRates, bonuses.armourBreak,
+                   bonuses.defence);
+}
+
 }  // namespace
 
 void installCommander(Registry& registry) {
     registry.onNewPlayer(startPlayer);
     registry.onPersonalData(addSkills);
     registry.onDataAfterLogin(addEquippedGenes);
+    registry.onFact<BonusesWanted>(addBonuses);
+    registry.onFact<Granted>(
+        [](Player& player, const Granted& granted) { player.state<GeneStock>().change(granted.name, granted.amount); });
     registry.on(SocketRequestType::GetGeneSys,
                 [](Player& player, const Json&) { return player.state<GeneStock>().toJson(); });
 }
