@@ -1,0 +1,73 @@
+#include "shell/Awards.h"
+
+#include <gmock/gmock.h>
+
+#include "base/Hero.h"
+#include "commander/genes/GeneData.h"
+#include "production/MonsterCreateData.h"
+#include "shell/EnergyPurchase.h"
+#include "tests/support/DeviceTest.h"
+
+namespace game {
+namespace {
+
+using namespace GeneralMethod;
+using testing::Contains;
+using testing::HasSubstr;
+using Awards = test::DeviceTest;
+
+TEST_F(Awards, KeysAreNamedAndPictured) {
+    const struct {
+        const char* key;
+        std::string name;
+        const char* picture;
+    } cases[] = {
+        {"R_Oil", "Oil", "Goods_1_23.png"},
+        {"Goods_2_11", "Raid Plasma", "Goods_2_11.png"},
+        {"Goods_2_12", GeneData::getGeneName(1), "gene_1_1_1.png"},
+        {"Goods_2_17", GeneData::getGeneName(1), "gene_1_2_2.png"},
+        {"Goods_2_107", GeneData::getGeneName(8), "gene_8_4_3.png"},
+        {"Goods_2_108", GeneData::getGeneChipName(1), "gene_1_1_2.png"},
+        {"Goods_2_171", GeneData::getGeneChipName(8), "gene_8_4_3.png"},
+        {"Goods_2_172", "", "Goods_2_172.png"},
+        {"Monster_3_2", MonsterCreateData::getMonsterName(3, 2), "army3-2.png"},
+        {"Material_4", "Enhancer", "GM_4.png"},
+        {"Gene_2_3_4", GeneData::getGeneName(2), "gene_2_4_3.png"},
+        {"Monster_3", "", "secLVicon-01.png"},
+        {"Gene_2_3", "", "secLVicon-01.png"},
+        {"Buff_5", "Mystery Gift", "secLVicon-01.png"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(getAwardName(each.key), each.name) << each.key;
+        EXPECT_EQ(getAwardPicName(each.key), each.picture) << each.key;
+    }
+}
+
+TEST_F(Awards, ARateReadsAsAPercentageAndAnAmountInShort) {
+    auto& goods = GameConfigData::getInstance().goods;
+    goods = {GameConfigData::getInstance().getFixedGoodData(1, 2)};
+    const std::pair<double, const char*> cases[] = {
+        {0.3, "by 30%"}, {0.125, "by 12.5%"}, {1, "by 100%"}, {2500.9, "2.50K"}};
+    for (const auto& [propertyA, text] : cases) {
+        goods.front().propertyA = propertyA;
+        EXPECT_THAT(getAwardDescribe("Goods_1_2"), HasSubstr(text));
+    }
+}
+
+TEST_F(Awards, EnergyIsOfferedWhileTheLimitAndTheGemsAllow) {
+    const auto offer = [](int bought, int gems) {
+        Hero::getInstance().setVipLevel(1);
+        Hero::getInstance().setBuyPowerToday(bought);
+        Hero::getInstance().setHeroGems(gems);
+        Director::get().scene().removeChildren();
+        createBuyEnergyTips();
+        return shownTexts();
+    };
+    EXPECT_THAT(offer(2, 15), Contains("Spend 15 gems on 5 energy?"));
+    EXPECT_THAT(offer(2, 14), Contains(HasSubstr("1 short")));
+    EXPECT_THAT(offer(3, 1000), Contains(tr("L_gmnlsx")));
+    Hero::getInstance() = {};
+}
+
+}  // namespace
+}  // namespace game
