@@ -1,0 +1,9 @@
+#pragma once
+
+/// How the rest of the game opens the alliance's screens.
+namespace game {
+
+/// The one-time reward for belonging to an alliance.
+void openUnionAward();
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "alliance/UnionAwardLayer.h"
+
+#include <array>
+
+#include "alliance/Screens.h"
+#include "alliance/UnionData.h"
+#include "base/BuildingData.h"
+#include "shell/kit/Kit.h"
+
+namespace game {
+namespace {
+
+constexpr int kRewardRefused = 1;
+constexpr int kCommandCenterLevelForAlliances = 5;
+constexpr float kButtonScale = 0.77f;
+
+struct Benefit {
+    std::string_view titleKey;
+    std::string_view textKey;
+};
+
+constexpr std::array<Benefit, 4> kBenefits{{
+    {"L_lmkj", "L_dzjc"},
+    {"L_lmfb", "L_tzjx"},
+    {"L_lmsd", "L_mfdh"},
+    {"L_lmxf", "L_gjb"},
+}};
+
+}  // namespace
+
+void openUnionAward() {
+    present<UnionAwardLayer>(z::kHud);
+}
+
+UnionAwardLayer::UnionAwardLayer() : Popup({.title = tr("L_lmjl"), .size = {1_own, 1.9_own}}) {
+    const bool inAlliance = UnionData::getInstance().hasUnion();
+    const Node& benefits = createDesUI(inAlliance, createReceiveUI(inAlliance));
+    if (!inAlliance) addWaysIn(benefits);
+}
+
+Node& UnionAwardLayer::createReceiveUI(bool canReceive) {
+    auto& box = panel().add(ui::frame("KK.png", {0.92_w, 2.2_own}), at(0.5f, 0.86f, Anchor::Top));
+    auto& gift = box.add(ui::picture("leftPic9.png"), at(0.08f, 0.5f));
+    auto& receive = box.add(ui::button("secLVbotBn2.png", tr("L_lq"), [this] { receiveItemCallback(); }),
+                            at(0.97f, 0.5f, Anchor::Right).scaled(kButtonScale));
+    receive.setEnabled(canReceive);
+
+    const float room = receive.box().left() - gift.box().right() - 12;
+    box.add(ui::label(tr("L_cjjrjl"), font(18).wrapped(room)), rightOf(gift, 6));
+    return box;
+}
+
+Node& UnionAwardLayer::createDesUI(bool canReceive, const Node& receiveBox) {
+    auto& box = panel().add(ui::frame("KK.png", {0.92_w, canReceive ? 8.7_own : 7.4_own}), below(receiveBox, 10));
+    auto& list = box.add(ui::list({box.width(), 0.96f * box.height()}), centered());
+    for (const Benefit& benefit : kBenefits) list.append(createDesSpr(tr(benefit.titleKey), tr(benefit.textKey)));
+    return box;
+}
+
+NodePtr UnionAwardLayer::createDesSpr(std::string title, std::string text) const {
+    const float width = 0.86f * panel().width();
+    auto star = ui::picture("xing.png");
+    star->setScale(0.6f);
+    return ui::column(6, 0, ui::group(),
+                      ui::row(3, std::move(star), ui::label(std::move(title), font(20).colored(color::kCyan))),
+                      ui::label(std::move(text), font(18).wrapped(width)), ui::line("buffBgLine.png", width));
+}
+
+void UnionAwardLayer::addWaysIn(const Node& benefits) {
+    panel().add(ui::row(44, ui::button("secLVbotBn2.png", tr("L_cjlm"), [this] { jumpToUnionLayer(true); }),
+                        ui::button("secLVbotBn1.png", tr("L_jrlm"), [this] { jumpToUnionLayer(false); })),
+                below(benefits, 8).scaled(kButtonScale));
+}
+
+void UnionAwardLayer::receiveItemCallback() {
+    request(GameOperateType::RecUnionAward, &UnionAwardLayer::receiveSocketRequested);
+}
+
+void UnionAwardLayer::receiveSocketRequested(const Reply& reply) {
+    if (reply.code() == kRewardRefused) toast(tr("L_lqsba"));
+    close();
+}
+
+void UnionAwardLayer::jumpToUnionLayer([[maybe_unused]] bool toCreate) {
+    if (CommandCenterData::getInstance().getLevel() < kCommandCenterLevelForAlliances) {
+        toast(tr("L_lmkf"));
+    } else {
+        // TODO(alliance): open UnionLayer at z::kScreen, on its create tab with `toCreate`
+    }
+    close();
+}
+
+}  // namespace game
