@@ -8,7 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
+#include "host/ExitDialog.h"
 #include "host/Secrets.h"
 #include "host/Utf16.h"
 
@@ -76,23 +78,11 @@ std::string DesktopActivity::deviceDescription() {
 }
 
 void DesktopActivity::showExitDialog(std::string_view question, std::string_view confirm, std::string_view cancel) {
-    enum Button { Cancel, Confirm };
-    const std::string message(question), confirmText(confirm), cancelText(cancel);
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, Cancel, cancelText.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, Confirm, confirmText.c_str()},
-    };
-    const SDL_MessageBoxData box = {
-        .flags = SDL_MESSAGEBOX_INFORMATION,
-        .window = SDL_GL_GetCurrentWindow(),
-        .title = "Ironbloom",
-        .message = message.c_str(),
-        .numbuttons = std::size(buttons),
-        .buttons = buttons,
-    };
-    int chosen = Cancel;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0) engine::log("Cannot show the exit dialog: {}", SDL_GetError());
-    if (chosen == Confirm) options_.quit();
+    ExitDialog::open(question, confirm, cancel);
+}
+
+void DesktopActivity::setMultiTouch(bool enabled) {
+    engine::Director::get().setMultiTouch(enabled);
 }
 
 bool DesktopActivity::containsEmoji(std::string_view text) {

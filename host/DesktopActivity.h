@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,6 @@ public:
         std::string appVersion;
         /// In place of the installation's own, for runs that must repeat exactly.
         std::string deviceId;
-        /// What the window does for the game.
-        std::function<void()> quit = [] {};
-        std::function<void(bool enabled)> setMultiTouch = [](bool) {};
     };
 
     struct Notification {
@@ -44,7 +40,7 @@ public:
     bool createFolder(std::string_view path) override;
     /// Only web links are opened: a server names them, and anything else could start a local program.
     void openUrl(std::string_view url) final;
-    void setMultiTouch(bool enabled) override { options_.setMultiTouch(enabled); }
+    void setMultiTouch(bool enabled) override;
     void notifyAfter(int seconds, std::string_view text) override;
     void notifyDaily(std::string_view timeOfDay, std::string_view text) override;
     void removeNotifications() override { notifications_.clear(); }

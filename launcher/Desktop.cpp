@@ -61,8 +61,6 @@ host::DesktopActivity::Options activityOptions(const Options& options) {
     return {
         .locale = options.language.empty() ? host::DesktopActivity::systemLocale() : options.language,
         .appVersion = IRONBLOOM_VERSION,
-        .quit = [] { Director::get().quit(); },
-        .setMultiTouch = [](bool enabled) { Director::get().setMultiTouch(enabled); },
     };
 }
 

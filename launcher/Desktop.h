@@ -13,7 +13,7 @@ bool prepareDevice(const Options& options);
 /// Sends the web requests and the translations to a sandbox.
 void useSandbox(int webPort);
 
-/// An activity that speaks the chosen language and works the director.
+/// An activity that speaks the chosen language.
 host::DesktopActivity::Options activityOptions(const Options& options);
 
 }  // namespace launcher

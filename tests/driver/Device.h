@@ -16,16 +16,11 @@ class Window;
 
 namespace driver {
 
-/// The desktop's activity, but for noting what would open outside the game's window.
+/// The desktop's activity, but for noting links instead of opening them.
 class QuietActivity final : public host::DesktopActivity {
 public:
     using DesktopActivity::DesktopActivity;
 
-    void showExitDialog(std::string_view question, std::string_view, std::string_view) override {
-        opened.emplace_back(question);
-    }
-
-    /// The links, and the questions of the exit dialog.
     std::vector<std::string> opened;
 
 private:

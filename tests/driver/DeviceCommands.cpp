@@ -70,7 +70,7 @@ Deed expectOpened(Words& words) {
     return [text = TextPattern::read(words)](Context& context) {
         auto& opened = context.device.activity().opened;
         const auto isWanted = [&text](const std::string& item) { return matches(text, item); };
-        return context.await([&] { return std::erase_if(opened, isWanted) > 0; }, "no such link or dialog was opened");
+        return context.await([&] { return std::erase_if(opened, isWanted) > 0; }, "no such link was opened");
     };
 }
 

@@ -54,8 +54,7 @@ std::vector<Node*> uncoveredChildren(const Node& node) {
 }
 
 bool isWithin(const Node* node, const Node* ancestor) {
-    while (node && node != ancestor) node = node->parent();
-    return node != nullptr;
+    return node && ancestor && (node == ancestor || node->isInside(*ancestor));
 }
 
 Match match(const Target& target, const Sight& sight) {

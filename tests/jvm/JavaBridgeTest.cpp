@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include "base/Hero.h"
 #include "engine/core/Scheduler.h"
 #include "engine/storage/Files.h"
 #include "host/JavaActivity.h"
@@ -105,12 +106,12 @@ TEST_F(JavaBridge, MissingMethodsAndClassesAreHarmless) {
 }
 
 TEST_F(JavaBridge, KeepsNoLocalReferences) {
-    // Together these would not fit into the machine's heap.
-    const std::string large(100'000, 'x');
-    for (int call = 0; call < 800; ++call) ASSERT_EQ(getStringLength(large), 100'000);
+    ASSERT_EQ(getStringLength("measured"), 8);
+    callHelper("checkThatTheMeasuredTextIsGone");
 }
 
 TEST_F(JavaBridge, JavasCallForNotificationsIsCarriedOverToTheEngineThread) {
+    Hero::getInstance().setHeroNickName("Morgan");
     callHelper("addNotificationFromAnotherThread");
     EXPECT_EQ(takeCalls(), "");
     engine::Scheduler::main().update(0);

@@ -1,8 +1,11 @@
 package com.tessaly.ironbloom;
 
+import java.lang.ref.WeakReference;
+
 /** An activity with every method that the library calls. It notes the calls that have no result. */
 public class AppActivity {
     private static final StringBuilder calls = new StringBuilder();
+    static WeakReference<String> measured;
 
     public AppActivity() { note("constructor"); }
 
@@ -23,12 +26,16 @@ public class AppActivity {
     public void showQuillarDialog(String title, String confirm, String cancel) { note("dialog", title, confirm, cancel); }
 
     public static boolean filterEmoji(String text) { return text.codePoints().anyMatch(point -> point >= 0x1F000); }
-    public static int stringLength(String text) { return text.length(); }
     public static void openUrl(String url) { note("open", url); }
     public static void pushMessage(String text, int seconds) { note("once", text, seconds); }
     public static void repeatPushMessage(String text, String timeOfDay) { note("daily", text, timeOfDay); }
     public static void removeNotification() { note("remove"); }
     public static void setSinglePoint(boolean enable) { note("touch", enable); }
+
+    public static int stringLength(String text) {
+        measured = new WeakReference<>(text);
+        return text.length();
+    }
 
     public static void createDirIfNotExist(String path) {
         if (path.isEmpty()) throw new IllegalArgumentException();

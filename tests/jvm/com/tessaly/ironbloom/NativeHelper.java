@@ -6,6 +6,11 @@ public class NativeHelper {
 
     public static void loadLibrary() { System.loadLibrary("ironbloom"); }
 
+    public static void checkThatTheMeasuredTextIsGone() {
+        System.gc();
+        if (AppActivity.measured.get() != null) throw new IllegalStateException();
+    }
+
     public static void addNotificationFromAnotherThread() throws InterruptedException {
         Thread thread = new Thread(NativeHelper::addNotification);
         thread.start();
