@@ -19,4 +19,7 @@ void installSocial(Registry& registry);
 void installEvents(Registry& registry);
 void installTasks(Registry& registry);
 
+/// A registry with all of them.
+Registry installFeatures();
+
 }  // namespace sandbox

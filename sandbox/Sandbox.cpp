@@ -15,6 +15,8 @@ constexpr std::chrono::seconds kSettleLimit{5};
 // The client's progress cannot be waited on from here, so it is looked at this often.
 constexpr std::chrono::microseconds kSettleStep{200};
 
+}  // namespace
+
 Registry installFeatures() {
     Registry registry;
     for (const auto install : {installShell, installNet, installBase, installProduction, installWorld, installBattle,
@@ -23,8 +25,6 @@ Registry installFeatures() {
     }
     return registry;
 }
-
-}  // namespace
 
 struct Sandbox::State {
     explicit State(Options options) : world(std::move(options), registry) {}
