@@ -5,11 +5,13 @@
 #include "net/AccountRoleOperate.h"
 #include "net/account/LoginLayer.h"
 #include "sandbox/base/Wallet.h"
+#include "sandbox/production/Monsters.h"
 #include "sandbox/production/Strength.h"
 #include "social/chat/FriendsData.h"
 #include "social/mail/MailData.h"
 #include "tests/support/PlayerTest.h"
 #include "tests/support/SandboxWorld.h"
+#include "world/HeroTroopsData.h"
 #include "world/MissionData.h"
 
 namespace game {
@@ -93,6 +95,21 @@ TEST_F(Session, ARefreshDoublesNothing) {
                              timers.getMonReformTimeStruVec().size(), timers.getMMissionTimeStructVec().size(),
                              timers.getBeAttackInfoVec().size(), timers.getUnionGarrisionVector().size()}),
                 testing::Each(1u));
+}
+
+TEST_F(Session, AVeteranHasADefenceACampaignAndEvents) {
+    test::SandboxWorld server(PlayerKind::Veteran);
+    logIn(server.player);
+    ActivityData& events = ActivityData::getInstance();
+    events.setActivityData(server.player.compose(Document::ChatRecord)["activity"]);
+
+    const ArmyForm defence = armyFormOf(HeroTroopsData::getInstance().defendMonsters().value());
+    EXPECT_TRUE(hasMonsters(defence));
+    EXPECT_TRUE(server.player.state<sandbox::MonsterPool>().has(defence));
+    EXPECT_LE(std::ranges::max(defence, {}, &MonsterStruct::count).count, hero.getTotalArmyNumber());
+    EXPECT_EQ(MapData::getInstance().getBigChapterData().at(0), (ChapterData{1, 48, 16}));
+    EXPECT_TRUE(events.isActRunning(ActivityId::Explore));
+    EXPECT_EQ(events.getCreateMonsterState(2, 1), RewardState::Receivable);
 }
 
 TEST_F(Session, AChangeOfAccountClearsTheModelsButNotTheRecord) {

@@ -5,13 +5,14 @@
 #include "battle/WarfareData.h"
 #include "net/Reply.h"
 #include "production/MonsterCreateData.h"
+#include "tests/support/ModelTest.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
 
-class Campaign : public testing::Test {
+class Campaign : public ModelTest {
 protected:
     void TearDown() override { MapData::deleteMapData(); }
 
@@ -63,13 +64,17 @@ TEST(StarBox, HoldsItemsOrABuff) {
     EXPECT_EQ(readStarBox(Json::array({48, "Pve_Buff_7_2", 1})), (MapAwardData{48, 1, 0, 0, 2, 7}));
 }
 
-TEST(Arena, AppliesItsReplies) {
+using Arena = ModelTest;
+
+TEST_F(Arena, AppliesItsReplies) {
     WarfareData arena;
     EXPECT_FALSE(arena.isHavePVPArmy());
     EXPECT_TRUE(arena.backChallengeInfo(Reply(R"({"backCode": -1, "challenge": [[11, 2, "Rook", 30, 400]]})")));
     EXPECT_TRUE(arena.backChallengeInfo(Reply(R"({"backCode": -1, "nextAwardTime": 7, "openTime": 8, "mineInfo": {
         "army": [[2,1,9]], "couldReceive": 1, "cd": 1, "continuous": 2, "lastRank": 3, "rank": 4, "total": 5, "used": 6}})")));
     EXPECT_TRUE(arena.backChallengeInfo(Reply("garbage")));
+    EXPECT_FALSE(arena.backChallengeInfo(Reply(R"({"backCode": 3, "challenge": []})")));
+    EXPECT_THAT(shownTexts(), testing::Contains("ErrorCode:3"));
 
     const ChallengeData rook = arena.getOneChallengeData(11);
     EXPECT_EQ(std::tie(rook.rank, rook.name, rook.level, rook.reward), std::tuple(2, "Rook", 30, 400));
@@ -86,7 +91,7 @@ TEST(Arena, AppliesItsReplies) {
     EXPECT_EQ(std::tie(wren.rankText, wren.levelText, wren.value), std::tuple("1", "40", 1234));
 }
 
-TEST(Arena, GivesAnUnsavedArmyBackOnceAndOnlyWhileItIsOwed) {
+TEST_F(Arena, GivesAnUnsavedArmyBackOnceAndOnlyWhileItIsOwed) {
     MonsterCreateData& pool = MonsterCreateData::getInstance();
     pool.initPlayerData({});
     WarfareData arena;

@@ -2,16 +2,12 @@
 
 #include "production/MonsterCreateData.h"
 #include "shell/TimeController.h"
-#include "tests/support/Messages.h"
+#include "tests/support/ModelTest.h"
 #include "world/HeroTroopsData.h"
 #include "world/MissionData.h"
 
 namespace game {
 namespace {
-
-Json json(std::string_view text) {
-    return Json::parse(text).value();
-}
 
 TEST(ArmyForm, IsAlwaysSixSaneSlots) {
     const std::pair<const char*, ArmyForm> cases[]{
@@ -27,7 +23,7 @@ TEST(ArmyForm, IsAlwaysSixSaneSlots) {
 }
 
 /// Three marches under way: 1 to a resource point, 2 to a base, 3 to an ally.
-class Marches : public testing::Test {
+class Marches : public ModelTest {
 protected:
     void SetUp() override {
         pool.initPlayerData(json("[[1,1,5,0], [2,1,0,0]]"));
@@ -43,7 +39,6 @@ protected:
         MissionData::destroyInstance();
         pool.initPlayerData({});
         timers.clearAllVector();
-        test::drainMessages();
     }
 
     int wounded(int index) const { return pool.getPlayerMonsterVec()[index].wounded; }
@@ -58,13 +53,13 @@ TEST_F(Marches, LoginFillsArmiesMarchesAndCountdowns) {
     const MarchMission first = marches.getMission(1);
     EXPECT_EQ(first.position, Vec2(12, 34));
     EXPECT_EQ(first.load, 5'000'000'000);
-    EXPECT_EQ(first.code, WorldResourceType::Virus);
+    EXPECT_EQ(first.name, "Virus Plant");
     EXPECT_EQ(timers.getMissionTime(1), 40);
     EXPECT_EQ(marches.getMission(2).name, "Rook");
     EXPECT_EQ(marches.getMission(2).position, Vec2());
     EXPECT_EQ(marches.getMission(9).id, -1);
     EXPECT_EQ(troops.armyOf(3)[1].count, 20);
-    EXPECT_TRUE(test::drainMessages().contains(DispatchMsgType::MarchesChanged));
+    EXPECT_THAT(posted(), testing::Contains(DispatchMsgType::MarchesChanged));
 }
 
 TEST_F(Marches, AReplyNamesTheKindOfTarget) {
