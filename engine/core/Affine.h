@@ -14,7 +14,10 @@ struct Affine {
     static Affine of(Vec2 position, float degrees, Vec2 scale);
 
     Vec2 operator()(Vec2 point) const {
-        return {xAxis.x * point.x + yAxis.x * point.y + origin.x, xAxis.y * point.x + yAxis.y * point.y + origin.y};
+        // In double precision, or the tiles far out on a large map would not meet exactly.
+        const double x = point.x;
+        const double y = point.y;
+        return {xAxis.x * x + yAxis.x * y + origin.x, xAxis.y * x + yAxis.y * y + origin.y};
     }
     /// The upright box around the mapped rectangle.
     Rect operator()(const Rect& rect) const;

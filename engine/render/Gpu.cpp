@@ -51,7 +51,7 @@ constexpr std::array<std::string_view, 4> kShading{
     "texel.rgb",
     "vec3(luma)",
     "min(luma * vec3(1.45, 1.2, 0.2) + texel.a * vec3(0.14, 0.1, 0.0), texel.a)",
-    "min(texel.rgb * 1.25 + texel.a * 0.1, texel.a)",
+    "min(texel.rgb + texel.a * (50.0 / 255.0), texel.a)",
 };
 
 Gpu* currentGpu = nullptr;

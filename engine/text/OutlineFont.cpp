@@ -14,7 +14,8 @@
 namespace engine::outlineFont {
 namespace {
 
-constexpr std::string_view kSystemFamilies = "Liberation Sans,WenQuanYi Micro Hei,Noto Color Emoji";
+/// Pango finds the emoji font by itself. Naming it here would hand it the digits and spaces too.
+constexpr std::string_view kSystemFamilies = "Liberation Sans,WenQuanYi Micro Hei";
 /// More characters, or a greater width, could overflow Pango's integer lengths.
 constexpr int kLongestText = 16000;
 constexpr float kWidestLine = 1e6f;

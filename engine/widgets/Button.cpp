@@ -68,9 +68,11 @@ void Button::draw(Renderer& renderer) {
 
 Claim Button::touchBegan(const Touch& touch) {
     if (!enabled_ || finger_ || !hits(touch.location) || !isShown()) return Claim::Ignore;
-    if (const Menu* menu = ancestor<Menu>(); menu && !menu->accepts(touch)) return Claim::Ignore;
+    Menu* menu = ancestor<Menu>();
+    if (menu && (!menu->accepts(touch) || (menu->lastPressed_ && menu->lastPressed_->finger_))) return Claim::Ignore;
     const Claim claim = pressRule().claim;
     if (claim == Claim::Ignore) return claim;
+    if (menu) menu->lastPressed_ = this;
     finger_ = touch.id;
     setPressed(true);
     return claim;

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Button;
 class Picture;
 
 /// How a button shares a touch with what lies behind it. Whatever the rule, the scroll views around a button can be
@@ -14,7 +15,8 @@ struct PressRule {
     bool cancelsOnDrag = false;
 };
 
-/// A group of buttons that follow one rule and are switched off together. Buttons need no menu otherwise.
+/// A group of buttons that follow one rule and are switched off together, and of which one at a time is pressed.
+/// Buttons need no menu otherwise.
 class Menu : public Node {
 public:
     using Node::Node;
@@ -27,6 +29,9 @@ public:
     virtual bool accepts(const Touch&) const { return enabled_; }
 
 private:
+    friend class Button;
+
+    Weak<Button> lastPressed_;
     bool enabled_ = true;
 };
 

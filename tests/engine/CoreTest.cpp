@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+#include <set>
+
+#include "engine/core/Json.h"
+#include "engine/core/Md5.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Utf8.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(JsonTest, TextSurvivesARoundTrip) {
+    const std::string text = R"({"b":[1,-2,0.1,true,null],"a":"僵尸\n\"\u0000","big":9007199254740993,"e":{}})";
+    EXPECT_EQ(Json::parse(text).value().dump(), text);
+    EXPECT_EQ(Json::parse("0.30000000000000004")->asDouble(), 0.1 + 0.2);
+    EXPECT_EQ(Json::parse("[-1.5e3]").value()[0].asDouble(), -1500);
+    EXPECT_EQ(Json::parse("\xEF\xBB\xBF 7 ")->asInt(), 7);
+}
+
+TEST(JsonTest, RefusesAnythingButOneWholeValue) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(Json::parse(nested(Json::kMaxDepth)));
+    for (const std::string& text : {""s, "{"s, "[1,]"s, "{} {}"s, "{}\0x"s, "{\"a\"}"s, "1e999"s, "nan"s, "[1:2]"s,
+                                    nested(Json::kMaxDepth + 1), nested(200000)}) {
+        EXPECT_FALSE(Json::parse(text)) << text.substr(0, 20);
+    }
+}
+
+TEST(JsonTest, ReadingNeverFails) {
+    const Json document{{"text", " 12.5kg"}, {"word", "inf"}, {"huge", 1e300}, {"list", Json::array({4})}};
+    EXPECT_EQ(document["none"][3]["deeper"].asInt(-1), -1);
+    EXPECT_EQ(document["list"][-1].asString("-"), "-");
+    EXPECT_EQ(document["text"].asInt(), 12);
+    EXPECT_EQ(document["text"].asDouble(), 12.5);
+    EXPECT_EQ(document["word"].asDouble(3), 3);
+    EXPECT_EQ(document["huge"].asInt(), std::numeric_limits<int>::max());
+    EXPECT_EQ(document["huge"].asFloat(), std::numeric_limits<float>::max());
+    EXPECT_EQ(Json("-99999999999999999999").asInt(), std::numeric_limits<int>::min());
+    EXPECT_EQ(document["list"][0].asIntIn(1, 4), 4);
+    EXPECT_FALSE(document["list"][0].asIntIn(1, 3));
+    EXPECT_FALSE(document["none"].asIntIn(0, 3));
+}
+
+TEST(JsonTest, CanBeReplacedByItsOwnPart) {
+    Json document{{"inner", Json{{"b", 2}, {"a", 1}}}};
+    document.merge(document["inner"]);
+    EXPECT_EQ(document["a"].asInt(), 1);
+    document = document["inner"];
+    EXPECT_EQ(document, (Json{{"a", 1.0}, {"b", 2}}));
+}
+
+TEST(Utf8Test, CountsCharactersAndRepairsEachBadByte) {
+    EXPECT_EQ(utf8::length("aЖ僵🧟"), 4);
+    EXPECT_EQ(utf8::prefix("aЖ僵🧟", 3), "aЖ僵");
+    EXPECT_EQ(utf8::repaired("aЖ僵🧟"), "aЖ僵🧟");
+    // Cut short, overlong, a surrogate, beyond Unicode.
+    for (const std::string bad : {"\xE5\x83", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_EQ(utf8::decode(bad + "z"), std::u32string(bad.size(), U'\uFFFD') + U'z');
+    }
+}
+
+TEST(Md5Test, GivesTheStandardDigest) {
+    EXPECT_EQ(md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(RandomTest, CoversExactlyItsRange) {
+    Random random(1);
+    std::set<int> seen;
+    for (int draw = 0; draw < 200; ++draw) seen.insert(random.between(-2, 2));
+    EXPECT_THAT(seen, testing::ElementsAre(-2, -1, 0, 1, 2));
+    EXPECT_EQ(random.below(0), 0);
+}
+
+TEST(SchedulerTest, ARepeatingTimerKeepsItsPhaseAndDropsMissedPeriods) {
+    Scheduler scheduler;
+    const Owner owner;
+    int ticks = 0;
+    scheduler.every(owner, 1, [&] { ++ticks; });
+    for (int frame = 0; frame < 3600; ++frame) scheduler.update(1.0f / 60);
+    EXPECT_EQ(ticks, 60);
+    scheduler.update(5.5f);
+    EXPECT_EQ(ticks, 61);
+    scheduler.update(0.5f);
+    EXPECT_EQ(ticks, 62);
+}
+
+TEST(SchedulerTest, CallbacksMayAddAndRevokeTimers) {
+    Scheduler scheduler;
+    Owner kept;
+    Owner revoked;
+    std::string events;
+    scheduler.after(kept, 0, [&] {
+        revoked.revoke();
+        for (int count = 0; count < 100; ++count) scheduler.after(kept, 0, [&] { events += '.'; });
+        events += 'a';
+    });
+    scheduler.after(revoked, 0, [&] { events += 'b'; });
+    scheduler.update(1);
+    EXPECT_EQ(events, "a");
+    scheduler.update(1);
+    EXPECT_EQ(events, "a" + std::string(100, '.'));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/render/Gpu.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Window.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/storage/Files.h"
+#include "engine/text/Label.h"
+#include "tests/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using namespace testing;
+
+constexpr Color kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
+constexpr Size kFrameSize{100, 100};
+
+MATCHER_P(Shows, color, "") {
+    *result_listener << fmt::format("which is ({}, {}, {})", arg.r, arg.g, arg.b);
+    return std::abs(arg.r - color.r) <= 2 && std::abs(arg.g - color.g) <= 2 && std::abs(arg.b - color.b) <= 2;
+}
+
+class DrawingTest : public EngineTest {
+protected:
+    void SetUp() override {
+        director.setDesignSize(kFrameSize);
+        openWindow();
+    }
+
+    void openWindow() {
+        window.reset();
+        std::string error;
+        window = Window::open({.size = kFrameSize, .offscreen = true}, error);
+        ASSERT_TRUE(window) << error;
+    }
+
+    Color drawnAt(int x, int y) const {
+        const Image frame = window->capture();
+        return frame.pixel(x, frame.height - 1 - y);
+    }
+
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(DrawingTest, OrderOpacityAndTintCascade) {
+    Node& parent = add<ColorBox>(scene, {}, kRed, Size{20, 20});
+    add<ColorBox>(parent, corner(10, 0).z(-1), Color(), Size{20, 20});
+    EXPECT_THAT(drawnAt(15, 5), Shows(kRed));
+    parent.setTint(kGreen);
+    parent.setOpacity(128);
+    EXPECT_THAT(drawnAt(25, 5), Shows(Color{0, 128, 0}));
+}
+
+TEST_F(DrawingTest, ClipsNestAndEnd) {
+    Node& outer = add(scene, {}, Size{50, 50});
+    Node& inner = add(outer, corner(25, 25), Size{50, 50});
+    outer.setClipsChildren(true);
+    inner.setClipsChildren(true);
+    add<ColorBox>(inner, corner(-25, -25), kRed, kFrameSize);
+    add<ColorBox>(scene, corner(90, 90), kBlue, kFrameSize);
+    EXPECT_THAT(drawnAt(25, 49), Shows(kRed));
+    EXPECT_THAT(drawnAt(24, 49), Shows(kBlack));
+    EXPECT_THAT(drawnAt(25, 50), Shows(kBlack));
+    EXPECT_THAT(drawnAt(95, 95), Shows(kBlue));
+}
+
+TEST_F(DrawingTest, LooksShadeAPicture) {
+    writePicture("orange.png", {8, 8}, {{210, 100, 0}});
+    Sprite& sprite = add<Sprite>(scene, corner(0, 0), "orange.png");
+    sprite.setLook(Look::Bright);
+    EXPECT_THAT(drawnAt(4, 4), Shows(Color{255, 150, 50}));
+    sprite.setLook(Look::Gray);
+    EXPECT_THAT(drawnAt(4, 4), Shows(Color{121, 121, 121}));
+}
+
+TEST_F(DrawingTest, FillsCropsAndSlicesShowTheRightPart) {
+    writePicture("flag.png", {30, 9}, {kRed, kGreen, kBlue});
+    add<Sprite>(scene, corner(0, 0), "flag.png").setFill(0.5f);
+    add<Sprite>(scene, corner(0, 20), "flag.png").setTextureRect({{20, 0}, {10, 9}});
+    add<NineSlice>(scene, corner(0, 40), "flag.png", Size{100, 30});
+    const std::tuple<int, int, Color> expected[] = {
+        {13, 4, kGreen},  {16, 4, kBlack},  {5, 24, kBlue},  {8, 55, kRed},
+        {20, 55, kGreen}, {80, 55, kGreen}, {92, 55, kBlue},
+    };
+    for (const auto& [x, y, color] : expected) EXPECT_THAT(drawnAt(x, y), Shows(color)) << x << ", " << y;
+}
+
+TEST_F(DrawingTest, SpritesInViewAreDrawnInOneBatchOfAnyLength) {
+    writePicture("dot.png", {4, 4});
+    for (int index = 0; index < 17000; ++index) add<Sprite>(scene, corner(0, 0), "dot.png");
+    add<Sprite>(scene, corner(-50, 0), "dot.png");
+    add<Sprite>(scene, corner(50, 50), "dot.png");
+    EXPECT_EQ(director.record().quads.size(), 17001u);
+    EXPECT_THAT(director.record().batches, SizeIs(1));
+    EXPECT_THAT(drawnAt(52, 52), Shows(Color()));
+}
+
+TEST_F(DrawingTest, ALabelIsUploadedOncePerChangeAndFreedWithItsNode) {
+    const Gpu::Counters& counters = Gpu::current()->counters();
+    const Gpu::Counters before = counters;
+    Label& label = add<Label>(scene, centered(), "█", font(40).colored(kRed));
+    add<Label>(scene, atPoint(500, 50), "out of view", font(20));
+    EXPECT_THAT(drawnAt(50, 50), Shows(kRed));
+    label.setText("█");
+    label.setOpacity(100);
+    director.draw();
+    EXPECT_EQ(counters.uploads, before.uploads + 1);
+
+    label.setTextColor(kBlue);
+    EXPECT_THAT(drawnAt(50, 50), Shows(Color{0, 0, 100}));
+    label.remove();
+    play(kFrame);
+    EXPECT_EQ(counters.textures, before.textures);
+}
+
+TEST_F(DrawingTest, ABitmapFontIsScaledToTheStylesSize) {
+    writePicture("digits.png", {20, 10}, {kRed, kGreen});
+    writeFile("digits.fnt", R"(info face="digits" size=10
+common lineHeight=10 base=10
+page id=0 file="digits.png"
+char id=48 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=10
+char id=49 x=10 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=10)");
+    EXPECT_EQ(add<Label>(scene, corner(0, 0), "1?0", font(20).inFace("digits.fnt")).size(), Size(40, 20));
+    EXPECT_THAT(drawnAt(10, 10), Shows(kGreen));
+    EXPECT_THAT(drawnAt(30, 10), Shows(kRed));
+}
+
+TEST_F(DrawingTest, ADamagedPictureDrawsNothingAndOthersOutliveTheWindow) {
+    writePicture("whole.png", {64, 64}, {kGreen});
+    writeFile("cut.png", files::read("whole.png")->substr(0, 50));
+    add<Sprite>(scene, centered(), "whole.png");
+    add<Sprite>(scene, centered(), "cut.png");
+    director.draw();
+    openWindow();
+    EXPECT_THAT(drawnAt(50, 50), Shows(kGreen));
+    EXPECT_THAT(missing, ElementsAre("cut.png"));
+}
+
+class SkeletonTest : public DrawingTest {
+protected:
+    /// A hand, ten points square, on an arm that reaches twenty points to the right.
+    Skeleton& addFigure() {
+        writePicture("arm.png", {10, 10});
+        writeSheet("arm.atlas", "arm.png", {{"hand", Json::array({0, 0, 10, 10})}});
+        writeFile("arm.json", R"({
+            "bones": [{"name": "root"}, {"name": "wrist", "parent": "root", "x": 20}],
+            "slots": [{"name": "hand", "bone": "wrist", "picture": "hand"}],
+            "animations": {
+                "idle": {"duration": 1},
+                "swing": {"duration": 1, "bones": {"root": {"rotate": [[0, 0], [1, 180]]}},
+                          "slots": {"hand": {"color": [[0, 255, 0, 0, 255]]}}}}})");
+        return watched(add<Skeleton>(scene, atPoint(50, 50), "arm.json", "arm.atlas", 2.0f));
+    }
+
+    Skeleton& watched(Skeleton& figure) {
+        figure.onStart = [this](const std::string& name) { events.push_back(name); };
+        figure.onComplete = [this](const std::string& name) { events.push_back(name + " done"); };
+        return figure;
+    }
+};
+
+TEST_F(SkeletonTest, BonesCarryTheirChildrenAndAnimationsCrossFade) {
+    Skeleton& figure = addFigure();
+    EXPECT_EQ(figure.figureBox(), (Rect{{30, -10}, {20, 20}}));
+    figure.setMix("swing", "idle", 1);
+    figure.play("swing");
+    play(0.5f);
+    EXPECT_THAT(drawnAt(50, 10), Shows(kRed));
+    figure.play("idle");
+    play(0.5f);
+    EXPECT_THAT(drawnAt(78, 22), Shows(Color{255, 128, 128}));
+}
+
+TEST_F(SkeletonTest, QueuedAnimationsFollowOneRunThrough) {
+    Skeleton& figure = addFigure();
+    figure.play("swing", true);
+    figure.queue("idle", true);
+    figure.setAnimationSpeed(2);
+    play(1.5f);
+    EXPECT_THAT(events, ElementsAre("swing", "swing done", "idle", "idle done", "idle done"));
+}
+
+TEST_F(SkeletonTest, ADamagedFigureIsEmptyAndCompletesAtOnce) {
+    writeFile("loop.json", R"({"bones": [{"name": "a", "parent": "a"}]})");
+    watched(add<Skeleton>(scene, {}, "loop.json", "loop.atlas")).play("swing", true);
+    play(1);
+    director.draw();
+    EXPECT_THAT(events, ElementsAre("swing", "swing done"));
+    EXPECT_THAT(missing, ElementsAre("loop.json"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/http/HttpClient.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
+#include <thread>
+
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+namespace {
+
+class HttpClientTest : public testing::Test {
+protected:
+    void SetUp() override {
+        using httplib::Request, httplib::Response;
+        server_.Post("/login", [](const Request& request, Response& response) {
+            response.set_header("Set-Cookie", "visit=1; Path=/whoami");
+            response.body = request.get_param_value("name");
+        });
+        server_.Get("/whoami", [](const Request& request, Response& response) {
+            response.body = request.get_header_value("Cookie");
+        });
+        server_.Get("/stall",
+                    [released = release_.get_future().share()](const Request&, Response&) { released.wait(); });
+        server_.Get("/escape",
+                    [](const Request&, Response& response) { response.set_redirect("file:///etc/hostname"); });
+        address = fmt::format("http://127.0.0.1:{}", server_.bind_to_any_port("127.0.0.1"));
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+
+    void TearDown() override {
+        release_.set_value();
+        server_.stop();
+        thread_.join();
+    }
+
+    static std::vector<HttpResponse> perform(const std::vector<HttpRequest>& requests) {
+        std::vector<HttpResponse> responses;
+        for (const HttpRequest& request : requests) {
+            HttpClient::get().send(request, [&](const HttpResponse& response) { responses.push_back(response); });
+        }
+        while (!HttpClient::get().isIdle()) std::this_thread::yield();
+        EXPECT_THAT(responses, testing::IsEmpty()) << "completions belong on the main thread";
+        Scheduler::main().update(0);
+        return responses;
+    }
+
+    std::string address;
+
+private:
+    httplib::Server server_;
+    std::promise<void> release_;
+    std::thread thread_;
+};
+
+TEST_F(HttpClientTest, PerformsRequestsInOrderAndKeepsCookies) {
+    const auto responses = perform({
+        {HttpRequest::Method::Post, address + "/login", "name=" + HttpClient::escape("a&b=僵 +"), "first"},
+        {.url = address + "/whoami", .tag = "second"},
+    });
+    ASSERT_EQ(responses.size(), 2u);
+    EXPECT_EQ(responses[0].body, "a&b=僵 +");
+    EXPECT_EQ(responses[1].body, "visit=1");
+    EXPECT_EQ(responses[1].tag, "second");
+}
+
+TEST_F(HttpClientTest, EveryFailureCompletesWithAReason) {
+    const auto responses = perform({
+        {.url = address + "/absent"},
+        {.url = address + "/stall", .connectTimeout = 0.05f, .readTimeout = 0.05f},
+        {.url = address + "/escape"},
+        {.url = "file:///etc/hostname"},
+    });
+    ASSERT_EQ(responses.size(), 4u);
+    EXPECT_EQ(responses[0].status, 404);
+    for (const HttpResponse& response : responses) {
+        EXPECT_FALSE(response.succeeded());
+        EXPECT_NE(response.error, "");
+        EXPECT_EQ(response.body, "");
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include <filesystem>
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/scene/Pictures.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Plist.h"
+#include "engine/storage/UserDefaults.h"
+#include "tests/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using namespace testing;
+using StorageTest = EngineTest;
+
+TEST_F(StorageTest, PropertyListsKeepEveryKindOfValue) {
+    const Json row{{"name", "<僵尸> & co"}, {"level", -3}, {"rate", 0.1}, {"on", true}, {"none", Json::array()}};
+    for (const Json& root : {row, Json::array({row, ""})}) EXPECT_EQ(plist::parse(plist::toXml(root)), root);
+}
+
+TEST_F(StorageTest, DamagedPropertyListsReadAsNothing) {
+    const std::string whole = plist::toXml({{"list", Json::array({1, "two"})}});
+    for (std::size_t length = 0; length < whole.find("</plist>"); ++length) {
+        EXPECT_FALSE(plist::parse(whole.substr(0, length))) << length;
+    }
+    std::string deep = "<plist>";
+    for (int level = 0; level < 100000; ++level) deep += "<array><!-- > </array> -->";
+    writeFile("deep.plist", deep + "</plist>");
+    EXPECT_TRUE(files::readPlist("deep.plist").isNull());
+}
+
+TEST_F(StorageTest, TheFirstSearchPathWins) {
+    writeFile("table.txt", "packed");
+    writeFile("downloads/table.txt", "newer");
+    EXPECT_EQ(files::read("table.txt"), "packed");
+    files::prependSearchPath(folder + "downloads");
+    EXPECT_EQ(files::read("table.txt"), "newer");
+    EXPECT_FALSE(files::read("downloads"));
+}
+
+TEST_F(StorageTest, AFailedWriteLeavesNothingBehind) {
+    writeFile("taken/file", "");
+    EXPECT_FALSE(files::write(folder + "taken", "bytes"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(StorageTest, SettingsPersistAndSurviveADamagedFile) {
+    userDefaults::set("music", false);
+    writeFile("other/UserDefault.json", "{\"music\": tr");
+    files::setWritablePath(folder + "other");
+    EXPECT_TRUE(userDefaults::get("music").isNull());
+    files::setWritablePath(folder);
+    EXPECT_EQ(userDefaults::get("music"), Json(false));
+}
+
+TEST_F(StorageTest, PicturesAreFilesOrFramesOfALoadedSheet) {
+    writePicture("sheet.png", {40, 20});
+    writeSheet("sheet.plist", "sheet.png",
+               {{"frame.png", Json::array({10, 0, 30, 15})}, {"outside.png", Json::array({20, 0, 30, 15})}});
+    EXPECT_FALSE(pictures::exists("frame.png"));
+    EXPECT_TRUE(pictures::loadSheet("sheet.plist"));
+    EXPECT_EQ(Sprite("frame.png").size(), Size(30, 15));
+    EXPECT_EQ(Sprite("sheet.png").size(), Size(40, 20));
+    EXPECT_EQ(Sprite().size(), Size());
+    EXPECT_THAT(missing, IsEmpty());
+
+    writeFile("junk.png", "\x89PNG, but no more");
+    for (const char* name : {"outside.png", "junk.png"}) EXPECT_EQ(Sprite(name).size(), Size());
+    EXPECT_FALSE(pictures::loadSheet("junk.png"));
+    EXPECT_THAT(missing, ElementsAre("outside.png", "junk.png", "junk.png"));
+}
+
+TEST_F(StorageTest, AsynchronousLoadsCompleteOnFailureToo) {
+    writePicture("whole.png", {64, 64});
+    writeFile("cut.png", files::read("whole.png")->substr(0, 50));
+    for (const std::string name : {"whole.png", "cut.png", "absent.png"}) {
+        pictures::loadAsync(name,
+                            [this, name](bool loaded) { events.push_back(name + (loaded ? " loaded" : " failed")); });
+    }
+    while (!pictures::isIdle()) std::this_thread::yield();
+    EXPECT_THAT(events, IsEmpty());
+    play(kFrame);
+    EXPECT_THAT(events, UnorderedElementsAre("whole.png loaded", "cut.png failed", "absent.png failed"));
+}
+
+TEST_F(StorageTest, AudioWorksSilentlyWithoutADevice) {
+    writeFile("theme.mp3", "");
+    audio::playMusic("theme.mp3");
+    EXPECT_TRUE(audio::isMusicPlaying());
+    audio::pauseMusic();
+    EXPECT_FALSE(audio::isMusicPlaying());
+    EXPECT_EQ(audio::currentMusic(), "theme.mp3");
+    audio::stopEffect(audio::playEffect("absent.mp3"));
+    EXPECT_THAT(missing, ElementsAre("absent.mp3"));
+    audio::close();
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,278 @@
+#include <limits>
+
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TableView.h"
+#include "tests/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using namespace testing;
+using Direction = ScrollView::Direction;
+
+constexpr Size kView{200, 200};
+
+class WidgetTest : public EngineTest {
+protected:
+    /// Fifty points square.
+    Button& addButton(Node& parent, const Placement& placement, const std::string& name) {
+        Button& button = add<Button>(parent, placement, Button::Faces(), note(name));
+        button.setSize({50, 50});
+        return button;
+    }
+
+    ScrollView& addScrollView(Size content, Direction direction = Direction::Vertical) {
+        ScrollView& view = add<ScrollView>(scene, {}, kView, direction);
+        view.setContentSize(content);
+        view.onRest = note("rest");
+        view.onClick = [this](Vec2) { events.push_back("click"); };
+        return view;
+    }
+
+    /// Rows of fifty points, with a button at the left.
+    TableView& addTable(Direction direction = Direction::Vertical, TableView::FillOrder order = {}) {
+        const TableView::Source source{
+            .count = [this] { return rowCount; },
+            .extent = [](int) { return 50; },
+            .fill =
+                [this](Node& cell, int index) {
+                    EXPECT_LT(index, rowCount);
+                    addButton(cell, corner(0, 0), fmt::format("button {}", index));
+                },
+            .tapped = [this](int index) { events.push_back(fmt::format("row {}", index)); },
+        };
+        TableView& table = add<TableView>(scene, {}, kView, source, direction, order);
+        table.reload();
+        return table;
+    }
+
+    int rowCount = 10000;
+};
+
+TEST_F(WidgetTest, AButtonClicksOnlyWhenReleasedOnItself) {
+    addButton(scene, corner(0, 0), "behind");
+    Button& button = addButton(scene, corner(0, 0), "front");
+    drag({10, 10}, {90, 10});
+    EXPECT_FALSE(button.isPressed());
+    drag({10, 10}, {40, 10});
+    button.setEnabled(false);
+    tap({10, 10});
+    EXPECT_THAT(events, ElementsAre("front", "behind"));
+}
+
+TEST_F(WidgetTest, ASharingMenuPressesOneButtonAndLetsTheTouchThrough) {
+    struct SharingMenu : Menu {
+        PressRule pressRule() const override { return {Claim::Share, true}; }
+    };
+    scene.onTap(note("scene"));
+    Menu& menu = add<SharingMenu>(scene, {});
+    addButton(menu, corner(0, 0), "behind");
+    addButton(menu, corner(0, 0), "front");
+    tap({10, 10});
+    EXPECT_THAT(takeEvents(), ElementsAre("front", "scene"));
+    drag({10, 10}, {40, 10});
+    menu.setEnabled(false);
+    tap({10, 10});
+    EXPECT_THAT(events, ElementsAre("scene"));
+}
+
+TEST_F(WidgetTest, AScrollViewOpensAtItsTopAndKeepsItsPlaceWhenResized) {
+    ScrollView& view = addScrollView({200, 1000});
+    EXPECT_THAT(view.offset(), IsAt(0, -800));
+    drag({100, 50}, {120, 150});
+    view.setContentSize({200, 2000});
+    EXPECT_THAT(view.offset(), IsAt(0, -1700));
+    play(1);
+    view.setContentSize({200, 50});
+    EXPECT_THAT(view.offset(), IsAt(0, 150));
+    tap({100, 100});
+    EXPECT_THAT(events, ElementsAre("rest", "click"));
+}
+
+TEST_F(WidgetTest, AFlingCoastsAndAnOverscrollBouncesBack) {
+    ScrollView& view = addScrollView({200, 1000});
+    drag({100, 150}, {100, 50});
+    EXPECT_THAT(view.offset(), IsAt(0, -840));
+    play(1);
+    EXPECT_THAT(view.offset(), IsAt(0, -800));
+
+    drag({100, 50}, {100, 150}, true);
+    EXPECT_TRUE(view.isMoving());
+    play(2);
+    EXPECT_GT(view.offset().y, -600);
+    EXPECT_THAT(events, ElementsAre("rest", "rest"));
+}
+
+TEST_F(WidgetTest, PinchAndWheelZoomAboutThePointHeld) {
+    ScrollView& view = addScrollView({1000, 1000}, Direction::Both);
+    view.setZoomRange(0.5f, 2);
+    view.centerOn({500, 500});
+    director.touchBegan(0, {50, 100});
+    director.touchBegan(1, {100, 100});
+    director.touchMoved(1, {190, 100});
+    director.touchEnded(1, {190, 100});
+    director.touchEnded(0, {50, 100});
+    EXPECT_EQ(view.zoom(), 2);
+    director.wheel({50, 100}, -3);
+    EXPECT_LT(view.zoom(), 2);
+    EXPECT_THAT(view.content().toLocal({50, 100}), IsAt(450, 500));
+    play(1);
+    EXPECT_THAT(events, ElementsAre("rest"));
+}
+
+TEST_F(WidgetTest, TheWheelScrollsAListUnlessAPopupIsInTheWay) {
+    TableView& table = addTable();
+    director.wheel({25, 100}, -3);
+    play(1);
+    EXPECT_EQ(table.cellAt(0), nullptr);
+    add(scene, {}).swallowTouches();
+    director.wheel({25, 100}, 3);
+    EXPECT_FALSE(table.isMoving());
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(WidgetTest, ATableHoldsOnlyTheCellsInView) {
+    TableView& table = addTable();
+    EXPECT_THAT(table.content().children(), SizeIs(4));
+    table.scrollToCell(5000);
+    drag({100, 50}, {100, 75});
+    play(1);
+    table.reload();
+    EXPECT_THAT(table.content().children(), SizeIs(5));
+    EXPECT_THAT(table.cellAt(5001)->worldBox().origin, IsAt(0, 125));
+
+    rowCount = 3;
+    table.scrollToTop();
+    tap({100, 25});
+    table.reload();
+    EXPECT_THAT(table.cellAt(0)->worldBox().origin, IsAt(0, 150));
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(WidgetTest, ATableCanRunUpwardsOrSideways) {
+    TableView& upwards = addTable(Direction::Vertical, TableView::FillOrder::BottomUp);
+    upwards.scrollToBottom();
+    tap({100, 75});
+    upwards.remove();
+    addTable(Direction::Horizontal).scrollToCell(7);
+    tap({75, 100});
+    EXPECT_THAT(events, ElementsAre("row 1", "row 8"));
+}
+
+TEST_F(WidgetTest, AButtonInARowTakesTapsButNotDrags) {
+    TableView& table = addTable();
+    tap({25, 175});
+    tap({100, 125});
+    drag({25, 50}, {25, 75});
+    play(1);
+    EXPECT_THAT(table.cellAt(0)->worldBox().origin, IsAt(0, 175));
+    tap({25, 210});  // The part of the first button that is clipped away.
+    EXPECT_THAT(events, ElementsAre("button 0", "row 1"));
+}
+
+TEST_F(WidgetTest, AListFollowsItsRowsAndKeepsItsPlaceWhenRefilled) {
+    ListView& list = add<ListView>(scene, {}, kView, 10.0f);
+    list.onRowTapped = [this](int index) { events.push_back(fmt::format("row {}", index)); };
+    const auto fill = [&] {
+        list.clear();
+        for (int index = 0; index < 10; ++index) list.append(std::make_unique<Node>(Size{100, 40}));
+    };
+    fill();
+    list.row(0)->setSize({100, 90});
+    list.row(1)->remove();
+    tap({100, 80});
+    EXPECT_THAT(events, ElementsAre("row 1"));
+    EXPECT_THAT(list.row(1)->worldBox().origin, IsAt(50, 60));
+
+    list.scrollToRow(1);
+    fill();
+    play(kFrame);
+    EXPECT_THAT(list.row(2)->worldBox().origin, IsAt(50, 160));
+}
+
+TEST_F(WidgetTest, ASliderStaysWithinItsRange) {
+    writePicture("track.png", {100, 10});
+    writePicture("thumb.png", {30, 30});
+    Slider& slider = add<Slider>(scene, corner(100, 100), "track.png", "", "thumb.png");
+    std::vector<int> values;
+    slider.onChange = [&](int value) { values.push_back(value); };
+    slider.setRange(0, 10);
+    tap({110, 105});  // On the thumb, which stays put.
+    tap({150, 115});
+    slider.setRange(1, 0);
+    EXPECT_THAT(values, ElementsAre(5, 1));
+
+    slider.setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    drag({150, 105}, {900, 105});
+    EXPECT_EQ(slider.value(), slider.most());
+}
+
+TEST_F(WidgetTest, AnEditBoxAdmitsOnlyWhatItsOptionsAllow) {
+    const std::pair<EditBox::Options, std::string> cases[] = {
+        {{}, "1僵a🧟2"},
+        {{.maxLength = 2}, "1僵"},
+        {{.numeric = true}, "12"},
+        {{.multiLine = true}, "1僵\na🧟2"},
+    };
+    for (const auto& [options, expected] : cases) {
+        EditBox box({200, 40}, options);
+        box.insert("1僵\r\na🧟2");
+        EXPECT_EQ(box.text(), expected);
+    }
+}
+
+TEST_F(WidgetTest, AnEditBoxLosesTheFocusToATapTheBackKeyAndRemoval) {
+    scene.onBackKey(note("back"));
+    addButton(scene, corner(300, 0), "button");
+    EditBox& box = add<EditBox>(scene, corner(0, 0), Size{200, 40}, EditBox::Options());
+    box.onEnd = note("end");
+    box.onReturn = note("return");
+    tap({10, 10});
+    ASSERT_EQ(EditBox::focused(), &box);
+    box.insert("a僵");
+    box.backspace();
+    EXPECT_EQ(box.text(), "a");
+    tap({310, 10});
+    box.focus();
+    director.backKey();
+    box.focus();
+    box.pressReturn();
+    box.focus();
+    box.remove();
+    EXPECT_EQ(EditBox::focused(), nullptr);
+    EXPECT_THAT(events, ElementsAre("end", "button", "end", "end", "return"));
+}
+
+TEST_F(WidgetTest, LabelsWrapAndShrinkToTheirLimits) {
+    const std::string text = "Die Nachschubkolonne ist endlich angekommen";
+    const Size line = Label::measure(text, font(20));
+    const Size wrapped = Label::measure(text, font(20).wrapped(line.width * 0.7f));
+    EXPECT_FLOAT_EQ(wrapped.width, line.width * 0.7f);
+    EXPECT_NEAR(wrapped.height, 2 * line.height, 0.1);
+    EXPECT_THAT(Label::measure(text, font(20).fitted(200)).width, AllOf(Gt(199), Le(200)));
+    EXPECT_THAT(Label::measure(text, font(20).wrapped(150).fitted(0, 40)).height, AllOf(Gt(25), Le(40)));
+    EXPECT_EQ(Label::measure("", font(20)), Size(0, line.height));
+    EXPECT_NEAR(Label::measure("a\r\n\nb", font(20)).height, 3 * line.height, 0.1);
+}
+
+TEST_F(WidgetTest, DigitsAndSpacesAreNotTakenFromTheEmojiFont) {
+    EXPECT_LT(Label::measure("1 2", font(20)).width, Label::measure("a_b", font(20)).width);
+}
+
+TEST_F(WidgetTest, LabelsTakeAnyBytesAndAnyFontFile) {
+    EXPECT_GT(Label::measure("<b>x</b>", font(20)).width, 5 * Label::measure("x", font(20)).width);
+    EXPECT_EQ(Label::measure("a\xFF", font(20)), Label::measure("a\uFFFD", font(20)));
+    EXPECT_GT(Label::measure(std::string(100000, 'W'), font(20)).width, 0);
+    for (const char* face : {"junk.ttf", "junk.fnt"}) {
+        writeFile(face, "char id=junk");
+        EXPECT_EQ(Label::measure("12", font(20).inFace(face)), Label::measure("12", font(20)));
+    }
+    EXPECT_THAT(missing, ElementsAre("junk.ttf", "junk.fnt"));
+}
+
+}  // namespace
+}  // namespace engine
