@@ -6,6 +6,8 @@
 #include "engine/storage/Files.h"
 #include "tools/art/Pictures.h"
 #include "tools/pack/Pack.h"
+#include "tools/skeleton/Skeletons.h"
+#include "tools/sound/Sounds.h"
 #include "tools/tables/Tables.h"
 
 namespace {
@@ -56,6 +58,8 @@ void buildPack(const Options& options, Problems& problems) {
     addPictures(pack, manifest.pictures());
     addTextTables(pack, readSources(options.sources + "/text", ".txt"));
     addConfigTables(pack, readSources(options.sources + "/config"));
+    addSkeletons(pack, readSources(options.sources + "/skeleton", ".rig"), manifest);
+    addSounds(pack, readSources(options.sources + "/sound", ".sound"));
     addHeadlineFont(pack);
     if (!problems.empty()) return;
     const int made = pack.build(options.pack, contentsOfFolder(options.code));

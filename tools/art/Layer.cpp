@@ -24,6 +24,7 @@ std::optional<double> toLength(std::string_view text, double whole) {
 }
 
 std::optional<std::string> optionFault(const Style& style, const std::string& name, const std::string& value) {
+    if (name == "bone") return {};
     if (isListed(kColourOptions, name)) {
         if (Colour::parse(value)) return {};
         return fmt::format("{} is no colour", value);
@@ -62,7 +63,7 @@ std::optional<Layer> Layer::parse(std::span<const std::string> words, const Plac
         return std::nullopt;
     };
     if (words.empty()) return fail("a layer needs a style");
-    Layer layer{findStyle(words[0])};
+    Layer layer{words[0][0] == '@' ? &kMotifStyle : findStyle(words[0])};
     if (!layer.style) return fail("there is no style " + words[0]);
     for (const std::string& word : words.subspan(1)) {
         if (const auto fault = absorb(layer, word)) return fail(*fault);
@@ -71,9 +72,13 @@ std::optional<Layer> Layer::parse(std::span<const std::string> words, const Plac
     return layer;
 }
 
-std::optional<Colour> Layer::colourOption(std::string_view option) const {
+std::string Layer::word(std::string_view option) const {
     const auto found = options.find(option);
-    return found == options.end() ? std::nullopt : Colour::parse(found->second);
+    return found == options.end() ? "" : found->second;
+}
+
+std::optional<Colour> Layer::colourOption(std::string_view option) const {
+    return Colour::parse(word(option));
 }
 
 double Layer::number(std::string_view option, double fallback) const {

@@ -30,11 +30,15 @@ struct Layer {
     std::string subject;
     std::map<std::string, std::string, std::less<>> options;
 
+    /// The layers of a motif, drawn together inside this layer's box.
+    std::vector<Layer> parts;
+
     /// Empty, and reported, when the style, a colour or an option is unknown or a value is malformed.
     static std::optional<Layer> parse(std::span<const std::string> words, const Place& place, Problems& problems);
 
     bool has(std::string_view option) const { return options.contains(option); }
     Colour colour(size_t index, Colour fallback) const { return index < colours.size() ? colours[index] : fallback; }
+    std::string word(std::string_view option) const;
     std::optional<Colour> colourOption(std::string_view option) const;
     double number(std::string_view option, double fallback) const;
     std::vector<double> numbers(std::string_view option) const;
@@ -44,6 +48,9 @@ struct Layer {
     /// The part of the picture that "at" and "size" choose.
     Box placeIn(Box picture) const;
 };
+
+/// The style of a layer that stands for a motif.
+extern const Style kMotifStyle;
 
 /// Draws the layers, first to last, with the options that all styles share.
 Image render(Extent size, const std::vector<Layer>& layers);

@@ -89,29 +89,38 @@ void Manifest::defineMotif(const Line& line) {
     }
 }
 
-std::vector<Manifest::Words> Manifest::expandLayers(const Words& all, const Place& place, int depth) const {
+std::optional<Layer> Manifest::parseMotif(const Words& use, Picture& picture, int depth) const {
     constexpr int kDeepest = 8;
-    std::vector<Words> layers;
+    const auto motif = motifs_.find(use[0]);
+    if (motif == motifs_.end() || depth == kDeepest) {
+        problems_.report(picture.place, use[0] + " is no motif, or contains itself");
+        return {};
+    }
+    // The first words fill the motif's "$1", "$2"...; the others are options of the whole.
+    std::string body = motif->second;
+    Words own{use[0]};
+    for (size_t i = 1; i < use.size(); ++i) {
+        const std::string parameter = fmt::format("${}", i);
+        if (body.find(parameter) == std::string::npos) own.push_back(use[i]);
+        body = replaceAll(body, parameter, use[i]);
+    }
+    auto layer = Layer::parse(own, picture.place, problems_);
+    auto parts = parseLayers(words(body), picture, depth + 1);
+    if (!layer || !parts) return {};
+    layer->parts = std::move(*parts);
+    return layer;
+}
+
+std::optional<std::vector<Layer>> Manifest::parseLayers(const Words& all, Picture& picture, int depth) const {
+    picture.recipe += fmt::format("({})", fmt::join(all, " "));
+    std::vector<Layer> layers;
     for (auto begin = all.begin(), end = begin; end != all.end(); begin = end + (end != all.end())) {
         end = std::find(begin, all.end(), "+");
-        const Words layer(begin, end);
-        const auto motif = layer.empty() || depth == kDeepest ? motifs_.end() : motifs_.find(layer[0]);
-        if (motif == motifs_.end()) {
-            layers.push_back(layer);
-            continue;
-        }
-        // Words fill the motif's "$1", "$2"...; those left over go to each of its layers.
-        std::string body = motif->second;
-        Words extras;
-        for (size_t i = 1; i < layer.size(); ++i) {
-            const std::string parameter = fmt::format("${}", i);
-            if (body.find(parameter) == std::string::npos) extras.push_back(layer[i]);
-            body = replaceAll(body, parameter, layer[i]);
-        }
-        for (Words& inner : expandLayers(words(body), place, depth + 1)) {
-            inner.insert(inner.end(), extras.begin(), extras.end());
-            layers.push_back(std::move(inner));
-        }
+        const Words own(begin, end);
+        auto layer = !own.empty() && own[0][0] == '@' ? parseMotif(own, picture, depth)
+                                                      : Layer::parse(own, picture.place, problems_);
+        if (!layer) return {};
+        layers.push_back(std::move(*layer));
     }
     return layers;
 }
@@ -125,12 +134,9 @@ std::optional<Picture> Manifest::parsePicture(const Line& line) const {
     }
     const auto path = split(fields[0], "/");
     Picture picture{line.place, path.back(), path.size() > 1 ? path.front() : "", *size, {}, fields[0] + fields[1]};
-    for (const Words& layerWords : expandLayers({fields.begin() + 2, fields.end()}, line.place, 0)) {
-        auto layer = Layer::parse(layerWords, line.place, problems_);
-        if (!layer) return {};
-        picture.layers.push_back(std::move(*layer));
-        picture.recipe += fmt::format(" + {}", fmt::join(layerWords, " "));
-    }
+    auto layers = parseLayers({fields.begin() + 2, fields.end()}, picture, 0);
+    if (!layers) return {};
+    picture.layers = std::move(*layers);
     return picture;
 }
 

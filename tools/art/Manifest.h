@@ -34,8 +34,9 @@ private:
     using Words = std::vector<std::string>;
 
     void defineMotif(const Line& line);
-    /// The words of each layer, with motifs replaced by their layers.
-    std::vector<Words> expandLayers(const Words& words, const Place& place, int depth) const;
+    /// Also adds what it reads, with motifs written out, to the picture's recipe.
+    std::optional<std::vector<Layer>> parseLayers(const Words& all, Picture& picture, int depth) const;
+    std::optional<Layer> parseMotif(const Words& use, Picture& picture, int depth) const;
 
     Problems& problems_;
     std::map<std::string, std::string> motifs_;

@@ -5,6 +5,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Plist.h"
+#include "tools/art/Shelves.h"
 #include "tools/paint/Lettering.h"
 
 namespace tools {
@@ -13,44 +14,28 @@ using engine::Json;
 
 namespace {
 
-/// Rectangles laid out in rows, like books on shelves.
-struct Shelves {
-    std::vector<Extent> corners;
-    Extent size;
-
-    Shelves(const std::vector<Extent>& items, int width, int gap) {
-        int x = gap, y = gap;
-        for (const Extent item : items) {
-            if (x > gap && x + item.width + gap > width) {
-                x = gap;
-                y = size.height;
-            }
-            corners.push_back({x, y});
-            x += item.width + gap;
-            size = {std::max(size.width, x), std::max(size.height, y + item.height + gap)};
-        }
-    }
-    Point corner(size_t index) const { return Point(corners[index].width, corners[index].height); }
-};
-
 /// Plans the texture that holds the frames and tells where they lie.
 Shelves addTexture(Pack& pack, const std::string& name, const std::vector<Picture>& frames) {
-    constexpr int kPadding = 2;
-    constexpr int kWidth = 2048;
     std::vector<Extent> sizes;
     std::string recipe;
     for (const Picture& frame : frames) {
         sizes.push_back(frame.size);
         recipe += frame.recipe;
     }
-    const Shelves shelves(sizes, kWidth, kPadding);
-    pack.add(name, frames.front().place, recipe, [frames, shelves] {
-        const Image texture(shelves.size.width, shelves.size.height);
-        Canvas canvas(texture);
-        for (size_t i = 0; i < frames.size(); ++i) canvas.draw(frames[i].draw(), shelves.corner(i));
-        return texture.png();
-    });
+    const Shelves shelves(sizes);
+    pack.add(name, frames.front().place, recipe,
+             [frames, shelves] { return shelves.draw([&](size_t i) { return frames[i].draw(); }).png(); });
     return shelves;
+}
+
+void addSheet(Pack& pack, const std::string& stem, const std::vector<Picture>& frames) {
+    std::vector<std::string> names;
+    for (const Picture& frame : frames) {
+        pack.claim(frame.name, frame.place);
+        names.push_back(frame.name);
+    }
+    const Shelves shelves = addTexture(pack, stem + ".png", frames);
+    pack.add(stem + ".plist", frames.front().place, shelves.frameList(stem + ".png", names));
 }
 
 /// Each frame is named after the ASCII character that it shows.
@@ -62,12 +47,12 @@ void addBitmapFont(Pack& pack, const std::string& name, const std::vector<Pictur
         "info face=\"{0}\" size={1} padding=0,0,0,0 spacing=0,0\n"
         "common lineHeight={1} base={1} scaleW={2} scaleH={3} pages=1\n"
         "page id=0 file=\"{4}\"\nchars count={5}\n",
-        name, letters.front().size.height, shelves.size.width, shelves.size.height, texture, letters.size());
+        name, letters.front().size.height, shelves.size().width, shelves.size().height, texture, letters.size());
     for (size_t i = 0; i < letters.size(); ++i) {
         const Extent size = letters[i].size;
         text += fmt::format("char id={} x={} y={} width={} height={} xoffset=0 yoffset=0 xadvance={} page=0 chnl=0\n",
-                            static_cast<int>(letters[i].name[0]), shelves.corners[i].width, shelves.corners[i].height,
-                            size.width, size.height, size.width - kOverlap);
+                            static_cast<int>(letters[i].name[0]), shelves.corner(i).x, shelves.corner(i).y, size.width,
+                            size.height, size.width - kOverlap);
     }
     pack.add(name, letters.front().place, text);
 }
@@ -86,18 +71,6 @@ bool matches(const Picture& picture, const std::string& patterns) {
 
 }  // namespace
 
-void addSheet(Pack& pack, const std::string& texture, const std::string& list, const std::vector<Picture>& frames) {
-    const Shelves shelves = addTexture(pack, texture, frames);
-    Json rectangles = Json::object();
-    for (size_t i = 0; i < frames.size(); ++i) {
-        const Picture& frame = frames[i];
-        const Extent corner = shelves.corners[i];
-        pack.claim(frame.name, frame.place);
-        rectangles.set(frame.name, Json::array({corner.width, corner.height, frame.size.width, frame.size.height}));
-    }
-    pack.add(list, frames.front().place, engine::plist::toXml(Json{{"texture", texture}, {"frames", rectangles}}));
-}
-
 void addPictures(Pack& pack, const std::vector<Picture>& pictures) {
     std::map<std::string, std::vector<Picture>> sheets;
     for (const Picture& picture : pictures) {
@@ -108,7 +81,7 @@ void addPictures(Pack& pack, const std::vector<Picture>& pictures) {
         if (name.ends_with(".fnt")) {
             addBitmapFont(pack, name, frames);
         } else {
-            addSheet(pack, name + ".png", name + ".plist", frames);
+            addSheet(pack, name, frames);
             preload.set(name + ".png", Json{{"existPlist", 1}});
         }
     }
@@ -138,7 +111,7 @@ Image contactSheet(const std::vector<Picture>& pictures, const std::string& patt
             {std::max(kLabelWidth, static_cast<int>(box.width)), static_cast<int>(box.height) + kLabelHeight});
     }
     const Shelves shelves(cells, kWidth, kGap);
-    const Image sheet(shelves.size.width, shelves.size.height);
+    const Image sheet(shelves.size().width, shelves.size().height);
     Canvas canvas(sheet);
     canvas.rectangle({0, 0, 1.0 * sheet.width(), 1.0 * sheet.height()}).fill(Colour::hex(0x2c3436));
     for (size_t i = 0; i < shown.size(); ++i) {

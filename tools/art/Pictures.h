@@ -8,9 +8,6 @@ namespace tools {
 /// Plans the loose pictures, the sprite sheets, the bitmap fonts and the list of sheets to preload.
 void addPictures(Pack& pack, const std::vector<Picture>& pictures);
 
-/// Plans one sprite sheet: its texture, and the list of its frames.
-void addSheet(Pack& pack, const std::string& texture, const std::string& list, const std::vector<Picture>& frames);
-
 /// Plans the game's TrueType font, a copy of an installed one.
 void addHeadlineFont(Pack& pack);
 

@@ -32,7 +32,8 @@ void drawHalos(Canvas& canvas, const Image& coat, Point origin, double side, con
 }
 
 bool needsOwnCoat(const Layer& layer) {
-    return std::ranges::any_of(std::array{"alpha", "blur", "shadow", "glow", "outline", "tint", "inside", "erase"},
+    return !layer.parts.empty() ||
+           std::ranges::any_of(std::array{"alpha", "blur", "shadow", "glow", "outline", "tint", "inside", "erase"},
                                [&](const char* option) { return layer.has(option); });
 }
 
@@ -43,10 +44,11 @@ void drawLayer(Canvas& canvas, Box picture, const Layer& layer) {
     // A coat only as large as the layer can reach, so that small things on large maps stay cheap.
     constexpr double kHaloRoom = 32;
     const double reach = Point(box.width, box.height).length() / 2 + kHaloRoom;
-    const Point origin(std::floor(std::max(0.0, box.centre().x - reach)),
-                       std::floor(std::max(0.0, box.centre().y - reach)));
-    Image coat(static_cast<int>(std::min(picture.width, box.centre().x + reach) - origin.x),
-               static_cast<int>(std::min(picture.height, box.centre().y + reach) - origin.y));
+    const Box room = canvas.reach();
+    const Point origin(std::floor(std::max(room.x, box.centre().x - reach)),
+                       std::floor(std::max(room.y, box.centre().y - reach)));
+    Image coat(static_cast<int>(std::min(room.right(), box.centre().x + reach) - origin.x),
+               static_cast<int>(std::min(room.bottom(), box.centre().y + reach) - origin.y));
     drawStyle(Canvas(coat).translate(origin * -1), box, layer);
     if (const auto tint = layer.colourOption("tint")) coat = coat.tinted(*tint);
     if (layer.has("blur")) coat = coat.blurred(std::max(0, static_cast<int>(layer.number("blur", 0))));
@@ -58,7 +60,18 @@ void drawLayer(Canvas& canvas, Box picture, const Layer& layer) {
     canvas.draw(coat, origin, layer.number("alpha", 1));
 }
 
+void drawMotif(Canvas& canvas, Box box, const Layer& layer) {
+    if (!layer.has("detail")) {
+        for (const Layer& part : layer.parts) drawLayer(canvas, box, part);
+        return;
+    }
+    const double width = std::clamp(layer.number("detail", 0), 1.0, 2048.0);
+    canvas.draw(render({static_cast<int>(width), static_cast<int>(width * box.height / box.width)}, layer.parts), box);
+}
+
 }  // namespace
+
+const Style kMotifStyle{"motif", drawMotif, "detail"};
 
 Image render(Extent size, const std::vector<Layer>& layers) {
     Image image(size.width, size.height);

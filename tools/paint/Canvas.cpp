@@ -2,9 +2,6 @@
 
 #include <cairo.h>
 
-#include <cstdlib>
-#include <string>
-
 namespace tools {
 
 Paint::Paint(Colour colour) : Paint(cairo_pattern_create_rgba(colour.r, colour.g, colour.b, colour.a), {}) {}
@@ -81,48 +78,6 @@ Canvas& Canvas::line(const std::vector<Point>& points) {
     return *this;
 }
 
-Canvas& Canvas::path(std::string_view data, Box box) {
-    cairo_t* const cr = context();
-    cairo_new_path(cr);
-    const Scope scope(*this);
-    translate(box.at(0, 0)).scale(box.width / 100, box.height / 100);
-
-    const std::string text(data);
-    char command = 'M';
-    std::vector<double> n;
-    for (const char* next = text.c_str(); *next;) {
-        char* end = nullptr;
-        const double number = std::strtod(next, &end);
-        if (end == next) {
-            if (std::isupper(*next)) command = *next;
-            if (*next++ == 'Z') cairo_close_path(cr);
-            continue;
-        }
-        next = end;
-        n.push_back(number);
-        if (command == 'M' && n.size() == 2) {
-            cairo_move_to(cr, n[0], n[1]);
-            command = 'L';
-        } else if (command == 'L' && n.size() == 2) {
-            cairo_line_to(cr, n[0], n[1]);
-        } else if (command == 'O' && n.size() == 3) {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, n[0], n[1], n[2], 0, kTurn);
-        } else if (command == 'Q' && n.size() == 4) {
-            Point from;
-            cairo_get_current_point(cr, &from.x, &from.y);
-            cairo_curve_to(cr, (from.x + 2 * n[0]) / 3, (from.y + 2 * n[1]) / 3, (n[2] + 2 * n[0]) / 3,
-                           (n[3] + 2 * n[1]) / 3, n[2], n[3]);
-        } else if (command == 'C' && n.size() == 6) {
-            cairo_curve_to(cr, n[0], n[1], n[2], n[3], n[4], n[5]);
-        } else {
-            continue;
-        }
-        n.clear();
-    }
-    return *this;
-}
-
 Canvas& Canvas::fill(const Paint& paint) {
     cairo_set_source(context(), paint.pattern());
     cairo_fill_preserve(context());
@@ -152,6 +107,12 @@ Canvas& Canvas::rim(const Paint& paint, double width) {
 Box Canvas::bounds() const {
     Point from, to;
     cairo_path_extents(context(), &from.x, &from.y, &to.x, &to.y);
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+Box Canvas::reach() const {
+    Point from, to;
+    cairo_clip_extents(context(), &from.x, &from.y, &to.x, &to.y);
     return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 

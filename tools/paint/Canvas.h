@@ -86,7 +86,10 @@ public:
     Canvas& circle(Point centre, double radius) { return ellipse(Box::around(centre, 2 * radius, 2 * radius)); }
     Canvas& polygon(const std::vector<Point>& corners);
     Canvas& line(const std::vector<Point>& points);
-    /// Path data as in SVG (absolute M, L, Q, C and Z, and "O x y r" for a circle), with 0..100 spanning the box.
+    /// An open curve from the first point to the last, drawn towards those between.
+    Canvas& curve(const std::vector<Point>& points);
+    /// Path data as in SVG (absolute M, L, Q, C and Z), with 0..100 spanning the box. "O x y r" is a circle,
+    /// "B x y..." a blob inside those corners, and "T x y r..." a limb that tapers from joint to joint.
     Canvas& path(std::string_view data, Box box);
 
     Canvas& fill(const Paint& paint);
@@ -96,6 +99,8 @@ public:
     Canvas& rim(const Paint& paint, double width);
     /// The bounds of the shape.
     Box bounds() const;
+    /// The bounds of where paint can still land.
+    Box reach() const;
 
     void draw(const Image& image, Point topLeft, double opacity = 1);
     void draw(const Image& image, Box box);

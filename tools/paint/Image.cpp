@@ -85,7 +85,7 @@ Image Image::blurred(int radius) const {
     return result;
 }
 
-Image Image::trimmed() const {
+Cutout Image::trimmed() const {
     const std::uint32_t* pixel = pixelsOf(*this);
     const int columns = width(), rows = height();
     int left = columns, right = 0, top = rows, bottom = 0;
@@ -100,7 +100,7 @@ Image Image::trimmed() const {
     }
     Image result(right - left, bottom - top);
     Canvas(result).draw(*this, Point(-left, -top));
-    return result;
+    return {result, left, top};
 }
 
 Image Image::tinted(Colour tint) const {

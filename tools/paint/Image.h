@@ -10,6 +10,8 @@ using cairo_surface_t = struct _cairo_surface;
 
 namespace tools {
 
+struct Cutout;
+
 /// A bitmap with alpha, transparent at first. Copies share their pixels.
 class Image {
 public:
@@ -24,7 +26,7 @@ public:
 
     Image blurred(int radius) const;
     /// Without its transparent margins.
-    Image trimmed() const;
+    Cutout trimmed() const;
     /// Light and shade kept, every hue replaced by one.
     Image tinted(Colour tint) const;
 
@@ -33,6 +35,13 @@ public:
 
 private:
     std::shared_ptr<cairo_surface_t> surface_;
+};
+
+/// A part of an image, and where it was.
+struct Cutout {
+    Image image;
+    int left = 0;
+    int top = 0;
 };
 
 }  // namespace tools

@@ -34,7 +34,7 @@ Image emojiImage(const std::string& emoji) {
     pango_layout_get_pixel_size(layout.get(), &width, &height);
     const Image image(width, height);
     pango_cairo_show_layout(Canvas(image).context(), layout.get());
-    return image.trimmed();
+    return image.trimmed().image;
 }
 
 Canvas& traceText(Canvas& canvas, const std::string& text, Box box, Fit fit) {

@@ -83,12 +83,11 @@ void symbol(Canvas& canvas, Box box, const Layer& layer) {
 void shape(Canvas& canvas, Box box, const Layer& layer) {
     const Colour colour = layer.colour(0, kSteel);
     const Box bounds = canvas.path(layer.subject, box).bounds();
-    canvas.stroke(kInk, 2 * layer.number("edge", 1.3));
+    canvas.stroke(kInk, 2 * layer.number("edge", 1.3)).fill(colour.lit(1.25).lighter(0.2)).clip();
+    // The body, a little lower than the outline, leaves a rim of light.
+    canvas.path(layer.subject, box.moved(0.8, 1.6));
     canvas.fill(Paint::linear(bounds.at(0.3, 0), bounds.at(0.7, 1),
-                              {{0, colour.lit(1.2)}, {0.45, colour}, {1, layer.colour(1, colour.darker(0.5))}}));
-    const Canvas::Scope scope(canvas);
-    canvas.clip().path(layer.subject, box.moved(1, 1.5));
-    canvas.stroke(Paint::down(bounds, {{0, kWhite.faded(0.26)}, {0.6, kWhite.faded(0)}}), 2);
+                              {{0, colour.lit(1.1)}, {0.45, colour}, {1, layer.colour(1, colour.darker(0.5))}}));
 }
 
 /// A filled path with no modelling.

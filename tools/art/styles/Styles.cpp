@@ -3,7 +3,8 @@
 namespace tools {
 
 const Style* findStyle(std::string_view name) {
-    for (const auto table : {surfaceStyles, controlStyles, markStyles, lightStyles, sceneryStyles}) {
+    for (const auto table :
+         {surfaceStyles, controlStyles, markStyles, lightStyles, sceneryStyles, solidStyles, terrainStyles}) {
         for (const Style& style : table()) {
             if (style.name == name) return &style;
         }

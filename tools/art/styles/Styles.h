@@ -13,5 +13,7 @@ std::span<const Style> controlStyles();
 std::span<const Style> markStyles();
 std::span<const Style> lightStyles();
 std::span<const Style> sceneryStyles();
+std::span<const Style> solidStyles();
+std::span<const Style> terrainStyles();
 
 }  // namespace tools
