@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/Files.h"
 #include "shell/Locallanguage.h"
+#include "world/rules/MapRules.h"
 
 namespace game {
 namespace {

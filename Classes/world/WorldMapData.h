@@ -36,8 +36,6 @@ struct WorldBuilding {
 /// The model behind the world map: the terrain, the buildings loaded around the recent view centres, and their names.
 class WorldMapData {
 public:
-    /// An area reply covers the tiles up to this far from its centre, on both axes.
-    static constexpr int kAreaRadius = 10;
     /// How many buildings outside the latest area stay cached.
     static constexpr int kKeptBuildings = 100;
 

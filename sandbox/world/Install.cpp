@@ -1,5 +1,6 @@
 #include "sandbox/Features.h"
 #include "sandbox/world/BaseDefence.h"
+#include "sandbox/world/MapRequests.h"
 
 namespace sandbox {
 namespace {
@@ -9,6 +10,7 @@ constexpr ArmyForm kVeteranDefence{{{1, 2, 60}, {3, 2, 60}, {1, 1, 80}, {2, 2, 4
 }  // namespace
 
 void installWorld(Registry& registry) {
+    installMapRequests(registry);
     registry.onNewPlayer([](Player& player) {
         if (player.isVeteran()) player.state<BaseDefence>().army = kVeteranDefence;
     });
