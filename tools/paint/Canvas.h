@@ -97,6 +97,8 @@ public:
     Canvas& dashed(const Paint& paint, double width, double dash, double gap);
     /// Strokes only the inner side of the outline.
     Canvas& rim(const Paint& paint, double width);
+    /// Points along the shape's outline, `step` apart.
+    std::vector<Point> walk(double step) const;
     /// The bounds of the shape.
     Box bounds() const;
     /// The bounds of where paint can still land.

@@ -101,6 +101,21 @@ Canvas& Canvas::curve(const std::vector<Point>& points) {
     return *this;
 }
 
+std::vector<Point> Canvas::walk(double step) const {
+    const std::unique_ptr<cairo_path_t, void (*)(cairo_path_t*)> flat(cairo_copy_path_flat(context()),
+                                                                      cairo_path_destroy);
+    std::vector<Point> points;
+    for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
+        if (flat->data[i].header.type == CAIRO_PATH_CLOSE_PATH) continue;
+        const Point corner(flat->data[i + 1].point.x, flat->data[i + 1].point.y);
+        if (points.empty()) points.push_back(corner);
+        for (Point ahead; (ahead = corner - points.back()).length() >= step;) {
+            points.push_back(points.back() + ahead * (step / ahead.length()));
+        }
+    }
+    return points;
+}
+
 Canvas& Canvas::path(std::string_view data, Box box) {
     cairo_new_path(context());
     const Scope scope(*this);

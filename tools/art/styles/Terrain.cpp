@@ -47,6 +47,30 @@ void road(Canvas& canvas, Box box, const Layer& layer) {
     if (layer.colours.size() > 2) canvas.dashed(layer.colours[2], 2.5, 22, 20);
 }
 
+/// Water between ragged banks. Colours: water, ripples.
+void river(Canvas& canvas, Box box, const Layer& layer) {
+    const double width = layer.number("width", 44);
+    const Colour water = layer.colour(0, kToxic);
+    const auto course = canvas.curve(layer.points("via", box)).walk(5);
+    const auto flood = [&](double share, Colour colour, int seed) {
+        for (const Point point : course) {
+            const double swell = 0.3 + 1.4 * cloudNoise(point.x / 70, point.y / 70, seed);
+            canvas.circle(point, width / 2 * share * swell).fill(colour);
+        }
+    };
+    flood(1.7, kInk.faded(0.035), 2);
+    flood(1.15, Colour::hex(0x1d2216), 1);
+    flood(1, water.darker(0.5), 1);
+    flood(0.78, water.faded(0.1), 1);
+    flood(0.45, water.lit(1.2).faded(0.1), 3);
+    Dice dice(layer.seed());
+    for (const Point point : course) {
+        const Point start = point + Point(dice.roll(-0.35, 0.15), dice.roll(-0.25, 0.25)) * width;
+        canvas.line({start, start + Point(dice.roll(2, 12), 0)});
+        canvas.stroke(layer.colour(1, kWhite).faded(dice.roll(0, 0.5)), 1.3);
+    }
+}
+
 /// A paved diamond. Colours: slabs, markings.
 void pad(Canvas& canvas, Box box, const Layer& layer) {
     const Colour colour = layer.colour(0, kConcrete);
@@ -167,6 +191,7 @@ void pool(Canvas& canvas, Point foot, double size, Colour colour, Dice& dice) {
 }
 
 constexpr Style kStyles[] = {
+    {"river", river, "via width"},
     {"ground", ground, "tile patch"},
     {"road", road, "via width winding"},
     {"pad", pad, "slabs"},
