@@ -19,7 +19,7 @@ constexpr std::string_view kFileList = "FileName.plist";
 bool isDownloadable(const fs::path& file) {
     const std::string name = file.filename().string();
     std::error_code ignored;
-    return file.extension() == ".json" ||
+    return name.starts_with("config_") || file.extension() == ".json" || file.extension() == ".ini" ||
            fs::exists(file.parent_path() / (name.substr(0, name.find('.')) + ".plist"), ignored);
 }
 

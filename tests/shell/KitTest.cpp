@@ -1,0 +1,202 @@
+#include "shell/kit/Kit.h"
+
+#include <gmock/gmock.h>
+
+#include "base/Hero.h"
+#include "shell/kit/Choices.h"
+#include "shell/kit/CutomWaitingView.h"
+#include "shell/kit/PagedScrollView.h"
+#include "shell/kit/SideScreen.h"
+#include "shell/kit/UnfoldingList.h"
+#include "tests/support/DeviceTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class KitTest : public test::DeviceTest {
+protected:
+    ~KitTest() override { director.setFrameSize({1136, 640}); }
+
+    void play(float seconds) {
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) director.update(1.f / 60);
+    }
+
+    void drag(Vec2 from, Vec2 by) {
+        director.update(0);
+        director.touchBegan(0, from);
+        director.touchMoved(0, from + by);
+        director.touchEnded(0, from + by);
+    }
+
+    void tap(const Node& node) { drag(node.worldBox().center(), {}); }
+
+    Director& director = Director::get();
+    Node& scene = director.scene();
+};
+
+TEST_F(KitTest, AnAlertRunsTheCallbackOfTheButtonThatClosesIt) {
+    for (const auto& [button, expected] : {std::pair{"confirm", "yes"}, {"cancel", "no"}, {"close", ""}}) {
+        std::string answer;
+        const Weak<AlertBox> box = confirm("?", [&] { answer = "yes"; }).setCancelCallback([&] { answer = "no"; });
+        tap(*box->panel().child(button));
+        EXPECT_EQ(answer, expected);
+        EXPECT_FALSE(box);
+    }
+}
+
+TEST_F(KitTest, AConfirmationLapsesWithTheLayerThatAsked) {
+    struct Asker : Layer {
+        using Layer::confirm;
+    };
+    bool confirmed = false;
+    auto& asker = scene.add(std::make_unique<Asker>());
+    AlertBox& box = asker.confirm("?", [&] { confirmed = true; });
+    asker.remove();
+    tap(*box.panel().child("confirm"));
+    EXPECT_FALSE(confirmed);
+}
+
+TEST_F(KitTest, OnlyAReplyWithASuccessCodeIsAccepted) {
+    const struct {
+        const char* reply;
+        Success rule;
+        bool accepted;
+        bool alerts;
+    } cases[] = {
+        {R"({"backCode":-1})", Success::MinusOne, true, false},
+        {R"({"backCode":-2})", Success::MinusOne, false, true},
+        {R"({"backCode":-2})", Success::Negative, true, false},
+        {R"({"backCode":0})", Success::Negative, false, true},
+        {R"({"backCode":0})", Success::NotPositive, true, false},
+        {"{}", Success::NotPositive, false, true},
+        {"garbage", Success::NotPositive, false, false},
+    };
+    for (const auto& row : cases) {
+        scene.removeChildren();
+        EXPECT_EQ(accepted(Reply(row.reply), row.rule), row.accepted) << row.reply;
+        EXPECT_EQ(AlertBox::getInstance() != nullptr, row.alerts) << row.reply;
+    }
+}
+
+TEST_F(KitTest, TheWaitingViewBlocksTouchesAtOnceAndComesOnlyOnce) {
+    int clicks = 0;
+    auto& button = scene.add(ui::button("secLVsBn01.png", [&] { ++clicks; }), centered());
+    CutomWaitingView::CreateWaitingAction(true);
+    CutomWaitingView::CreateWaitingAction(true);
+    tap(button);
+    CutomWaitingView::DeleteWaitingAction();
+    tap(button);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(KitTest, AFullScreenIsWholeAndHidesTheMapOnlyWhileInPlace) {
+    for (const Size frame : {Size{1136, 640}, Size{960, 640}, Size{1280, 600}}) {
+        director.setFrameSize(frame);
+        const Rect visible = VisibleRect::getVisibleRect();
+        Node& map = scene.add(ui::group(), atZ(z::kMap));
+        const Weak<SideScreen> screen = present<SideScreen>(z::kScreen, "bg1.png", "Title");
+        EXPECT_TRUE(map.isShown());
+
+        play(0.3f);
+        const Rect panel = screen->panel().worldBox();
+        EXPECT_TRUE(visible.contains(panel.origin) && visible.contains(panel.at(Anchor::TopRight))) << frame.width;
+        EXPECT_FALSE(map.isShown());
+
+        screen->close();
+        EXPECT_TRUE(map.isShown());
+        play(0.3f);
+        EXPECT_FALSE(screen);
+    }
+}
+
+TEST_F(KitTest, AStrayingFingerPressesNoButtonOfAListExceptDuringTheGuide) {
+    const struct {
+        NewbieGuideStage stage;
+        float distance;
+        bool clicks;
+    } cases[] = {{NewbieGuideStage::Finished, 4, true},
+                 {NewbieGuideStage::Finished, 25, false},
+                 {NewbieGuideStage::Last, 25, true}};
+    for (const auto& row : cases) {
+        Hero::getInstance().setNewBieGuide(row.stage);
+        scene.removeChildren();
+        bool clicked = false;
+        auto& list = scene.add(ui::list({300, 200}), centered());
+        auto& button = list.append(ui::button("secLVsBn01.png", [&] { clicked = true; }));
+        list.append(ui::group({300, 900}));
+        list.layOut();
+        drag(button.worldBox().center(), {row.distance, 0});
+        EXPECT_EQ(clicked, row.clicks) << row.distance;
+    }
+    Hero::getInstance().setNewBieGuide(NewbieGuideStage::Unknown);
+}
+
+TEST_F(KitTest, PagesTurnInAnEndlessRing) {
+    auto& view = scene.add(std::make_unique<PagedScrollView>(Size{400, 200}), centered());
+    for (int i = 0; i < 4; ++i) view.addPage();
+    std::vector<int> rested;
+    view.PagedScrollViewAutoScrollEnd = [&](int page) { rested.push_back(page); };
+
+    for (const float swipe : {-50.f, -50.f, -19.f, -50.f, -50.f, 50.f}) {
+        drag(view.worldBox().center(), {swipe, 0});
+        if (std::abs(swipe) >= 20) view.scrollPageView(1);  // Ignored: a page is turning.
+        play(0.7f);
+    }
+    EXPECT_THAT(rested, ElementsAre(2, 3, 4, 1, 4));
+}
+
+TEST_F(KitTest, ARowUnfoldsAtTheTopAndAListRebuiltMeanwhileStaysUsable) {
+    auto& list = scene.add(std::make_unique<ui::UnfoldingList>(Size{790, 400}), centered());
+    const auto fill = [&] {
+        list.clear();
+        for (int i = 0; i < 9; ++i) list.addRow([](Size size) { return ui::group(size); });
+    };
+    fill();
+    list.toggle(1);
+    play(0.1f);
+    fill();
+    play(0.1f);
+    ASSERT_TRUE(list.isTouchEnabled());
+
+    list.toggle(3);
+    list.toggle(4);  // Ignored: a row is moving.
+    play(0.6f);
+    EXPECT_FALSE(list.isUnfolded(4));
+    EXPECT_NEAR(list.row(3)->worldBox().top(), list.worldBox().top(), 0.5);
+    EXPECT_NEAR(list.row(3)->height(), list.height(), 0.5);
+
+    list.toggle(3);
+    play(0.6f);
+    EXPECT_EQ(list.row(3)->height(), list.row(2)->height());
+}
+
+TEST_F(KitTest, ARadioGroupKeepsExactlyOneOptionOn) {
+    std::vector<int> heard;
+    ui::RadioGroup group(1, [&](int value) { heard.push_back(value); });
+    auto& first = scene.add(group.option(1, "One"), at(0.3f, 0.5f));
+    auto& second = scene.add(group.option(2, "Two"), at(0.6f, 0.5f));
+    tap(second);
+    tap(second);
+    EXPECT_THAT(heard, ElementsAre(2));
+    EXPECT_FALSE(first.isOn());
+    EXPECT_TRUE(second.isOn());
+}
+
+TEST_F(KitTest, ASwingStepsTenDegreesAFrameAndEndsWhereItBegan) {
+    Node& marker = scene.add(ui::group());
+    marker.setRotation(7);
+    marker.run(ShakeAngle(0.4f, 30));
+    std::vector<float> angles;
+    for (int frame = 0; frame < 9; ++frame) {
+        director.update(1.f / 60);
+        angles.push_back(marker.rotation());
+    }
+    EXPECT_THAT(angles, ElementsAre(20, 10, 0, -10, -20, -30, -20, -10, 0));
+    play(0.4f);
+    EXPECT_EQ(marker.rotation(), 7);
+}
+
+}  // namespace
+}  // namespace game
