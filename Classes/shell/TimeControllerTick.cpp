@@ -13,6 +13,7 @@
 #include "shell/kit/Dialogs.h"
 #include "world/HeroTroopsData.h"
 #include "world/MissionData.h"
+#include "world/Screens.h"
 
 namespace game {
 namespace {
@@ -190,7 +191,7 @@ void TimeController::tickEnergy() {
 void TimeController::tickAttacks() {
     spendOnEach(attacks_, 1);
     // TODO(base): AlwaysInWorldLayer::updateBeAttackLabel()
-    // TODO(world): BeAttackedDetailLayer::updateTime()
+    refreshIncomingAttacks();
     std::erase_if(attacks_, hasRunOut);
 }
 

@@ -41,4 +41,16 @@ bool hasMonsters(const ArmyForm& army) {
         army, [](const MonsterStruct& slot) { return isMonster(slot.type, slot.level) && slot.count > 0; });
 }
 
+ArmyForm limitedToOwned(ArmyForm army, std::span<const PlayerMonsterStruct> owned) {
+    constexpr std::array<int, kArmySlots> kFillingOrder{0, 3, 4, 1, 2, 5};
+    std::vector<PlayerMonsterStruct> left(owned.begin(), owned.end());
+    for (const int index : kFillingOrder) {
+        MonsterStruct& slot = army[index];
+        const auto stack = std::ranges::find_if(left, [&](const auto& own) { return own.is(slot.type, slot.level); });
+        slot.count = stack == left.end() ? 0 : std::max(std::min(slot.count, stack->count), 0);
+        if (stack != left.end()) stack->count -= slot.count;
+    }
+    return army;
+}
+
 }  // namespace game

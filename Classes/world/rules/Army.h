@@ -37,4 +37,8 @@ ArmyForm armyFormOf(std::span<const PlayerMonsterStruct> stacks);
 /// Whether any slot holds a monster.
 bool hasMonsters(const ArmyForm& army);
 
+/// The army, cut down to what the owned stacks can fill: a stored army may name monsters that were lost since. Slots
+/// of one kind share its stack, and one that gets nothing keeps its kind.
+ArmyForm limitedToOwned(ArmyForm army, std::span<const PlayerMonsterStruct> owned);
+
 }  // namespace game

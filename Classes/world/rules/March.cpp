@@ -20,4 +20,10 @@ float legProgress(int secondsLeft, int totalSeconds) {
     return static_cast<float>(done) / static_cast<float>(totalSeconds);
 }
 
+std::int64_t gatheredSoFar(int secondsLeft, int totalSeconds, std::int64_t load) {
+    if (totalSeconds <= 0) return load;
+    const int done = totalSeconds - std::clamp(secondsLeft, 0, totalSeconds);
+    return load / totalSeconds * done + load % totalSeconds * done / totalSeconds;
+}
+
 }  // namespace game

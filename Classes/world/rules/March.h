@@ -38,5 +38,7 @@ int gatheringLegSeconds(int secondsLeft, std::int64_t gathered, std::int64_t loa
 
 /// The share of a leg that is done, 0 to 1; a leg of no length is complete.
 float legProgress(int secondsLeft, int totalSeconds);
+/// The same share of `load`.
+std::int64_t gatheredSoFar(int secondsLeft, int totalSeconds, std::int64_t load);
 
 }  // namespace game

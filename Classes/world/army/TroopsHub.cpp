@@ -1,0 +1,42 @@
+#include "world/army/TroopsHub.h"
+
+#include "battle/WarfareData.h"
+#include "production/MonsterCreateData.h"
+#include "shell/kit/Kit.h"
+#include "world/MissionData.h"
+#include "world/army/setArmyLayer.h"
+#include "world/marches/MissionLayer.h"
+
+namespace game {
+
+TroopsHub::TroopsHub(std::string title, std::string armyCaption, const ArmyOrder& order, const Army& army)
+    : SideScreen("bg1.png", std::move(title)) {
+    addPane<setArmyLayer>(std::move(armyCaption), order, army);
+    addPane<MissionLayer>(tr("L_zxrw"));
+    // TODO(production): addPane<CureTroopsLayer>(tr("L_zlbd")), and its updateDataUI() whenever the tab is chosen
+    tabs().addTab(tr("L_zlbd"), [this] { cureShown_ = true; });
+    jumpTo(TroopsTab::Army);
+
+    updateMissionPromptIcon();
+    updateCurePromptIcon();
+    listen({DispatchMsgType::MarchesChanged}, [this] { updateMissionPromptIcon(); });
+    listen({DispatchMsgType::WoundedChanged}, [this] { updateCurePromptIcon(); });
+}
+
+void TroopsHub::close() {
+    // At once, not after the slide: by then the next army screen may have opened.
+    if (!isClosing()) WarfareData::share().reductionSetArmy();
+    SideScreen::close();
+}
+
+void TroopsHub::updateMissionPromptIcon() {
+    const int marches = static_cast<int>(MissionData::getInstance().missions().size());
+    GeneralMethod::updatePromptIcon(tabs().tab(static_cast<int>(TroopsTab::Marches)), marches);
+}
+
+void TroopsHub::updateCurePromptIcon() {
+    const int wounded = MonsterCreateData::getInstance().getCureMonsterCount();
+    GeneralMethod::updatePromptIcon(tabs().tab(static_cast<int>(TroopsTab::Cure)), wounded);
+}
+
+}  // namespace game

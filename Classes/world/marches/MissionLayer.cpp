@@ -1,0 +1,170 @@
+#include "world/marches/MissionLayer.h"
+
+#include <algorithm>
+
+#include "base/Hero.h"
+#include "net/SocketChat.h"
+#include "shell/TimeController.h"
+#include "shell/kit/Kit.h"
+#include "world/HeroTroopsData.h"
+#include "world/MissionData.h"
+#include "world/marches/MissionDetailLayer.h"
+#include "world/rules/MarchPlan.h"
+
+namespace game {
+namespace {
+
+constexpr float kRowHeight = 96;
+constexpr float kRowGap = 10;
+constexpr float kBarWidth = 500;
+constexpr std::string_view kGuardingText = "防御中...";
+
+/// How a row looks in one state of its march.
+struct LegLook {
+    MarchState state;
+    std::string_view icon;
+    std::string_view button;
+    std::string_view captionKey;
+};
+
+constexpr LegLook kLegLooks[] = {
+    {MarchState::Marching, "march_icon.png", "secLVspUp.png", "L_ddsj"},
+    {MarchState::Staying, "seize_icon.png", "secLVbackBn.png", "L_cjzy"},
+    {MarchState::Returning, "retreat_icon.png", "secLVspUp.png", "L_fhsj"},
+};
+
+int secondsLeft(int id) {
+    return TimeController::getInstence().getMissionTime(id);
+}
+
+/// Outlives the list, since the gems are gone whether or not it is still open.
+void legFinished(int id, MarchState leg, const Reply& reply) {
+    if (!accepted(reply)) return;
+    const int gems = reply["spendGold"].asInt();
+    host::analytics::onPurchase(leg == MarchState::Marching ? "完成行军" : "完成撤军", 1, gems);
+    Hero::getInstance().updateGems(gems, false);
+    // An arrival is the server's to announce.
+    if (leg == MarchState::Marching) return;
+    TimeController::getInstence().eraseMissionTime(id);
+    HeroTroopsData::getInstance().updatePlayerMonster(id);
+    MissionData::getInstance().eraseMission(id);
+}
+
+void finishLeg(int id, MarchState leg) {
+    if (secondsLeft(id) == 0 || MissionData::getInstance().getMission(id).state != leg) {
+        alert(tr("L_wcwfjs"));
+        return;
+    }
+    const SocketRequestType type =
+        leg == MarchState::Marching ? SocketRequestType::CompleteMissionGoto : SocketRequestType::CompleteMissionBack;
+    SocketChat::getInstance().sendInfoToServer(type, {{"id", id}},
+                                               [id, leg](const Reply& reply) { legFinished(id, leg, reply); });
+}
+
+}  // namespace
+
+MissionLayer::MissionLayer(Size size) : Layer(size) {
+    list_ = &add(ui::list({size.width, 0.94f * size.height}, kRowGap), centered());
+    const TextStyle emptyStyle = font(30).colored(color::kSteel).fitted(0.9f * size.width);
+    emptyText_ = &add(ui::label(tr("L_mybdzx"), emptyStyle), centered());
+    initScrollViewCell();
+    everyFrame([this](float) { updateTime(); });
+}
+
+void MissionLayer::initScrollViewCell() {
+    const std::vector<MarchMission>& marches = MissionData::getInstance().missions();
+    rows_.clear();
+    list_->clear();
+    emptyText_->setVisible(marches.empty());
+    for (const MarchMission& march : marches) list_->append(createSpr(march));
+}
+
+NodePtr MissionLayer::createSpr(const MarchMission& march) {
+    const int id = march.id;
+    const bool atPoint = march.type == MarchType::ResourcePoint;
+    const bool staying = march.state == MarchState::Staying;
+    const auto* look = std::ranges::find(kLegLooks, march.state, &LegLook::state);
+    const bool known = look != std::end(kLegLooks);
+
+    auto row = ui::frame("secLVtextBg01.png", {1_own, kRowHeight});
+    row->setName("march");
+    const std::string_view stateIcon = !known ? "" : staying && !atPoint ? "unionFunc5.png" : look->icon;
+    const float left = row->add(ui::icon(stateIcon), inside(Anchor::Left, {12, 0}).named("iconBG")).box().right() + 14;
+    const TextStyle nameStyle = font(23).shadowed({2, -1});
+    auto heading = ui::row(8, ui::label(march.name, nameStyle.colored(color::kGold).fitted(280)),
+                           ui::label(fmt::format("(LV.{})", march.level), nameStyle));
+    if (atPoint) {
+        heading->push(
+            ui::plate("secLVcoordBg.png", fmt::format("{},{}", march.position.x, march.position.y), font(15)));
+    }
+    row->add(std::move(heading), at(0, 0.7f, Anchor::Left).offset(left, 0));
+    row->add(ui::button("secLVinfo.png",
+                        [id] { present<MissionDetailLayer>(z::kAlert, MissionData::getInstance().getMission(id)); }),
+             at(0.84f, 0.5f));
+
+    Row& shown = rows_.emplace_back(Row{.march = march});
+    if (!known) return row;
+    row->add(ui::button(std::string(look->button),
+                        [this, id, staying, leg = march.state] {
+                            staying ? backItemCallback(id) : completedImmediatelyItemCallback(id, leg);
+                        }),
+             at(0.94f, 0.5f));
+    shown.bar = &row->add(ui::fillBar("secLVtimeBarBg.png", "secLVmisTimeBar.png", kBarWidth),
+                          at(0, 0.28f, Anchor::Left).offset(left, 0));
+    if (atPoint) shown.caption = tr(look->captionKey) + (staying ? ": " : " ");
+    showProgress(shown);
+    return row;
+}
+
+void MissionLayer::updateTime() {
+    MissionData& model = MissionData::getInstance();
+    const bool changed = model.getMarchEndID() != MissionData::kNoMarch ||
+                         model.getSeizeEndID() != MissionData::kNoMarch ||
+                         !std::ranges::equal(rows_, model.missions(), [](const Row& row, const MarchMission& march) {
+                             return row.march.id == march.id && row.march.state == march.state;
+                         });
+    if (changed) {
+        model.setMarchEndID(MissionData::kNoMarch);
+        model.setSeizeEndID(MissionData::kNoMarch);
+        return initScrollViewCell();
+    }
+    std::ranges::for_each(rows_, showProgress);
+}
+
+void MissionLayer::showProgress(const Row& row) {
+    if (!row.bar) return;
+    const MarchMission& march = row.march;
+    const int left = secondsLeft(march.id);
+    const float share = legProgress(left, march.totalTime);
+    const bool staying = march.state == MarchState::Staying;
+    row.bar->setShare(staying && march.type == MarchType::Garrison ? 1 : share);
+
+    if (!staying) return row.bar->setText(row.caption + GeneralMethod::translateSecondsToDate(left));
+    if (march.type != MarchType::ResourcePoint) return row.bar->setText(std::string(kGuardingText));
+    row.bar->setText(fmt::format("{}{}/{}", row.caption,
+                                 GeneralMethod::changeFloatToString(gatheredSoFar(left, march.totalTime, march.load)),
+                                 GeneralMethod::changeFloatToString(march.load)));
+}
+
+void MissionLayer::backItemCallback(int id) {
+    // The socket client turns the march round; only a refusal is left to show.
+    const auto recall = [this, id] {
+        request(SocketRequestType::MissionBack, {{"id", id}}, [](const Reply& reply) { accepted(reply); });
+    };
+    if (secondsLeft(id) < 1) return recall();
+    confirm(tr("L_bdfh"), recall);
+}
+
+void MissionLayer::completedImmediatelyItemCallback(int id, MarchState leg) {
+    const int price = gemsToFinishLeg(secondsLeft(id));
+    const int gems = Hero::getInstance().getHeroGems();
+    if (gems >= price) {
+        confirm(tr("L_hfbswc", {{"use", price}}), [id, leg] { finishLeg(id, leg); });
+    } else if (leg == MarchState::Marching) {
+        GeneralMethod::checkGoldNumber(price);
+    } else {
+        alert(tr("L_bsbzgm", {{"use", price}, {"have", gems}, {"need", price - gems}}));
+    }
+}
+
+}  // namespace game
