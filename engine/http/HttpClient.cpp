@@ -26,7 +26,6 @@ std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* targ
 
 void configure(CURL* curl, const HttpRequest& request, std::string& body) {
     const auto milliseconds = [](float seconds) { return std::lround(seconds * 1000); };
-    curl_easy_reset(curl);  // Keeps the cookies.
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -34,7 +33,7 @@ void configure(CURL* curl, const HttpRequest& request, std::string& body) {
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
+    curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // Switches cookies on, with no file.
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     // A kept connection that has gone stale would make the library send a POST twice.
     curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
@@ -51,6 +50,8 @@ void configure(CURL* curl, const HttpRequest& request, std::string& body) {
 }  // namespace
 
 struct HttpClient::Worker {
+    Worker() { curl_share_setopt(cookies.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE); }
+
     ~Worker() {
         stopping = true;
         curl_multi_wakeup(multi.get());
@@ -58,8 +59,10 @@ struct HttpClient::Worker {
 
     HttpResponse perform(const HttpRequest& request) {
         HttpResponse response{.tag = request.tag};
+        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
+        curl_easy_setopt(easy.get(), CURLOPT_SHARE, cookies.get());
         configure(easy.get(), request, response.body);
-        if (const CURLcode result = transfer(); result != CURLE_OK) {
+        if (const CURLcode result = transfer(easy.get()); result != CURLE_OK) {
             return {.tag = request.tag, .error = curl_easy_strerror(result)};
         }
         long status = 0;
@@ -70,8 +73,8 @@ struct HttpClient::Worker {
     }
 
     /// Goes through the multi interface, so that quitting need not wait for a slow server.
-    CURLcode transfer() {
-        curl_multi_add_handle(multi.get(), easy.get());
+    CURLcode transfer(CURL* easy) {
+        curl_multi_add_handle(multi.get(), easy);
         int running = 0;
         while (curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0 && !stopping) {
             curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
@@ -79,14 +82,14 @@ struct HttpClient::Worker {
         int queued = 0;
         const CURLMsg* done = curl_multi_info_read(multi.get(), &queued);
         const CURLcode result = done ? done->data.result : CURLE_ABORTED_BY_CALLBACK;
-        curl_multi_remove_handle(multi.get(), easy.get());
+        curl_multi_remove_handle(multi.get(), easy);
         return result;
     }
 
     /// Taken first, so that the scheduler outlives this thread when the program ends.
     Scheduler& scheduler = Scheduler::main();
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> cookies{curl_share_init(), curl_share_cleanup};
     std::atomic<bool> stopping = false;
     WorkerThread thread;
 };

@@ -50,7 +50,7 @@ void main() {{
 constexpr std::array<std::string_view, 4> kShading{
     "texel.rgb",
     "vec3(luma)",
-    "min(luma * vec3(1.45, 1.2, 0.2) + texel.a * vec3(0.14, 0.1, 0.0), texel.a)",
+    "min(luma * vec3(1.2, 1.0, 0.3) + texel.a * vec3(0.08, 0.06, 0.0), texel.a)",
     "min(texel.rgb + texel.a * (50.0 / 255.0), texel.a)",
 };
 

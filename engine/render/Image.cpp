@@ -48,6 +48,12 @@ Size readJpegSize(std::istream& file) {
 void startCodecs() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+
+    // The library frees what it keeps for a thread only when it has started that thread itself.
+    struct ThreadCleanup {
+        ~ThreadCleanup() { SDL_TLSCleanup(); }
+    };
+    thread_local const ThreadCleanup cleanup;
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ struct Window::State {
         gpu.reset();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        if (hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     /// Empty on success, or else the reason.
@@ -53,7 +52,6 @@ struct Window::State {
     void followFocus() const;
     Vec2 toWorld(int x, int y) const { return Director::get().frameToWorld(Vec2{x, y} * pixelDensity); }
 
-    bool hasVideo = false;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::optional<Gpu> gpu;
@@ -70,8 +68,7 @@ std::string Window::State::open(const Options& options) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!hasVideo) return std::string("there is no display: ") + SDL_GetError();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("there is no display: ") + SDL_GetError();
     if (showsNothing(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)";
     }
@@ -89,6 +86,8 @@ std::string Window::State::open(const Options& options) {
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) return std::string("OpenGL ES 2 is not available: ") + SDL_GetError();
 
+    // Graphics drivers do not unload cleanly, so this one and the video system stay for the rest of the program.
+    SDL_GL_LoadLibrary(nullptr);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     gpu.emplace();
