@@ -24,7 +24,7 @@ void BuildingData::initBuildingData(const Json& rows) {
         createBulidingData({buildingAutoID(type, coordinate), type, row[1].asInt(), coordinate, row[3].asInt()});
     }
     // TODO(base): PlayerMapLayer and ResourcesMapLayer refresh their upgrade progress bars
-    // TODO(base): AlwaysInWorldLayer refreshes its building item, and the build-queue screen rebuilds its list
+    // TODO(base): the build-queue screen rebuilds its list
 }
 
 BuildingPtr BuildingData::createBulidingData(const BuildingValue& value) {

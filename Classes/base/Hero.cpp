@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/Screens.h"
 #include "base/rules/Economy.h"
 #include "base/rules/Progression.h"
 #include "base/rules/Saturate.h"
@@ -89,7 +90,6 @@ void Hero::setLevelCurExp(int exp, bool levelUp) {
         while (heroLevel_ < raised.level) {
             analyticsAccount_.setLevel(++heroLevel_);
             if (heroLevel_ != kGeneSystemLevel) continue;
-            // TODO(base): AlwaysInWorldLayer refreshes its gene button
             post(DispatchMsgType::GeneSystemOpened);
             geneCopyAvailabel_ = true;
         }
@@ -186,7 +186,7 @@ void Hero::setBattlePower(int battlePower) {
 
 void Hero::setHeroGems(int gems) {
     heroGems_ = gems;
-    // TODO(base): the gem labels of AlwaysInWorldLayer and of an open WarehouseDetailLayer
+    hud::updateGems();
 }
 
 void Hero::updateGems(int gems, bool add) {

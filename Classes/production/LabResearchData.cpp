@@ -49,7 +49,6 @@ void LabResearchData::initPlayerData(const Json& rows) {
         if (record.completeTime > 0) startCountdown(record);
     }
     sortRecords();
-    // TODO(base): AlwaysInWorldLayer::updateResearchItemLabel()
     // TODO(production): LaboratoryDetailedLayer::updateView()
 }
 

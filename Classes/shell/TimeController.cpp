@@ -145,7 +145,6 @@ void TimeController::eraseLabStructByType(ResearchType type, std::int64_t iron, 
     if (eraseBy(research_, &LabTimeStruct::researchType, type)) {
         Hero::getInstance().addData({iron, oil, crystal, virus, infect});
     }
-    // TODO(base): AlwaysInWorldLayer::updateResearchItemLabel()
 }
 
 // Props
@@ -168,7 +167,6 @@ void TimeController::eraseEffTimeByID(int id, int honour, std::int64_t infect) {
         Hero::getInstance().updateInfect(infect, true);
         // TODO(production): EffectMakeLayer refreshes the player's amounts
     }
-    // TODO(base): AlwaysInWorldLayer::updateEffectMarkItemLabel()
 }
 
 // Monster creation
@@ -199,7 +197,6 @@ void TimeController::eraseMonsterTimeByID(int id, std::int64_t iron, std::int64_
         Hero::getInstance().addData({iron, oil, crystal, virus});
         // TODO(production): MonsterCreateLayer refreshes the player's amounts
     }
-    // TODO(base): AlwaysInWorldLayer::updateCreateItemLabel()
 }
 
 // Monster reform
@@ -231,7 +228,6 @@ void TimeController::eraseMonRefTimeByID(int id, std::int64_t iron, std::int64_t
 
 void TimeController::marchTimePushback(const MarchMissionTimeStruct& march) {
     marches_.push_back(march);
-    // TODO(base): AlwaysInWorldLayer::addMissionItem() when this is the only march
 }
 
 void TimeController::updateMissionTime(int missionId, int seconds, MarchState state) {
@@ -250,7 +246,6 @@ MarchMissionTimeStruct TimeController::getLastMission() const {
 
 void TimeController::eraseMissionTime(int missionId) {
     eraseBy(marches_, &MarchMissionTimeStruct::missionId, missionId);
-    // TODO(base): AlwaysInWorldLayer::updateMissionItemLabel() when no march is left
 }
 
 // Boosts
@@ -260,7 +255,6 @@ void TimeController::pushBackGainTime(GainType type, int hours) {
     if (!gain) gain = &gains_.emplace_back(GainTimeStruct{.gainType = type});
     gain->remainTime = plusHours(gain->remainTime, hours);
     gain->totalTime = plusHours(gain->totalTime, hours);
-    // TODO(base): WarehouseDetailLayer refreshes its gain timers
 }
 
 int TimeController::getGainTime(GainType type) const {
@@ -287,12 +281,10 @@ void TimeController::insertBeAttackData(const BeAttackInfoStruct& attack) {
 void TimeController::deletePieceBeAttackData(int id) {
     const auto attack = std::ranges::find(attacks_, id, &BeAttackInfoStruct::id);
     if (attack != attacks_.end()) attacks_.erase(attack);
-    // TODO(base): AlwaysInWorldLayer::updateBeAttackLabel()
 }
 
 void TimeController::clearBeAttackData() {
     attacks_.clear();
-    // TODO(base): AlwaysInWorldLayer::updateBeAttackLabel()
 }
 
 int TimeController::getMinTimeInBeAttack() const {
@@ -307,7 +299,6 @@ int TimeController::getMinTimeInBeAttack() const {
 
 void TimeController::insertGetUnionGarrisionData(const UnionGarrisionStruct& garrison) {
     garrisons_.push_back(garrison);
-    // TODO(base): AlwaysInWorldLayer::updateUnionDefendItem()
     // TODO(alliance): UnionArmyLayer::updateScrollView()
 }
 
@@ -317,7 +308,6 @@ UnionGarrisionStruct TimeController::getUnionGarrisionData(int id) const {
 
 void TimeController::deleteUnioinGarrisionData(int id) {
     eraseBy(garrisons_, &UnionGarrisionStruct::id, id);
-    // TODO(base): AlwaysInWorldLayer::updateUnionDefendItem()
     // TODO(alliance): UnionArmyLayer::updateScrollView()
 }
 
@@ -358,7 +348,6 @@ void TimeController::initCreatingMonster(const Json& rows) {
                          .totalTime = row[6].asInt()},
                         running);
     });
-    // TODO(base): AlwaysInWorldLayer::updateCreateItemLabel()
 }
 
 void TimeController::initEffectTime(const Json& rows) {
@@ -372,7 +361,6 @@ void TimeController::initEffectTime(const Json& rows) {
         effPushback(order, row[4].asInt() == 1);
         // TODO(production): EffectMakeLayer::updateEffNum(order.goodsCode, order.goodsType)
     });
-    // TODO(base): AlwaysInWorldLayer::updateEffectMarkItemLabel()
 }
 
 void TimeController::initReformingMonster(const Json& rows) {

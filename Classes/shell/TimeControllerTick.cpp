@@ -58,8 +58,6 @@ void complete(const BuildingPtr& building) {
 
     // TODO(base): BuildingDetailedLayer::setBuildingUpgradeData(building, false)
     toast(upgradeNotice(*building));
-    // TODO(base): at level 1, AlwaysInWorldLayer::addCreateMonsterItem() for the first biological factory,
-    // updateCreateItemLabel() for the second, addResearchItem() for a laboratory, addEffectMarkItem() for a station
     // TODO(base): ResourcesMapLayer::updateLevel(building) when standsOnResourceField, else PlayerMapLayer::updateLevel
 }
 
@@ -131,14 +129,12 @@ void TimeController::tickBuildings() {
 
 void TimeController::refreshBuildingProgress() {
     // TODO(base): the progress bars of PlayerMapLayer and ResourcesMapLayer
-    // TODO(base): AlwaysInWorldLayer::updateBuildingItemLabel()
 }
 
 void TimeController::tickCreations() {
     spendOnLines(creations_, 1);
     // TODO(production): ObjectCreatingLayer::updateMonsterCreatingUI()
     completeEach(creations_, hasRunOut);
-    // TODO(base): AlwaysInWorldLayer::updateCreateItemLabel()
 }
 
 void TimeController::tickReforms() {
@@ -151,20 +147,17 @@ void TimeController::tickProps() {
     spendTime(props_.front(), 1);
     // TODO(production): ObjectCreatingLayer::updateEffectCreatingUI()
     completeEach(props_, hasRunOut);
-    // TODO(base): AlwaysInWorldLayer::updateEffectMarkItemLabel()
 }
 
 void TimeController::tickResearch() {
     spendTime(research_.front(), 1);
     // TODO(production): LaboratoryDetailedLayer::updateTime()
     completeEach(research_, hasRunOut);
-    // TODO(base): AlwaysInWorldLayer::updateResearchItemLabel()
 }
 
 void TimeController::tickMarches() {
     spendOnEach(marches_, 1);
     completeEach(marches_, [](const auto& march) { return march.state == MarchState::Returning && hasRunOut(march); });
-    // TODO(base): AlwaysInWorldLayer::updateMissionItemLabel()
     // TODO(alliance): UnionArmyLayer::updateTime()
 }
 
@@ -172,13 +165,11 @@ void TimeController::tickGarrisons() {
     for (auto& garrison : garrisons_) {
         if (garrison.state == UnionGarrisionStruct::OnTheWay) spendTime(garrison, 1);
     }
-    // TODO(base): AlwaysInWorldLayer::updateMissionItemLabel()
     // TODO(alliance): UnionArmyLayer::updateTime() and UnionArmyDetailLayer::updateTime()
 }
 
 void TimeController::tickGains() {
     spendOnEach(gains_, 1);
-    // TODO(base): WarehouseDetailLayer refreshes its gain timers
     std::erase_if(gains_, hasRunOut);
 }
 
@@ -190,7 +181,6 @@ void TimeController::tickEnergy() {
 
 void TimeController::tickAttacks() {
     spendOnEach(attacks_, 1);
-    // TODO(base): AlwaysInWorldLayer::updateBeAttackLabel()
     refreshIncomingAttacks();
     std::erase_if(attacks_, hasRunOut);
 }
@@ -206,20 +196,13 @@ void TimeController::setTimeToZero(BuildingType type, int coordinate) {
 
 void TimeController::setLaboratoryCompleted(ResearchType type) {
     completeEach(research_, [type](const LabTimeStruct& order) { return order.researchType == type; });
-    // TODO(base): AlwaysInWorldLayer::updateResearchItemLabel()
 }
 
 void TimeController::setCreateObjZero(int id, ProductionQueueKind kind) {
     const auto isTheOrder = [id](const auto& order) { return order.id == id; };
     switch (kind) {
-        case ProductionQueueKind::Prop:
-            completeEach(props_, isTheOrder);
-            // TODO(base): AlwaysInWorldLayer::updateEffectMarkItemLabel()
-            break;
-        case ProductionQueueKind::MonsterCreation:
-            completeEach(creations_, isTheOrder);
-            // TODO(base): AlwaysInWorldLayer::updateCreateItemLabel()
-            break;
+        case ProductionQueueKind::Prop: completeEach(props_, isTheOrder); break;
+        case ProductionQueueKind::MonsterCreation: completeEach(creations_, isTheOrder); break;
         case ProductionQueueKind::MonsterReform: completeEach(reforms_, isTheOrder); break;
     }
     // TODO(production): ObjectCreatingLayer::initCell(kind)

@@ -1,6 +1,8 @@
 #include "sandbox/Features.h"
+#include "sandbox/base/BuildSeats.h"
 #include "sandbox/base/Buildings.h"
 #include "sandbox/base/Energy.h"
+#include "sandbox/base/Output.h"
 #include "sandbox/base/Role.h"
 #include "sandbox/base/Wallet.h"
 
@@ -10,6 +12,8 @@ void installBase(Registry& registry) {
     installRole(registry);
     installWallet(registry);
     installEnergy(registry);
+    installOutput(registry);
+    installBuildSeats(registry);
     installBuildings(registry);
 }
 

@@ -2,6 +2,11 @@
 
 namespace sandbox {
 
-void installTasks(Registry&) {}
+void installTasks(Registry& registry) {
+    // TODO(tasks): the player's plan tasks; the HUD asks for them at every login
+    registry.on(GameOperateType::PlanMissionProgress, [](Player&, const Json&) -> Json {
+        return {{"progress", Json::array({})}};
+    });
+}
 
 }  // namespace sandbox

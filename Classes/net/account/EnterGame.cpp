@@ -1,6 +1,7 @@
 #include "net/account/EnterGame.h"
 
 #include "base/Hero.h"
+#include "base/Screens.h"
 #include "host/Analytics.h"
 #include "host/CrashReporter.h"
 #include "net/ServerInfo.h"
@@ -27,6 +28,7 @@ void openFirstOffer() {
 void enterGame() {
     runningScene().removeChildren();
     // TODO(base): add PlayerMapLayer at z::kMap
+    hud::open();
 
     const Hero& hero = Hero::getInstance();
     if (hero.getCouldGetReinforce()) {

@@ -1,6 +1,7 @@
 #include "net/account/SetNameLayer.h"
 
 #include "base/Hero.h"
+#include "base/Screens.h"
 #include "net/account/AccountForms.h"
 #include "net/account/EnterGame.h"
 #include "shell/GameConfigData.h"
@@ -79,7 +80,8 @@ void SetNameLayer::modifyNameBack(const Reply& reply) {
     reportNamedPlayer();
     closeBtn();
     MsgDispatch::getInstance().insertMsg(DispatchMsgType::BadgesChanged);
-    // TODO(base): AlwaysInWorldLayer::updateHeroNickName() and showPveClickEffect()
+    hud::updateHeroNickName();
+    hud::showPveClickEffect();
 }
 
 void SetNameLayer::closeBtn() {

@@ -2,6 +2,7 @@
 
 #include "alliance/UnionData.h"
 #include "base/Hero.h"
+#include "base/Screens.h"
 #include "base/rules/Saturate.h"
 #include "net/MsgDispatch.h"
 #include "net/handlers/Handlers.h"
@@ -97,7 +98,7 @@ void onJoiningAward(const Reply& reply) {
         announceAward(reply);
         Hero::getInstance().setRecUnionAward(true);
     }
-    // TODO(base): AlwaysInWorldLayer::setUnionAwardVisible(false)
+    hud::setUnionAwardVisible(false);
 }
 
 using enum ReplyHandler::When;

@@ -1,6 +1,7 @@
 // Events and recharges.
 
 #include "base/Hero.h"
+#include "base/Screens.h"
 #include "base/rules/Saturate.h"
 #include "events/ActivityData.h"
 #include "net/MsgDispatch.h"
@@ -48,7 +49,7 @@ void onFirstRecharge(const Reply& reply) {
     Hero::getInstance().setCompleteFirstPay(true);
     events().removeActivity(ActivityId::FirstRecharge);
     MsgDispatch::getInstance().insertMsg(DispatchMsgType::ActivitiesChanged);
-    // TODO(base): AlwaysInWorldLayer::setFirstPayIconVisible(false)
+    hud::setFirstPayIconVisible(false);
 }
 
 void onBestKingRank(const Reply& reply) {

@@ -2,6 +2,7 @@
 
 #include "alliance/UnionData.h"
 #include "base/Hero.h"
+#include "base/Screens.h"
 #include "base/rules/Saturate.h"
 #include "battle/WarfareData.h"
 #include "commander/genes/GeneCopyData.h"
@@ -100,7 +101,7 @@ void onPlanTaskComplete(const Reply& reply) {
     TasksData::getInstance().increaseNotRecNormalTask(1);
     if (typeA == kStripTaskTypeA || GameConfigData::getInstance().getFixedPlanMissionData(typeA, typeB, code).main) {
         TasksData::getInstance().initDoneNormalTasksData(typeA, typeB, code);
-        // TODO(base): AlwaysInWorldLayer::initMainTaskUI(true, true)
+        hud::initMainTaskUI(true, true);
     }
 }
 

@@ -55,7 +55,6 @@ void onBeAttacked(const Reply& reply) {
         .position = {reply["x"].asFloat(), reply["y"].asFloat()},
         .remainTime = reply["time"].asInt(),
     });
-    // TODO(base): AlwaysInWorldLayer::updateBeAttackLabel()
 }
 
 void applyDefenceLosses(const Reply& reply) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/Screens.h"
 #include "commander/genes/GeneData.h"
 #include "engine/core/Utf8.h"
 #include "shell/Awards.h"
@@ -35,10 +36,6 @@ void append(Lines& lines, ChatDataStruct line) {
     if (!lines.empty()) line.localId = lines.back().localId + 1;
     if (lines.size() >= ChatData::kMaxLines) lines.erase(lines.begin());
     lines.push_back(std::move(line));
-}
-
-void refreshHud() {
-    // TODO(base): AlwaysInWorldLayer::updateChatData(true), when the HUD exists
 }
 
 ChatDataStruct readPlayerLine(const Json& message, const std::string& translated) {
@@ -150,7 +147,7 @@ void ChatData::filePlayerLine(const Json& message, const std::string& translated
             break;
         default: break;
     }
-    refreshHud();
+    hud::updateChatData(true);
 }
 
 void ChatData::fileSystemLine(const Json& message) {
@@ -164,7 +161,7 @@ void ChatData::fileSystemLine(const Json& message) {
                          .senderId = -1,
                          .honourLevel = isTip ? 0 : -1,
                          .time = plainText(message["time"])});
-    refreshHud();
+    hud::updateChatData(true);
 }
 
 void ChatData::add_world_chat_data(ChatDataStruct line) {

@@ -1,0 +1,140 @@
+#include "base/hud/BottomMenu.h"
+
+#include <algorithm>
+
+#include "base/Hero.h"
+#include "base/Screens.h"
+#include "base/rules/Progression.h"
+#include "production/MonsterCreateData.h"
+#include "shell/kit/Kit.h"
+#include "shell/settings/GameSettingLayer.h"
+#include "social/mail/MailData.h"
+#include "world/MissionData.h"
+
+namespace game::hud {
+namespace {
+
+constexpr float kLeastGap = 5;
+
+int woundedAndMarches() {
+    return MonsterCreateData::getInstance().getCureMonsterCount() +
+           static_cast<int>(MissionData::getInstance().missions().size());
+}
+
+int unreadMail() {
+    const MailData& mail = MailData::getInstance();
+    return mail.getNotReadEmailNumber() + mail.getNotReadReportNumber();
+}
+
+void storyTapped() {
+    if (Hero::getInstance().getNewBieGuide() == NewbieGuideStage::Pve) {
+        Live<BottomMenu>::get()->setScrollable(false);
+        // TODO(guide): showNewGuidePve_2()
+    }
+    // TODO(battle): open StoryMapLayer at z::kScreen
+}
+
+}  // namespace
+
+struct BottomMenu::Entry {
+    int number;  ///< Of its picture.
+    const char* name;
+    std::string_view captionKey;
+    void (*open)();
+    int (*badge)() = nullptr;
+    int leastLevel = 0;
+};
+
+const BottomMenu::Entry BottomMenu::kEntries[] = {
+    {1, "story", "M_rq", storyTapped},
+    // TODO(commander): open GeneLayer at z::kScreen
+    {2, "genes", "M_jy", [] {}, nullptr, kGeneSystemLevel},
+
+    // TODO(social): open FriendsLayer at z::kScreen
+    {3, "friends", "M_hy", [] {}},
+
+    // TODO(world): open DeployTroopsLayer at z::kScreen
+    {4, "troops", "M_bd", [] {}, woundedAndMarches},
+
+    // TODO(social): open EMailLayer at z::kScreen
+    {5, "mail", "M_xx", [] {}, unreadMail},
+
+    // TODO(tasks): open ShowMaterialLayer with initUI(false, 1) at z::kScreen
+    {6, "shop", "M_sd", [] {}},
+    // TODO(tasks): open ShowMaterialLayer with initUI(true, 1) at z::kScreen
+    {7, "backpack", "M_bb", [] {}},
+
+    // TODO(battle): open RankingLayer at z::kScreen
+    {8, "rankings", "M_pm", [] {}},
+    {11, "settings", "M_sz", [] { present<GameSettingLayer>(z::kScreen); }},
+};
+
+void showPveClickEffect() {
+    if (const auto* menu = Live<BottomMenu>::get()) setGlow(menu->storyButton(), true);
+}
+
+BottomMenu::BottomMenu(float left, float room, std::function<void(bool)> onBadges)
+    : Layer(GeneralMethod::getSizeFromImage("bnBg.png")), onBadges_(std::move(onBadges)) {
+    add(ui::picture("bnBg.png"), centered()).onTap([] {}, Claim::Swallow);
+    bottomScrollView_ =
+        &add(std::make_unique<ScrollView>(Size{room, 1.2f * height()}, ScrollView::Direction::Horizontal),
+             atPoint(left, 0, Anchor::BottomLeft));
+    menu_ = &bottomScrollView_->content().add(std::make_unique<LMenu>(), atZ(0).named("menu"));
+    for (const Entry& entry : kEntries) addItem(entry);
+    layOut();
+    updateMainButtonIcon();
+
+    using enum DispatchMsgType;
+    listen({MarchesChanged, WoundedChanged, MailChanged, ReportsChanged}, [this] { updateMainButtonIcon(); });
+    listen({GeneSystemOpened}, [this] { updataGeneBtn(); });
+}
+
+void BottomMenu::addItem(const Entry& entry) {
+    auto& item = menu_->add(
+        ui::button(fmt::format("mainItem{}.png", entry.number), [this, &entry] { bottomItemCallback(entry); }),
+        atZ(0).named(entry.name));
+    const TextStyle style = font(17).colored(color::kGold).outlined(2).shadowed().fitted(item.width() + 2);
+    item.add(ui::label(tr(entry.captionKey), style), at(0.5f, 0.2f).z(1)).setRotation(-5);
+    if (entry.badge) item.add(GeneralMethod::addPromptIcon(0), at(0.8f, 0.84f).z(2));
+    bottomItems_.push_back(&item);
+}
+
+void BottomMenu::layOut() {
+    std::vector<Node*> shown;
+    for (std::size_t i = 0; i < bottomItems_.size(); ++i) {
+        bottomItems_[i]->setVisible(Hero::getInstance().getHeroLevel() >= kEntries[i].leastLevel);
+        if (bottomItems_[i]->isVisible()) shown.push_back(bottomItems_[i]);
+    }
+    const Size view = bottomScrollView_->size();
+    const auto count = static_cast<float>(shown.size());
+    const float pitch = std::max(storyButton().width() + kLeastGap, view.width / count);
+    bottomScrollView_->setContentSize({count * pitch, view.height});
+    for (float x = pitch / 2; Node * item : shown) {
+        item->setPosition({x, 0.43f * view.height});
+        x += pitch;
+    }
+}
+
+void BottomMenu::bottomItemCallback(const Entry& entry) {
+    if (bottomScrollView_->offset().x > 0) bottomScrollView_->setOffset({});
+    setGlow(*menu_->child(entry.name), false);
+    entry.open();
+}
+
+void BottomMenu::updataGeneBtn() {
+    layOut();
+    setGlow(*menu_->child("genes"), true);
+}
+
+void BottomMenu::updateMainButtonIcon() {
+    bool any = false;
+    for (const Entry& entry : kEntries) {
+        if (!entry.badge) continue;
+        const int count = entry.badge();
+        GeneralMethod::updatePromptIcon(*menu_->child(entry.name), count);
+        any = any || count > 0;
+    }
+    onBadges_(any);
+}
+
+}  // namespace game::hud

@@ -1,0 +1,72 @@
+#include "base/hud/ChatStrip.h"
+
+#include <algorithm>
+
+#include "base/Screens.h"
+#include "base/hud/WaitingDot.h"
+#include "shell/kit/Kit.h"
+#include "social/chat/ChatData.h"
+
+namespace game::hud {
+namespace {
+
+constexpr int kShownCharacters = 26;
+constexpr TextStyle kStyle = font(18);
+/// A long text is set this much smaller before it is cut off.
+constexpr float kLeastScale = 0.8f;
+constexpr Color kAllianceGreen{102, 255, 0};
+
+Color textColor(ChatType type) {
+    if (isSharedBattleReport(type) || isSharedPvpReport(type)) return {254, 255, 102};
+    switch (type) {
+        case ChatType::Announcement:
+        case ChatType::SystemTip: return {205, 255, 102};
+        case ChatType::Private: return {102, 254, 255};
+        case ChatType::Alliance: return kAllianceGreen;
+        default: return color::kWhite;
+    }
+}
+
+bool isFromAlliance(ChatType type) {
+    return type == ChatType::Alliance || type == ChatType::AllianceBattleReport || type == ChatType::AlliancePvpReport;
+}
+
+void chatItemCallback() {
+    // TODO(social): open ChatLayer at z::kHud, without a slide
+}
+
+}  // namespace
+
+void updateChatData(bool showDot) {
+    if (auto* strip = Live<ChatStrip>::get()) strip->updateChatData(showDot);
+}
+
+ChatStrip::ChatStrip() : Button({.normal = "talkBnBg.png"}, chatItemCallback) {
+    setName("chat");
+    setSilent();
+    window_ = &add(ui::group({0.84f * width(), height()}), at(0.04f, 0.5f, Anchor::Left));
+    window_->setClipsChildren(true);
+    chatSenderLabel_ = &window_->add(ui::label({}, kStyle.fitted(0.4f * window_->width())), inside(Anchor::Left));
+    chatTextLabel_ = &window_->add(ui::label({}, kStyle));
+    dot_ = &add(waitingDot(), at(1, 0.7f, {0.6f, 0}).scaled(0.6f));
+    updateChatData(!ChatData::getInstance().world_chat_list().empty());
+}
+
+void ChatStrip::updateChatData(bool showDot) {
+    const std::vector<ChatDataStruct>& lines = ChatData::getInstance().world_chat_list();
+    const ChatDataStruct line = lines.empty() ? ChatDataStruct() : lines.back();
+    dot_->setVisible(showDot);
+
+    chatSenderLabel_->setText(lines.empty() ? "" : line.senderName + "：");
+    if (isFromAlliance(line.chatType)) chatSenderLabel_->setTextColor(kAllianceGreen);
+
+    std::string text = GeneralMethod::splitString(line.text, 1, kShownCharacters);
+    std::ranges::replace(text, '\n', ' ');
+    const float room =
+        std::max(window_->width() - chatSenderLabel_->width(), kLeastScale * Label::measure(text, kStyle).width);
+    chatTextLabel_->setStyle(kStyle.colored(textColor(line.chatType)).fitted(room));
+    chatTextLabel_->setText(std::move(text));
+    chatTextLabel_->place(rightOf(*chatSenderLabel_));
+}
+
+}  // namespace game::hud
