@@ -1,5 +1,7 @@
 #include "battle/rules/Campaign.h"
 
+#include <algorithm>
+
 namespace game {
 
 using engine::Json;
@@ -23,6 +25,34 @@ MapAwardData readStarBox(const Json& row) {
         box.goodsCode = (*goods)[1];
     }
     return box;
+}
+
+smallMapData readChapterDetail(int chapter, const Json& reply) {
+    smallMapData detail{.chapter = chapter};
+    for (const Json& row : reply["award"].items()) detail.awards.push_back(readStarBox(row));
+    for (const Json& row : reply["progress"].items()) detail.levels.push_back({row[0].asInt(), row[1].asInt()});
+    for (const Json& star : reply["receive"].items()) detail.received.push_back(star.asInt());
+    return detail;
+}
+
+ChapterData chapterRow(std::span<const ChapterData> rows, int id) {
+    const auto row = std::ranges::find(rows, id, &ChapterData::id);
+    return row == rows.end() ? ChapterData() : *row;
+}
+
+bool isChapterOpen(std::span<const ChapterData> summary, int chapter) {
+    return chapter == 1 || chapterRow(summary, chapter - 1).levelsPassed >= kLevelsPerChapter;
+}
+
+int currentChapter(std::span<const ChapterData> summary, int chapterCount) {
+    if (summary.empty()) return 1;
+    const int last = std::clamp(summary.back().id, 1, chapterCount);
+    return summary.back().levelsPassed >= kLevelsPerChapter ? std::min(last + 1, chapterCount) : last;
+}
+
+StarBoxState starBoxState(int star, int stars, std::span<const int> received) {
+    if (std::ranges::find(received, star) != received.end()) return StarBoxState::Claimed;
+    return stars >= star ? StarBoxState::Ready : StarBoxState::Locked;
 }
 
 }  // namespace game

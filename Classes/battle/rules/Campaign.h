@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,11 @@ inline constexpr int kStarsPerLevel = 3;
 inline constexpr int kStarsPerChapter = kLevelsPerChapter * kStarsPerLevel;
 /// The star totals at which a chapter's boxes open.
 inline constexpr std::array<int, 3> kStarBoxes{16, 32, 48};
+inline constexpr int kStoryBuffCount = 7;
+
+constexpr int storyBuffLevels(int buffId) {
+    return buffId == 1 || buffId == 2 ? 3 : 2;
+}
 
 /// Progress in a chapter, or in one of its levels.
 struct ChapterData {
@@ -54,5 +60,19 @@ std::optional<std::array<int, 2>> numbersAfter(std::string_view prefix, std::str
 
 /// From [star, award key, count].
 MapAwardData readStarBox(const engine::Json& row);
+/// From the reply to "getChapterProgress".
+smallMapData readChapterDetail(int chapter, const engine::Json& reply);
+
+/// The row of that chapter or level; all zeros when there is none.
+ChapterData chapterRow(std::span<const ChapterData> rows, int id);
+/// The first chapter is always open, and each other one when all levels of the one before are passed.
+bool isChapterOpen(std::span<const ChapterData> summary, int chapter);
+/// The last chapter begun or, when that is finished, the next; always 1 to `chapterCount`, which must be positive.
+int currentChapter(std::span<const ChapterData> summary, int chapterCount);
+
+enum class StarBoxState { Locked, Ready, Claimed };
+
+/// Of the box that opens at `star`, in a chapter that has `stars`.
+StarBoxState starBoxState(int star, int stars, std::span<const int> received);
 
 }  // namespace game

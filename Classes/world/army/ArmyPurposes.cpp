@@ -6,6 +6,7 @@
 #include "base/rules/Saturate.h"
 #include "battle/MapData.h"
 #include "battle/PlayerStrength.h"
+#include "battle/Screens.h"
 #include "battle/WarfareData.h"
 #include "commander/genes/GeneCopyData.h"
 #include "production/MonsterCreateData.h"
@@ -114,6 +115,10 @@ void marchStarted(const ArmyOrder& order, const Army& army, const Reply& reply) 
 
 // The story
 
+void launchBattle(GameOverType type, const Reply& reply) {
+    openLiveBattle(type, reply.json(), {tr("P_dr"), reply["armyLevel"].asInt()});
+}
+
 std::string storyStage(const ArmyOrder& order) {
     return fmt::format("地图关卡-{}-{}", order.chapter, order.level);
 }
@@ -151,7 +156,7 @@ void bookStoryVictory(const ArmyOrder& order, const Reply& reply) {
     story.setawardExp(exp);
     story.setawardPrestige(prestige);
     story.recordVictory(order.chapter, order.level, reply["star"].asInt());
-    // TODO(battle): StoryMapLayer::updateUI(order.chapter)
+    refreshStoryChapter(order.chapter);
     host::analytics::onStageCompleted(storyStage(order));
 }
 
@@ -167,8 +172,8 @@ void storyFought(const ArmyOrder& order, const Army&, const Reply& reply) {
     } else {
         host::analytics::onStageFailed(storyStage(order), "打不过");
     }
-    // TODO(battle): SmallBarrierMapLayer::updateUI(win != 0)
-    // TODO(battle): launch the battle of GameOverType 1 against tr("P_dr") of level reply["armyLevel"]
+    refreshLevelMap();
+    launchBattle(GameOverType::Story, reply);
     // TODO(guide): removeCurrentNewGuide(), at stage Pve
 }
 
@@ -184,7 +189,7 @@ Json geneDungeonBody(const ArmyOrder& order, const Army& army) {
 }
 
 void geneDungeonFought(const ArmyOrder& order, const Army&, const Reply& reply) {
-    // TODO(battle): launch the battle of GameOverType 2
+    launchBattle(GameOverType::GeneCopy, reply);
     GeneCopyData::getInstance().updateAtkJsonData(reply.json(), order.level);
     Hero& hero = Hero::getInstance();
     if (reply.has("spendPower")) hero.setPower(saturatingSubtract(hero.getPower(), reply["spendPower"].asInt()));
@@ -194,10 +199,10 @@ Json allianceDungeonBody(const ArmyOrder& order, const Army& army) {
     return storyBody(order, army).set("useGoodsA", order.useGoodsA).set("useGoodsB", order.useGoodsB);
 }
 
-void allianceDungeonFought(const ArmyOrder& order, const Army&, [[maybe_unused]] const Reply& reply) {
+void allianceDungeonFought(const ArmyOrder& order, const Army&, const Reply& reply) {
     if (order.useGoodsA) Hero::getInstance().updateMaterial(kGoodsA, kBattleGoodsType, 1, false);
     if (order.useGoodsB) Hero::getInstance().updateMaterial(kGoodsB, kBattleGoodsType, 1, false);
-    // TODO(battle): launch the battle of GameOverType 4
+    launchBattle(GameOverType::UnionCopy, reply);
 }
 
 using Kind = ArmyPurpose::Kind;

@@ -1,5 +1,6 @@
 #include "world/army/DeployTroopsLayer.h"
 
+#include "battle/Screens.h"
 #include "shell/Locallanguage.h"
 #include "world/HeroTroopsData.h"
 
@@ -14,7 +15,7 @@ DeployTroopsLayer::DeployTroopsLayer()
                 HeroTroopsData::getInstance().defendMonsters().value_or(Army())) {}
 
 void DeployTroopsLayer::close() {
-    // TODO(battle): SmallBarrierMapLayer::closeBtn(), if hasShownCureTab() and the level map is open
+    if (hasShownCureTab()) closeLevelMap();
     TroopsHub::close();
 }
 

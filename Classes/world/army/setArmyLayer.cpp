@@ -5,6 +5,7 @@
 #include "alliance/UnionData.h"
 #include "base/Hero.h"
 #include "battle/PlayerStrength.h"
+#include "battle/Screens.h"
 #include "battle/WarfareData.h"
 #include "production/LabResearchData.h"
 #include "production/MonsterCreateData.h"
@@ -224,7 +225,7 @@ void setArmyLayer::FormationBtn() {
 }
 
 void setArmyLayer::CheckpointDataBtn() {
-    // TODO(battle): showCheckpointsInfoLayer for order_.chapter and order_.level, at z::kAlert
+    openLevelInfo(order_.chapter, order_.level);
 }
 
 void setArmyLayer::askMarchOption() {

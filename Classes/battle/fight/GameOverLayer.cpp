@@ -1,0 +1,225 @@
+#include "battle/fight/GameOverLayer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/Hero.h"
+#include "battle/fight/BattleLayer.h"
+#include "battle/rules/Campaign.h"
+#include "engine/skeleton/Skeleton.h"
+#include "production/MonsterCreateData.h"
+#include "shell/MusicManagement.h"
+#include "shell/TimeController.h"
+#include "shell/kit/Kit.h"
+#include "world/Screens.h"
+
+namespace game {
+namespace {
+
+constexpr int kGlowZ = 1;
+constexpr int kContentZ = 2;
+constexpr float kHeadlineDelaySeconds = 0.4f;
+constexpr float kButtonHeight = 50;
+/// How far the defeat banner makes way for the hints, in shares of the screen.
+constexpr Vec2 kBannerShift{0.16f, -0.1f};
+/// Just over the chapter map, which stays open.
+constexpr int kBuildingZ = z::kScreen + 1;
+
+AwardList rewardsOf(const Json& award) {
+    AwardList rewards;
+    for (const Json::Member& member : award.members()) rewards.emplace_back(member.key, member.value.asInt());
+    return rewards;
+}
+
+/// The one thing that a gene dungeon drops.
+AwardList geneCopyRewardOf(const Json& reply) {
+    const auto key = [](std::string_view kind, const Json& row, int first) {
+        return fmt::format("{}_{}_{}_{}", kind, row[first].asInt(), row[first + 1].asInt(), row[first + 2].asInt());
+    };
+    if (reply["material"].isArray()) return {{fmt::format("Material_{}", reply["material"][0].asInt()), 1}};
+    if (reply["gene"].isArray()) return {{key("Gene", reply["gene"], 1), 1}};
+    if (reply["chip"].isArray()) return {{key("GeneChip", reply["chip"], 0), 1}};
+    return {};
+}
+
+void openFunctionTab([[maybe_unused]] const BuildingPtr& building) {
+    // TODO(base): openBuilding(building, on its function tab) at kBuildingZ
+}
+
+void openLaboratory() {
+    openFunctionTab(Hero::getInstance().getDataByType(BuildingType::Laboratory));
+}
+
+/// The last factory that is idle, if any is.
+void openFactory() {
+    const Hero& hero = Hero::getInstance();
+    BuildingPtr chosen = hero.getDataByType(BuildingType::BiologicalFactory);
+    for (const BuildingPtr& factory : hero.getBuildingByType(BuildingType::BiologicalFactory)) {
+        if (!TimeController::getInstence().checkMonsterIsCreating(factory->getCoordinate())) chosen = factory;
+    }
+    openFunctionTab(chosen);
+}
+
+void openCommander() {
+    // TODO(commander): open HeroDetailLayer at z::kAlert
+}
+
+void openSkills() {
+    // TODO(commander): open HeroDetailLayer on jumpToPlayerSkillLayer() at z::kAlert
+}
+
+void openCure() {
+    openTroopsHub(TroopsTab::Cure);
+}
+
+/// A way to grow stronger.
+struct Hint {
+    std::string_view textKey;
+    std::string_view buttonKey;
+    std::string_view picture;
+    std::optional<BuildingType> needs;
+    void (*open)();
+};
+
+constexpr std::array<Hint, 5> kHints{{
+    {"L_yjkjzjsx", "L_yjkj", "secLVbotBn1.png", BuildingType::Laboratory, openLaboratory},
+    {"L_jzgxhdsw", "L_jzsw", "secLVArmyBn01.png", BuildingType::BiologicalFactory, openFactory},
+    {"L_tigtl", "L_tgtl", "secLVbotBn1.png", {}, openCommander},
+    {"L_tgjn", "L_tsjn", "secLVbotBn1.png", {}, openSkills},
+    {"L_xfsw", "L_zlbd", "secLVbotBn1.png", {}, openCure},
+}};
+
+Action revealedLate() {
+    return {act::delay(kHeadlineDelaySeconds), act::show()};
+}
+
+}  // namespace
+
+GameOverLayer::GameOverLayer(GameOverType type, const Json& reply) : type_(type), won_(reply["win"].asInt() != 0) {
+    setName("result");
+    dim(180);
+    banner_ =
+        &add(std::make_unique<Skeleton>("gameOver.json", "gameOver.atlas"), centered().offset(0, -50).z(kContentZ));
+    if (won_ && type != GameOverType::Arena) stars_ = std::clamp(reply["star"].asInt(), 0, kStarsPerLevel);
+
+    if (type == GameOverType::Arena || type == GameOverType::UnionCopy) {
+        addRewards(rewardsOf(reply["award"]));
+        addCloseButton(4);
+    } else if (won_) {
+        addRewards(type == GameOverType::Story ? rewardsOf(reply["award"]) : geneCopyRewardOf(reply));
+        addMenuBtn();
+    } else {
+        initFailureUI();
+    }
+}
+
+void GameOverLayer::onEnter() {
+    MusicManagement& music = MusicManagement::getInstance();
+    music.stopBackgroundMusic();
+    music.playerSound(won_ ? "win.mp3" : "failure.mp3");
+}
+
+void GameOverLayer::addRewards(const AwardList& rewards) {
+    auto& band = add(ui::picture("VbonusBg.png"), centered().offset(0, -100).z(kContentZ).named("rewards"));
+    const float iconWidth = pictures::sizeOf("Goods_1_1.png").width;
+    const float pitch = 2.5f * iconWidth;
+    auto& row = band.add(ui::group({pitch * static_cast<float>(rewards.size()), band.height()}), centered());
+    float x = 0;
+    for (const auto& [key, amount] : rewards) {
+        row.add(GeneralMethod::getAwardWithIconNameNumber(key, amount, 1.3f * iconWidth),
+                at(0, 0.5f, Anchor::Left).offset(x, 0));
+        x += pitch;
+    }
+    row.shrinkToFit({std::min(band.width(), width()), band.height()});
+}
+
+Node& GameOverLayer::addCloseButton(float outline) {
+    return add(ui::button(
+                   "secLVbotBn2.png", tr("L_define"), [this] { close(); }, font(24).outlined(outline)),
+               at(0.5f, 0).offset(0, kButtonHeight).z(kContentZ).named("close"));
+}
+
+void GameOverLayer::addMenuBtn() {
+    constexpr float kSpread = 200;
+    Node& closeButton = addCloseButton(2);
+    // The guide points at the middle, and lets no other spot be touched.
+    const bool guided = Hero::getInstance().getNewBieGuide() == NewbieGuideStage::Pve;
+    if (guided || MonsterCreateData::getInstance().getCureMonsterCount() == 0) return;
+
+    const Placement middle = at(0.5f, 0).offset(0, kButtonHeight).z(kContentZ);
+    add(ui::label(tr("L_bdssts"), font(24).shadowed().fitted(0.9f * width())), middle.offset(0, 80));
+    add(ui::button("secLVbotBn1.png", tr("L_zhiliao"), [this] { repairArmyBtn(); }), middle.offset(-kSpread, 0));
+    closeButton.place(middle.offset(kSpread, 0));
+}
+
+void GameOverLayer::initFailureUI() {
+    banner_->setPosition(banner_->position() + Vec2{kBannerShift.x * width(), kBannerShift.y * height()});
+    addCloseButton(2).setPosition({banner_->x(), 100});
+
+    const Size button = pictures::sizeOf("secLVbotBn2.png");
+    auto& panel = add(ui::frame("AsecLVinfoBgN.png", {2.5f * button.width, 8 * button.height}),
+                      at(0.5f, 0.5f, Anchor::Right).z(kContentZ));
+    panel.add(ui::label(tr("L_zdsbky"), font(20).colored(color::kRed).fitted(0.9f * panel.width())), at(0.5f, 0.9f));
+
+    const TextStyle hintStyle = font(18).wrapped(0.48f * panel.width()).fitted(0, button.height);
+    float y = 0.82f * panel.height() - button.height / 2;
+    for (const Hint& hint : kHints) {
+        panel.add(ui::label(tr(hint.textKey), hintStyle), at(0.05f, 0, Anchor::Left).offset(0, y));
+        auto& jump = panel.add(
+            ui::button(std::string(hint.picture), tr(hint.buttonKey), [this, &hint] { layerJump(hint.open); }),
+            at(0.96f, 0, Anchor::Right).offset(0, y));
+        jump.setSize(button);
+        jump.setEnabled(!hint.needs || Hero::getInstance().getDataByType(*hint.needs));
+        y -= button.height + 0.03f * panel.height();
+    }
+}
+
+void GameOverLayer::playAnimate() {
+    if (!won_) {
+        banner_->play("shibai");
+        const bool besideHints = type_ == GameOverType::Story || type_ == GameOverType::GeneCopy;
+        addHeadline(tr("L_zdsb"), besideHints ? Vec2{kBannerShift.x * width(), 22} : Vec2{0, 0.13f * height()});
+        return;
+    }
+    banner_->play(stars_ == 0 ? "shengli" : fmt::format("shengli-{}", stars_));
+    addHeadline(tr("L_zdsl"), {0, 90});
+    auto& glow = add(ui::picture("guang.png"), centered().offset(0, 120).z(kGlowZ));
+    glow.setVisible(false);
+    glow.run({revealedLate(), act::forever(act::rotateBy(1, 90))});
+}
+
+void GameOverLayer::addHeadline(std::string text, Vec2 offset) {
+    auto& headline = add(ui::label(std::move(text), font(28).shadowed().fitted(220)),
+                         centered().offset(offset.x, offset.y).z(kContentZ));
+    headline.setVisible(false);
+    headline.run(revealedLate());
+}
+
+void GameOverLayer::close() {
+    leaveFight();
+    Hero& hero = Hero::getInstance();
+    if (hero.getNewBieGuide() != NewbieGuideStage::Pve) return;
+
+    closeLevelMap();
+    closeStoryMap();
+    hero.setNewBieGuide(NewbieGuideStage::IronFac);
+    // TODO(guide): showNewGuideIronFac_1()
+}
+
+void GameOverLayer::repairArmyBtn() {
+    openTroopsHub(TroopsTab::Cure, z::kPopup);
+    close();
+}
+
+void GameOverLayer::layerJump(void (*openScreen)()) {
+    closeLevelMap();
+    leaveFight();
+    openScreen();
+}
+
+void GameOverLayer::leaveFight() {
+    if (auto* battle = BattleLayer::getInstance()) battle->close();
+    remove();
+}
+
+}  // namespace game

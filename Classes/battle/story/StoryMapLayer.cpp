@@ -1,0 +1,134 @@
+#include "battle/story/StoryMapLayer.h"
+
+#include <algorithm>
+
+#include "base/Hero.h"
+#include "battle/MapData.h"
+#include "battle/Screens.h"
+#include "battle/story/SmallBarrierMapLayer.h"
+#include "battle/story/showGoodsInfoBox.h"
+#include "engine/storage/Files.h"
+#include "shell/Awards.h"
+#include "shell/GameConfigData.h"
+#include "shell/kit/Kit.h"
+
+namespace game {
+namespace {
+
+const std::vector<ChapterData>& summary() {
+    return MapData::getInstance().getBigChapterData();
+}
+
+/// From "{x, y}".
+Vec2 pointOf(std::string_view text) {
+    const auto numberAfter = [text](char mark) {
+        return Json(GeneralMethod::trim(text.substr(text.find(mark) + 1))).asFloat();
+    };
+    return {numberAfter('{'), numberAfter(',')};
+}
+
+}  // namespace
+
+void openStoryMap() {
+    present<StoryMapLayer>(z::kScreen);
+}
+
+void openCurrentChapter() {
+    present<StoryMapLayer>(z::kScreen).taskToMapLayer();
+}
+
+void closeStoryMap() {
+    if (auto* map = StoryMapLayer::getInstance()) map->close();
+}
+
+void refreshStoryChapter(int chapter) {
+    if (auto* map = StoryMapLayer::getInstance()) map->updateUI(chapter);
+}
+
+StoryMapLayer::StoryMapLayer() : FullScreen("") {
+    setName("storyMap");
+    map_ = &add(std::make_unique<ScrollView>(size(), ScrollView::Direction::Horizontal));
+    map_->setBounces(false);
+    map_->setContentSize(map_->content().add(ui::picture("mapBg.jpg"), inside(Anchor::BottomLeft)).size());
+
+    const Json positions = files::readPlist("MapBtnPosition.plist");
+    int current = 1;
+    for (const Json& entry : positions["Map_1"].items()) {
+        addChapter(entry);
+        if (chapters_.back().button->isEnabled()) current = chapterCount();
+    }
+    if (!chapters_.empty()) addAnimation(current);
+
+    topBar_ = &add(ui::picture("secLvMapTopBg.png"), inside(Anchor::TopRight));
+    topBar_->add(ui::button("closeBn.png", [this] { close(); }), inside(Anchor::TopRight, {6, 5}).named("close"));
+    updateBuff();
+}
+
+void StoryMapLayer::addChapter(const Json& entry) {
+    const int chapter = chapterCount() + 1;
+    auto& button = map_->content().add(
+        ui::button(fmt::format("map_c_{}.png", chapter), [this, chapter] { goSmallMapLayerBtn(chapter); }),
+        atPoint(pointOf(entry["Vec2"].asString()), Anchor::BottomLeft).named(fmt::format("chapter{}", chapter)));
+    button.setEnabled(isChapterOpen(summary(), chapter));
+
+    auto& plate = button.add(ui::picture("mapStextBg.png"));
+    plate.place(at(0.5f, 0, Anchor::Top).offset(0, 0.4f * plate.height()).z(2));
+    chapters_.push_back({entry["Title"].asString(), &button, &plate.add(ui::label("", font(20)), at(0.6f, 0.5f))});
+    showStars(chapter);
+}
+
+void StoryMapLayer::showStars(int chapter) {
+    chapters_[chapter - 1].stars->setText(fmt::format("{}/{}", chapterRow(summary(), chapter).stars, kStarsPerChapter));
+}
+
+void StoryMapLayer::addAnimation(int chapter) {
+    // The guide brings its own arrow.
+    if (Hero::getInstance().getNewBieGuide() == NewbieGuideStage::Pve) return;
+    if (marker_) marker_->remove();
+
+    Node& button = *chapters_[chapter - 1].button;
+    if (button.box().right() > width()) map_->centerOn(button.box().center());
+    if (chapterRow(summary(), chapter).stars >= kStarsPerChapter) return;
+
+    marker_ = button.add(ui::picture("target.png"), at(0.5f, 0.9f).z(10));
+    marker_->run(act::forever({act::moveBy(1, {0, 20}), act::moveBy(1, {0, -20})}));
+}
+
+void StoryMapLayer::updateBuff() {
+    topBar_->removeChild("buffs");
+    Node& strip = topBar_->add(ui::group(topBar_->size()), atZ(1).named("buffs"));
+    for (int id = 1; id <= kStoryBuffCount; ++id) {
+        const auto explain = [id] {
+            present<showGoodsInfoBox>(z::kAlert, GameConfigData::getInstance().getFixedPveBuffData(id, 1));
+        };
+        auto& icon =
+            strip.add(ui::button(GeneralMethod::getBuffPicName(id), explain),
+                      at(0.107f + 0.1175f * static_cast<float>(id - 1), 0.58f).named(fmt::format("buff{}", id)));
+        icon.shrinkToFit(topBar_->size() * 0.68f);
+        if (heldBuffLevel(id) == 0) GeneralMethod::changeNodeGray(&icon);
+    }
+}
+
+void StoryMapLayer::updateUI(int chapter) {
+    if (chapter < 1 || chapter > chapterCount()) return;
+    showStars(chapter);
+    const bool finished = MapData::getInstance().getSamllMpaData(chapter).levels.size() == kLevelsPerChapter;
+    if (!finished || chapter == chapterCount()) return;
+    chapters_[chapter].button->setEnabled(true);
+    addAnimation(chapter + 1);
+}
+
+void StoryMapLayer::taskToMapLayer() {
+    if (!chapters_.empty()) goSmallMapLayer(currentChapter(summary(), chapterCount()));
+}
+
+void StoryMapLayer::goSmallMapLayerBtn(int chapter) {
+    // TODO(guide): showNewGuidePve_3() at NewbieGuideStage::Pve
+    goSmallMapLayer(chapter);
+}
+
+void StoryMapLayer::goSmallMapLayer(int chapter) {
+    present<SmallBarrierMapLayer>(z::kPopup, chapter, tr(chapters_[chapter - 1].titleKey));
+}
+
+}  // namespace game
