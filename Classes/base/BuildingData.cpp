@@ -1,6 +1,7 @@
 #include "base/BuildingData.h"
 
 #include "base/Hero.h"
+#include "base/Screens.h"
 #include "base/rules/Economy.h"
 #include "events/ActivityData.h"
 #include "production/LabResearchData.h"
@@ -23,8 +24,6 @@ void BuildingData::initBuildingData(const Json& rows) {
         const int coordinate = row[2].asInt();
         createBulidingData({buildingAutoID(type, coordinate), type, row[1].asInt(), coordinate, row[3].asInt()});
     }
-    // TODO(base): PlayerMapLayer and ResourcesMapLayer refresh their upgrade progress bars
-    // TODO(base): the build-queue screen rebuilds its list
 }
 
 BuildingPtr BuildingData::createBulidingData(const BuildingValue& value) {
@@ -34,14 +33,13 @@ BuildingPtr BuildingData::createBulidingData(const BuildingValue& value) {
                                                                              : std::make_shared<BuildingData>();
     *building = BuildingData(value);
     Hero::getInstance().buildingPushBack(building);
-    // TODO(base): the level badge, on ResourcesMapLayer when standsOnResourceField(type), else on PlayerMapLayer
-    // TODO(base): an open BuildingDetailedLayer refreshes its upgrade view when it shows this building
 
     if (value.updateTime > 0) {
         TimeController& timers = TimeController::getInstence();
         timers.pushBack({value.updateTime, value.buildingType, value.coordinate, value.autoID});
         timers.pushBackBuilding(building);
     }
+    refreshBuildingScreen(building);
     return building;
 }
 

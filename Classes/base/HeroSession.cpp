@@ -2,6 +2,7 @@
 
 #include "alliance/UnionData.h"
 #include "base/Hero.h"
+#include "base/Screens.h"
 #include "base/rules/Saturate.h"
 #include "battle/MapData.h"
 #include "commander/genes/GeneData.h"
@@ -48,6 +49,7 @@ void Hero::initPersonalData(const Json& document) {
     timers.initBeAttackData(document["beAttack"]);
     timers.initUnionGarrisionData(document["garrision"]);
     MapData::getInstance().initBigChapterData(document["progress"]);
+    refreshBuildings();
 
     setBattlePower(document["battlePower"].asInt());
     maxArmyNumber_ = document["maxArmyNum"].asInt();

@@ -1,6 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class Node;
+}
 
 /// How the rest of the game reaches the HUD. Each function does nothing while there is no HUD. Whatever shows a
 /// countdown follows it by itself, and needs no call.
@@ -34,11 +41,37 @@ void showPveClickEffect();
 
 namespace game {
 
+class BuildingData;
+enum class BuildingType;
+
 /// Offers the next seat of the build queue for gems and buys it, or says why there is none. `onBought` may be empty.
 void offerBuildSeat(int zOrder, std::function<void()> onBought = {});
 
 void openWarehouse();
 /// Does nothing when it is not open.
 void closeWarehouse();
+
+// The maps and the buildings. A refresh does nothing while its screen is closed.
+
+/// Puts up the base and the HUD after a login, and asks for the rest of the player's data.
+void openBaseMap();
+
+/// How a building's screen opens. One that lacks the tab opens on its upgrade.
+enum class BuildingView { Upgrade, PointAtUpgrade, Function, Queue };
+/// Null opens nothing.
+void openBuilding(const std::shared_ptr<BuildingData>& building, BuildingView view = BuildingView::Upgrade,
+                  int zOrder = 10);
+/// The commander screen's buildings tab.
+std::unique_ptr<engine::Node> makeBuildQueue(engine::Size size);
+
+/// Buildings have come, gone or grown: both maps and the build queue.
+void refreshBuildings();
+void refreshBuildingScreen(const std::shared_ptr<BuildingData>& building);
+void showUpgradeStarted(const std::shared_ptr<BuildingData>& building);
+void refreshUpgradeBars();
+/// The picture, over a building, of what it is making.
+void refreshProductionTip(BuildingType type, int coordinate = 0);
+void refreshTroopCamp();
+void refreshAllianceFortress();
 
 }  // namespace game

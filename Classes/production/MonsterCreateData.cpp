@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Hero.h"
+#include "base/Screens.h"
 #include "base/rules/Saturate.h"
 #include "events/ActivityData.h"
 #include "net/MsgDispatch.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kAttackKindCount = 4;
 
 void showCounts() {
-    // TODO(base): PlayerMapLayer::updateMonsterUI()
+    refreshTroopCamp();
 }
 
 void showWounded() {

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "base/Hero.h"
+#include "base/Screens.h"
 #include "engine/core/Scheduler.h"
 #include "production/MonsterCreateData.h"
 #include "shell/Locallanguage.h"
@@ -109,8 +110,7 @@ int TimeController::getMinBuildingTime() const {
 void TimeController::eraseBuildingTime(int autoID) {
     eraseBy(buildingTimes_, &TimeStruct::autoID, autoID);
     forgetBuilding(autoID);
-    // TODO(base): HeroBuildingLayer::updateVector()
-    refreshBuildingProgress();
+    refreshBuildings();
 }
 
 void TimeController::forgetBuilding(int autoID) {

@@ -32,6 +32,8 @@ public:
     void pushBack(const TimeStruct& countdown);
     /// The building that a countdown will raise.
     void pushBackBuilding(BuildingPtr building);
+    /// Null when no countdown will raise that building.
+    BuildingPtr upgradingBuilding(int autoID) const;
     /// The seconds left, or -1.
     int getTime(BuildingType type, int coordinate) const;
     int getTime(int autoID) const;
@@ -167,9 +169,7 @@ private:
     void tickEnergy();
     void tickAttacks();
 
-    BuildingPtr upgradingBuilding(int autoID) const;
     void forgetBuilding(int autoID);
-    static void refreshBuildingProgress();
 
     std::vector<TimeStruct> buildingTimes_;
     std::vector<BuildingPtr> upgradingBuildings_;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/Hero.h"
+#include "base/Screens.h"
 #include "net/SocketChat.h"
 #include "production/EffectMakeData.h"
 #include "production/LabResearchData.h"
@@ -50,29 +51,27 @@ void complete(const BuildingPtr& building) {
     const int level = std::min(building->getLevel(), kBeyondAnyTable) + 1;
     building->setResData(BuildingData::getNextUpdateData(building->getBuildingType(), level + 1));
     building->setLevel(level);
-    // TODO(base): for the command centre, ResourcesMapLayer::updateVisible() and PlayerMapLayer::updateBuildingGray()
 
     // A construction that was under way at login is on the player's list already.
     Hero& hero = Hero::getInstance();
     if (level == 1 && !hero.getBuildingUpdateData(building->getAutoID())) hero.buildingPushBack(building);
 
-    // TODO(base): BuildingDetailedLayer::setBuildingUpgradeData(building, false)
+    refreshBuildingScreen(building);
     toast(upgradeNotice(*building));
-    // TODO(base): ResourcesMapLayer::updateLevel(building) when standsOnResourceField, else PlayerMapLayer::updateLevel
 }
 
 void complete(const MonsterTimeStruct& order) {
     MonsterCreateData::getInstance().updatePlayerMonsterVec(order.monsterType, order.level, order.number);
     // TODO(production): MonsterCreateLayer::updateMonsterNum(owned) and ObjectCreatingLayer::eraseZeroTimeSpr()
     toast(tr("L_scwc", {{"name", MonsterCreateData::getMonsterName(order.monsterType, order.level)}}));
-    // TODO(base): PlayerMapLayer::addCreateTips(BuildingType::BiologicalFactory, order.line)
+    refreshProductionTip(BuildingType::BiologicalFactory, order.line);
 }
 
 void complete(const MonReformTimeStruct& order) {
     MonsterCreateData::getInstance().updatePlayerMonsterVec(order.monsterType, order.level, order.number);
     // TODO(production): MonsterReformLayer::updateMonsterNum(owned) and ObjectCreatingLayer::eraseZeroTimeSpr()
     toast(tr("L_gwgzwc", {{"name", MonsterCreateData::getMonsterName(order.monsterType, order.level)}}));
-    // TODO(base): PlayerMapLayer::addCreateTips(BuildingType::BioengineeredPlant, 0)
+    refreshProductionTip(BuildingType::BioengineeredPlant, 0);
 }
 
 void complete(const EffectTimeStrcut& order) {
@@ -80,14 +79,14 @@ void complete(const EffectTimeStrcut& order) {
     // TODO(production): EffectMakeLayer::updateEffNum(order.goodsCode, order.goodsType)
     // TODO(production): ObjectCreatingLayer::eraseZeroTimeSpr()
     toast(tr("L_tjwc", {{"name", tr(EffectMakeData::getEffectName(order.goodsType, order.goodsCode))}}));
-    // TODO(base): PlayerMapLayer::addCreateTips(BuildingType::ModulationStation, 0)
+    refreshProductionTip(BuildingType::ModulationStation, 0);
 }
 
 void complete(const LabTimeStruct& order) {
     LabResearchData::getInstance().updatePlayerDataVec(order.researchType);
     // TODO(production): LaboratoryDetailedLayer::updateView()
     toast(tr("L_yjwc", {{"name", tr(LabResearchData::getLabName(order.researchType))}}));
-    // TODO(base): PlayerMapLayer::addCreateTips(BuildingType::Laboratory, 0)
+    refreshProductionTip(BuildingType::Laboratory, 0);
 }
 
 void complete(const MarchMissionTimeStruct& march) {
@@ -118,17 +117,12 @@ void TimeController::updateTime() {
 
 void TimeController::tickBuildings() {
     spendOnEach(buildingTimes_, 1);
-    // TODO(base): HeroBuildingLayer::updateUpTime(countdown.autoID) for each countdown
     for (const TimeStruct& countdown : take(buildingTimes_, hasRunOut)) {
         if (const BuildingPtr building = upgradingBuilding(countdown.autoID)) complete(building);
         forgetBuilding(countdown.autoID);
-        // TODO(base): HeroBuildingLayer::updateVector()
+        refreshBuildings();
     }
-    refreshBuildingProgress();
-}
-
-void TimeController::refreshBuildingProgress() {
-    // TODO(base): the progress bars of PlayerMapLayer and ResourcesMapLayer
+    refreshUpgradeBars();
 }
 
 void TimeController::tickCreations() {
@@ -189,7 +183,7 @@ void TimeController::setTimeToZero(BuildingType type, int coordinate) {
     const auto countdown = std::ranges::find_if(buildingTimes_, [&](const TimeStruct& time) {
         return time.buildingType == type && time.coordinate == coordinate;
     });
-    if (countdown == buildingTimes_.end()) return refreshBuildingProgress();
+    if (countdown == buildingTimes_.end()) return refreshUpgradeBars();
     countdown->remainTime = 0;
     tickBuildings();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/rules/BuildingType.h"
+#include "base/rules/ResourcesData.h"
 #include "sandbox/Player.h"
 
 namespace sandbox {
@@ -12,6 +13,8 @@ struct Building {
     int level = 0;  ///< 0 while it is first being built.
     int coordinate = 0;
     Timer upgrade{};
+    /// What the running upgrade has cost.
+    ResourcesData paid{};
 
     BuildingValue value() const;
 };

@@ -41,6 +41,12 @@ Json EventCalendar::toJson() const {
     });
 }
 
+float speedUpBonus(World& world) {
+    const auto& states = world.state<EventCalendar>().states;
+    const auto event = states.find(ActivityId::SpeedUp);
+    return event != states.end() && event->second == ActivityState::Running ? kSpeedUpRate : 0;
+}
+
 Json EventProgress::toJson() const {
     Json progress;
     const auto set = [&](ActivityId id, Json value) {

@@ -24,6 +24,9 @@ struct EventCalendar {
     Json toJson() const;
 };
 
+/// What the speed-up event adds to the pace of all work, as a fraction; 0 unless it runs.
+float speedUpBonus(World& world);
+
 /// What one player has done in the events.
 struct EventProgress {
     struct Ranking {

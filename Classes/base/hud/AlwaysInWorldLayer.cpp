@@ -14,6 +14,8 @@
 #include "base/power/BattlePowerChange.h"
 #include "shell/PlatformOperation.h"
 #include "shell/kit/Kit.h"
+#include "base/maps/PlayerMapLayer.h"
+#include "base/maps/ResourcesMapLayer.h"
 
 namespace game {
 namespace {
@@ -21,10 +23,10 @@ namespace {
 constexpr int kWorldMapLevel = 3;
 constexpr float kNarrowStripScale = 0.9f;
 
-void setMapShown(MapKind map, [[maybe_unused]] bool shown) {
+void setMapShown(MapKind map, bool shown) {
     switch (map) {
-        case MapKind::Base: break;           // TODO(base): PlayerMapLayer, made when first shown
-        case MapKind::ResourceField: break;  // TODO(base): ResourcesMapLayer, made when first shown
+        case MapKind::Base: return PlayerMapLayer::setPlayerLayerVisible(shown);
+        case MapKind::ResourceField: return ResourcesMapLayer::setResLayerVisible(shown);
         case MapKind::World: break;          // TODO(world): show or hide WorldLayer, made at z::kMap when first shown
     }
 }

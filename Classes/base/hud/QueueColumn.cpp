@@ -28,9 +28,9 @@ bool isMarching() {
 
 template <BuildingType type>
 void initModulationEffLayer() {
-    [[maybe_unused]] const BuildingPtr building =
+    const BuildingPtr building =
         type == BiologicalFactory ? factoryToOpen() : Hero::getInstance().getDataByType(type);
-    // TODO(base): openBuildingFunctionTab(building)
+    openBuilding(building, BuildingView::Function);
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ PowerAdvice research() {
             .picture = "icbuild6.png",
             .hint = tr(possible ? "L_yzdkjsj" : "L_mqwfsjkj"),
             .enabled = possible,
-            // TODO(base): openBuildingFunctionTab(laboratory)
-            .open = [] {}};
+            .open = [laboratory] { openBuilding(laboratory, BuildingView::Function); }};
 }
 
 /// `hintKeys` are in the order of `GeneAdvice::State`.
@@ -81,8 +80,7 @@ PowerAdvice armySize() {
             .picture = "icbuild8.png",
             .hint = tr("L_hcbd", {{"num", missing}}),
             .enabled = missing > 0 && factory,
-            // TODO(base): openBuildingFunctionTab(factory)
-            .open = [] {}};
+            .open = [factory] { openBuilding(factory, BuildingView::Function); }};
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
 #include "world/Screens.h"
+#include "base/Screens.h"
 
 namespace game {
 namespace {
@@ -42,8 +43,8 @@ AwardList geneCopyRewardOf(const Json& reply) {
     return {};
 }
 
-void openFunctionTab([[maybe_unused]] const BuildingPtr& building) {
-    // TODO(base): openBuilding(building, on its function tab) at kBuildingZ
+void openFunctionTab(const BuildingPtr& building) {
+    openBuilding(building, BuildingView::Function, kBuildingZ);
 }
 
 void openLaboratory() {

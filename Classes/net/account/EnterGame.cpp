@@ -27,8 +27,7 @@ void openFirstOffer() {
 
 void enterGame() {
     runningScene().removeChildren();
-    // TODO(base): add PlayerMapLayer at z::kMap
-    hud::open();
+    openBaseMap();
 
     const Hero& hero = Hero::getInstance();
     if (hero.getCouldGetReinforce()) {

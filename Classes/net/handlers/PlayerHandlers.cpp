@@ -31,7 +31,7 @@ void onWorldChatRecord(const Reply& reply) {
     }
     ActivityData::getInstance().setActivityData(reply["activity"]);
     if (reply.has("union")) UnionData::getInstance().initUnionGeneralData(reply["union"]);
-    // TODO(base): PlayerMapLayer::updateUnionLevel(UnionData::getInstance().getUnionBaseData())
+    refreshAllianceFortress();
 }
 
 void onMonsterAddData(const Reply& reply) {

@@ -55,8 +55,12 @@ HaveNeedRow::HaveNeedRow(Size size, std::string_view icon, std::string name) : N
 }
 
 void HaveNeedRow::show(std::int64_t need, std::int64_t have, bool enough) {
-    need_->setText(GeneralMethod::changeFloatToString(need));
-    have_->setText(GeneralMethod::changeFloatToString(have));
+    showTexts(GeneralMethod::changeFloatToString(need), GeneralMethod::changeFloatToString(have), enough);
+}
+
+void HaveNeedRow::showTexts(std::string need, std::string have, bool enough) {
+    need_->setText(std::move(need));
+    have_->setText(std::move(have));
     have_->setTextColor(enough ? color::kWhite : color::kRed);
 }
 

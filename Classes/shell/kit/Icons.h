@@ -24,6 +24,8 @@ public:
 
     void show(std::int64_t need, std::int64_t have) { show(need, have, have >= need); }
     void show(std::int64_t need, std::int64_t have, bool enough);
+    /// For what is no amount, such as a level.
+    void showTexts(std::string need, std::string have, bool enough);
 
 private:
     Label* need_;

@@ -1,0 +1,56 @@
+#include "base/buildings/Jobs.h"
+
+#include "base/Hero.h"
+#include "net/SocketChat.h"
+#include "shell/Locallanguage.h"
+#include "shell/kit/Dialogs.h"
+
+namespace game {
+namespace {
+
+bool passes(const ReplyCheck& check, const Reply& reply) {
+    return check ? check(reply) : accepted(reply);
+}
+
+void finishNow(const Job& job, const ReplyCheck& check) {
+    if (job.remaining() <= 0) {
+        alert(tr("L_wcwfjs"));
+        return;
+    }
+    const auto onReply = [job, check](const Reply& reply) {
+        if (!passes(check, reply)) return;
+        const int gems = reply["spendGold"].asInt();
+        Hero::getInstance().updateGems(gems, false);
+        host::analytics::onPurchase(job.purchaseName, 1, gems);
+        job.finish();
+    };
+    SocketChat::getInstance().sendInfoToServer(SocketRequestType::CompleteCreate,
+                                               {{"completeType", job.type}, {"completeData", job.data}}, onReply);
+}
+
+void cancel(const Job& job, const ReplyCheck& check) {
+    if (job.remaining() <= 0) {
+        alert(tr("L_wcwfqx"));
+        return;
+    }
+    const auto onReply = [job, check](const Reply& reply) {
+        if (passes(check, reply)) job.cancel(reply);
+    };
+    SocketChat::getInstance().sendInfoToServer(SocketRequestType::CancelCreate,
+                                               {{"cancelType", job.type}, {"cancelData", job.data}}, onReply);
+}
+
+}  // namespace
+
+void askToFinishNow(const Owner& asker, Job job, ReplyCheck check) {
+    const int price = finishNowPrice(job.remaining());
+    if (!GeneralMethod::checkGoldNumber(price)) return;
+    confirm(tr("L_hfbswc", {{"use", price}}),
+            asker.guard([job = std::move(job), check = std::move(check)] { finishNow(job, check); }));
+}
+
+void askToCancel(const Owner& asker, Job job, ReplyCheck check) {
+    confirm(tr("L_qxdl"), asker.guard([job = std::move(job), check = std::move(check)] { cancel(job, check); }));
+}
+
+}  // namespace game

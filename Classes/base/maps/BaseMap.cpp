@@ -1,0 +1,110 @@
+#include "base/maps/BaseMap.h"
+
+#include "base/Hero.h"
+#include "base/buildings/Construction.h"
+#include "shell/PlatformOperation.h"
+#include "shell/kit/GlobalTipsSprite.h"
+#include "shell/kit/Kit.h"
+
+namespace game {
+namespace {
+
+/// A longer single move of the finger is a drag.
+constexpr float kTapStride = 15;
+constexpr float kMoment = 0.1f;
+
+}  // namespace
+
+BaseMap::BaseMap(std::string_view picture, float maxZoom, std::string_view hintKey)
+    : Layer(VisibleRect::getVisibleSize()),
+      hintKey_(hintKey),
+      view_(&add(std::make_unique<ScrollView>(size(), ScrollView::Direction::Both))),
+      ground_(&view_->content().add(ui::picture(PlatformOperation::getUIPath().append(picture)),
+                                    inside(Anchor::BottomLeft))) {
+    setPosition(VisibleRect::leftBottom());
+    view_->setContentSize(ground_->size());
+    view_->setZoomRange(1, maxZoom);
+    view_->setBounces(false);
+    view_->onScroll = [this] { showBadges(!view_->isDragging()); };
+    view_->onRest = [this] { showBadges(true); };
+
+    // The guide may end at any moment, by a push.
+    everyFrame([this](float) { updateScrolling(); });
+    updateScrolling();
+    setTouchListener({
+        .began = [this](const Touch& touch) { return onTouchBegan(touch); },
+        .moved = [this](const Touch& touch) { onTouchMoved(touch); },
+        .ended = [this](const Touch& touch) { onTouchEnded(touch); },
+        .cancelled = [this](const Touch&) { pressed_ = {}; },
+    });
+}
+
+void BaseMap::setTouchSwallow(bool blocked) {
+    blocked_ = blocked;
+    updateScrolling();
+}
+
+void BaseMap::updateScrolling() {
+    const bool scrolls = !blocked_ && !Hero::getInstance().isInGuide();
+    if (scrolls != view_->isTouchEnabled()) view_->setTouchEnabled(scrolls);
+}
+
+void BaseMap::setShown(bool shown) {
+    setVisible(shown);
+    removeChild("tips");
+    if (shown) addTips();
+}
+
+void BaseMap::addTips() {
+    after(kMoment, [this] {
+        if (!isVisible()) return;
+        auto& tips = add(std::make_unique<GlobalTipsSprite>("tipsTextBg.png"), at(0.5f, 0.9f).named("tips"));
+        tips.setLabelString(tr(hintKey_));
+        tips.run({tips.createAnimate(), GlobalTipsSprite::createDisApperAni()});
+    });
+}
+
+void BaseMap::registerBadge(Node& badge) {
+    std::erase_if(badges_, [](const Weak<Node>& other) { return !other; });
+    badges_.emplace_back(badge);
+}
+
+void BaseMap::showBadges(bool shown) {
+    for (const Weak<Node>& badge : badges_) {
+        if (badge) badge->setVisible(shown);
+    }
+}
+
+void BaseMap::flash(Node& node, std::function<void()> then) {
+    node.setTint(kPressedTint);
+    node.after(kMoment, [&node, then = std::move(then)] {
+        node.setTint(color::kWhite);
+        if (then) then();
+    });
+}
+
+Claim BaseMap::onTouchBegan(const Touch& touch) {
+    if (blocked_ || !isShown()) return Claim::Ignore;
+    // A second finger makes a pinch of the press.
+    pressed_ = pressed_ ? nullptr : targetAt(touch.location);
+    return Claim::Swallow;
+}
+
+void BaseMap::onTouchMoved(const Touch& touch) {
+    if (pressed_ && (!pressed_->hits(touch.location) || touch.delta().length() > kTapStride)) pressed_ = {};
+}
+
+void BaseMap::onTouchEnded(const Touch&) {
+    showBadges(true);
+    if (Node* target = std::exchange(pressed_, {}).get()) onTapped(*target);
+}
+
+void showUpgradeProgress(Node& node, const BuildingData* building, const Placement& placement) {
+    constexpr char kName[] = "progressBar";
+    if (!building || !isUpgrading(*building)) return node.removeChild(kName);
+    auto* bar = node.child<ui::FillBar>(kName);
+    if (!bar) bar = &node.add(ui::fillBar("progBarBg.png", "progBarLine.png"), placement.named(kName));
+    bar->setShare(std::floor(100 * upgradeProgress(*building)) / 100);
+}
+
+}  // namespace game
