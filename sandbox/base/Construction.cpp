@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/rules/BuildSeats.h"
 #include "base/rules/Construction.h"
 #include "base/rules/Economy.h"
 #include "sandbox/Facts.h"
@@ -9,9 +10,8 @@
 #include "sandbox/base/Jobs.h"
 #include "sandbox/base/Role.h"
 #include "sandbox/base/Wallet.h"
-#include "sandbox/production/Research.h"
-#include "base/rules/BuildSeats.h"
 #include "sandbox/events/Events.h"
+#include "sandbox/production/Research.h"
 
 namespace sandbox {
 namespace {
@@ -61,8 +61,9 @@ Json upgrade(Player& player, const Json& body) {
     const auto running = std::ranges::count_if(base.buildings, &Timer::isRunning, &Building::upgrade);
     if (running >= kFreeBuildSeats + base.boughtSeats) return refuse(kNoFreeSeat);
 
-    const ResourcesData cost = upgradeCost(configTables(player), place.type, building ? building->level + 1 : 1,
-                                           researchBonus(player, ResearchType::BuildSpeed), speedUpBonus(player.world()));
+    const ResourcesData cost =
+        upgradeCost(configTables(player), place.type, building ? building->level + 1 : 1,
+                    researchBonus(player, ResearchType::BuildSpeed), speedUpBonus(player.world()));
     if (!payResources(player, cost)) return refuse(kCannotAfford);
     if (!building) building = &base.buildings.emplace_back(Building{place.type, 0, place.coordinate});
     building->paid = cost;

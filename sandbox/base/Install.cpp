@@ -3,8 +3,8 @@
 #include "sandbox/base/Buildings.h"
 #include "sandbox/base/Construction.h"
 #include "sandbox/base/Energy.h"
-#include "sandbox/base/Output.h"
 #include "sandbox/base/Jobs.h"
+#include "sandbox/base/Output.h"
 #include "sandbox/base/Role.h"
 #include "sandbox/base/Wallet.h"
 

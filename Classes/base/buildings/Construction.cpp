@@ -2,13 +2,13 @@
 
 #include "base/Hero.h"
 #include "base/Screens.h"
+#include "base/rules/BuildSeats.h"
 #include "base/rules/Construction.h"
 #include "net/SocketChat.h"
 #include "shell/GameConfigData.h"
 #include "shell/Locallanguage.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Bars.h"
-#include "base/rules/BuildSeats.h"
 
 namespace game {
 namespace {

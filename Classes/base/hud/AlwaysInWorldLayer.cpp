@@ -11,11 +11,11 @@
 #include "base/hud/QueueColumn.h"
 #include "base/hud/ResourceBar.h"
 #include "base/hud/TaskStrip.h"
+#include "base/maps/PlayerMapLayer.h"
+#include "base/maps/ResourcesMapLayer.h"
 #include "base/power/BattlePowerChange.h"
 #include "shell/PlatformOperation.h"
 #include "shell/kit/Kit.h"
-#include "base/maps/PlayerMapLayer.h"
-#include "base/maps/ResourcesMapLayer.h"
 
 namespace game {
 namespace {
@@ -27,7 +27,7 @@ void setMapShown(MapKind map, bool shown) {
     switch (map) {
         case MapKind::Base: return PlayerMapLayer::setPlayerLayerVisible(shown);
         case MapKind::ResourceField: return ResourcesMapLayer::setResLayerVisible(shown);
-        case MapKind::World: break;          // TODO(world): show or hide WorldLayer, made at z::kMap when first shown
+        case MapKind::World: break;  // TODO(world): show or hide WorldLayer, made at z::kMap when first shown
     }
 }
 

@@ -28,8 +28,7 @@ bool isMarching() {
 
 template <BuildingType type>
 void initModulationEffLayer() {
-    const BuildingPtr building =
-        type == BiologicalFactory ? factoryToOpen() : Hero::getInstance().getDataByType(type);
+    const BuildingPtr building = type == BiologicalFactory ? factoryToOpen() : Hero::getInstance().getDataByType(type);
     openBuilding(building, BuildingView::Function);
 }
 

@@ -2,13 +2,13 @@
 
 #include "base/Hero.h"
 #include "base/Screens.h"
+#include "base/hud/AlwaysInWorldLayer.h"
 #include "base/maps/PlayerMapLayer.h"
 #include "battle/Screens.h"
 #include "net/SocketChat.h"
 #include "shell/MusicManagement.h"
 #include "shell/PlatformOperation.h"
 #include "shell/kit/Kit.h"
-#include "base/hud/AlwaysInWorldLayer.h"
 
 namespace game {
 namespace {

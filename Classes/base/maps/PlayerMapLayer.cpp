@@ -12,8 +12,8 @@
 #include "shell/MusicManagement.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
-#include "world/Screens.h"
 #include "shell/kit/Screen.h"
+#include "world/Screens.h"
 
 namespace game {
 namespace {

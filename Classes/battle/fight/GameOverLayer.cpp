@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/Hero.h"
+#include "base/Screens.h"
 #include "battle/fight/BattleLayer.h"
 #include "battle/rules/Campaign.h"
 #include "engine/skeleton/Skeleton.h"
@@ -12,7 +13,6 @@
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
 #include "world/Screens.h"
-#include "base/Screens.h"
 
 namespace game {
 namespace {
