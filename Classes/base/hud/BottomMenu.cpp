@@ -9,6 +9,7 @@
 #include "shell/kit/Kit.h"
 #include "shell/settings/GameSettingLayer.h"
 #include "social/mail/MailData.h"
+#include "world/Screens.h"
 #include "world/MissionData.h"
 
 namespace game::hud {
@@ -53,8 +54,7 @@ const BottomMenu::Entry BottomMenu::kEntries[] = {
     // TODO(social): open FriendsLayer at z::kScreen
     {3, "friends", "M_hy", [] {}},
 
-    // TODO(world): open DeployTroopsLayer at z::kScreen
-    {4, "troops", "M_bd", [] {}, woundedAndMarches},
+    {4, "troops", "M_bd", [] { openTroopsHub(); }, woundedAndMarches},
 
     // TODO(social): open EMailLayer at z::kScreen
     {5, "mail", "M_xx", [] {}, unreadMail},

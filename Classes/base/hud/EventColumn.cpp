@@ -8,6 +8,7 @@
 #include "events/ActivityData.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
+#include "world/Screens.h"
 #include "tasks/TasksData.h"
 
 namespace game::hud {
@@ -91,8 +92,7 @@ constexpr Entry kEntries[] = {
     // TODO(events): open ActFirstDoubleLayer at z::kHud
     {FirstRecharge, "firstRecharge", [] {}},
     {AllianceReward, "allianceReward", openUnionAward},
-    // TODO(world): open BeAttackedDetailLayer at z::kHud
-    {Attacks, "attacks", [] {}},
+    {Attacks, "attacks", [] { openIncomingAttacks(z::kHud); }},
 };
 
 /// Makes the offer wiggle before a turning light.

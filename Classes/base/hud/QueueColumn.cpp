@@ -7,6 +7,7 @@
 #include "base/hud/FoldSwitch.h"
 #include "base/hud/QueueLabels.h"
 #include "shell/TimeController.h"
+#include "world/Screens.h"
 #include "shell/kit/Kit.h"
 
 namespace game::hud {
@@ -53,8 +54,7 @@ const QueueColumn::Entry QueueColumn::kEntries[] = {
      initModulationEffLayer<BiologicalFactory>},
     {"effectMarkItem", "effectMarkItem.png", isBuilt<ModulationStation>, propsLabel,
      initModulationEffLayer<ModulationStation>},
-    // TODO(world): open DeployTroopsLayer on its marches tab at z::kHud
-    {"missionItem", "march.png", isMarching, marchLabel, [] {}, marchPicture},
+    {"missionItem", "march.png", isMarching, marchLabel, [] { openTroopsHub(TroopsTab::Marches, z::kHud); }, marchPicture},
 };
 
 QueueColumn::QueueColumn(float switchHeight) : switchHeight_(switchHeight) {

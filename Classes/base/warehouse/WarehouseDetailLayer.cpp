@@ -5,6 +5,7 @@
 #include "shell/Awards.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
+#include "shell/MusicManagement.h"
 #include "tasks/TasksData.h"
 
 namespace game {
@@ -49,10 +50,12 @@ WarehouseDetailLayer::WarehouseDetailLayer() : SideScreen("bg2.png", tr("J_ckcb"
     updateStock();
     updateTime();
     listen({DispatchMsgType::ResourcesChanged}, [this] { updateStock(); });
-    every(kRefreshSeconds, [this] { updateTime(); });
+    every(kRefreshSeconds, [this] {
+        updateTime();
+        list_->setLocked(isGuiding());
+    });
 
     if (isGuiding()) {
-        list_->setBounces(false);
         // TODO(guide): showNewGuideLast_7(), and showNewGuideLast_8() from list_->onUnfolded
     }
 }
@@ -60,7 +63,7 @@ WarehouseDetailLayer::WarehouseDetailLayer() : SideScreen("bg2.png", tr("J_ckcb"
 void WarehouseDetailLayer::addGemsRow() {
     auto& row = list_->addRow();
     row.setPicture("payTextBg.png");
-    row.add(ui::icon("secLVbotBnIcon.png"), inside(Anchor::Left, {18, 0}).scaled(kIconScale));
+    row.add(ui::picture("secLVbotBnIcon.png"), atPoint(kNameLeft / 2 + 3, row.height() / 2).scaled(1.3f));
     gems_ = &row.add(ui::label({}, font(24)), inside(Anchor::Left, {kNameLeft, 0}));
 
     const auto recharge = [this] {
@@ -76,6 +79,13 @@ void WarehouseDetailLayer::addResourceRow(ResourceType resource) {
     // TODO(tasks): the panel is GainDetailLayer(boostOf(resource), size)
     auto& row = list_->addRow([](Size size) { return ui::group(size); });
     row.setName(std::string(kind.amountKey));
+    // The guide locks the list so that it cannot scroll, and then the row takes its own tap.
+    if (isGuiding()) {
+        row.onTap([this, index = static_cast<int>(resource)] {
+            playButtonSound();
+            list_->toggle(index);
+        });
+    }
     row.add(ui::icon(GeneralMethod::getAwardPicName(kind.awardKey)), inside(Anchor::Left, {18, 0}).scaled(kIconScale));
 
     const float nameWidth = kBarLeft - kNameLeft - 10;

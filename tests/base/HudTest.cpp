@@ -1,0 +1,89 @@
+#include "base/Hero.h"
+#include "base/hud/QueueLabels.h"
+#include "base/power/BattlePowerChange.h"
+#include "base/rules/BuildSeats.h"
+#include "shell/TimeController.h"
+#include "tests/support/ModelTest.h"
+#include "world/MissionData.h"
+
+namespace game {
+namespace {
+
+using enum BuildingType;
+using testing::Contains;
+
+class HudTest : public ModelTest {
+protected:
+    HudTest() { reset(); }
+    ~HudTest() override { reset(); }
+
+    void reset() {
+        countdowns.clearAllVector();
+        hero.clearBuildingData();
+        hero.setHadBuyBuild(0);
+        MissionData::destroyInstance();
+    }
+
+    Hero& hero = Hero::getInstance();
+    TimeController& countdowns = TimeController::getInstence();
+};
+
+TEST(BuildSeats, AreSoldUpToTheVipAllowanceAndTheLastPrice) {
+    EXPECT_EQ(nextBuildSeatPrice(0, 1), 50);
+    EXPECT_EQ(nextBuildSeatPrice(1, 1), std::nullopt);
+    EXPECT_EQ(nextBuildSeatPrice(4, 9), 400);
+    EXPECT_EQ(nextBuildSeatPrice(5, 9), std::nullopt);
+    EXPECT_EQ(nextBuildSeatPrice(-1, 9), std::nullopt);
+}
+
+TEST_F(HudTest, AFullBuildQueueShowsItsShortestTime) {
+    countdowns.pushBack({90, IronFactory, 1, 201});
+    EXPECT_EQ(hud::buildQueueLabel(), "1/2");
+    countdowns.pushBack({45, OilFactory, 2, 302});
+    EXPECT_EQ(hud::buildQueueLabel(), "45s");
+    hero.setHadBuyBuild(1);
+    EXPECT_EQ(hud::buildQueueLabel(), "2/3");
+}
+
+TEST_F(HudTest, TheBreedingEntryOpensTheIdleFactoryOrElseTheBest) {
+    BuildingData::initBuildingData(json("[[8, 9, 0, 0], [8, 3, 1, 0]]"));
+    EXPECT_EQ(hud::factoryToOpen()->getLevel(), 9);
+
+    countdowns.monsterPushback({.id = 1, .remainTime = 30, .line = 0}, true);
+    EXPECT_EQ(hud::breedingLabel(), "1/2");
+    EXPECT_EQ(hud::factoryToOpen()->getLevel(), 3);
+
+    countdowns.monsterPushback({.id = 2, .remainTime = 50, .line = 1}, false);
+    EXPECT_EQ(hud::breedingLabel(), "30s");
+    EXPECT_EQ(hud::factoryToOpen()->getLevel(), 9);
+}
+
+TEST_F(HudTest, TheMarchEntryFollowsTheLastMarchEvenWhenItsRecordIsMissing) {
+    countdowns.marchTimePushback({1, 20, MarchState::Marching});
+    countdowns.marchTimePushback({2, 75, MarchState::Returning});
+    EXPECT_EQ(hud::marchPicture(), "retreat.png");
+    EXPECT_EQ(hud::marchLabel(), "1m15s");
+
+    countdowns.updateMissionTime(2, 600, MarchState::Staying);
+    EXPECT_EQ(hud::marchPicture(), "seize.png");
+    EXPECT_EQ(hud::marchLabel(), "100%");
+}
+
+TEST_F(HudTest, ARiseInPowerCountsUpToItsTargetShowsTheGainAndLeaves) {
+    EXPECT_EQ(BattlePowerChange::stepOf(10), 1);
+    EXPECT_EQ(BattlePowerChange::stepOf(44), 1);
+    EXPECT_EQ(BattlePowerChange::stepOf(45), 2);
+
+    const auto play = [](int frames) {
+        while (frames-- > 0) Director::get().step(1.f / 60);
+    };
+    Director::get().scene().add(std::make_unique<BattlePowerChange>()).showBattlePowerChange(1000, 1100);
+    play(120);
+    EXPECT_THAT(shownTexts(), Contains("1100"));
+    EXPECT_THAT(shownTexts(), Contains("+100"));
+    play(60);
+    EXPECT_TRUE(shownTexts().empty());
+}
+
+}  // namespace
+}  // namespace game
