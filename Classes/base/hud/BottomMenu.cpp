@@ -9,8 +9,8 @@
 #include "shell/kit/Kit.h"
 #include "shell/settings/GameSettingLayer.h"
 #include "social/mail/MailData.h"
-#include "world/Screens.h"
 #include "world/MissionData.h"
+#include "world/Screens.h"
 
 namespace game::hud {
 namespace {

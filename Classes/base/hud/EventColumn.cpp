@@ -8,8 +8,8 @@
 #include "events/ActivityData.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
-#include "world/Screens.h"
 #include "tasks/TasksData.h"
+#include "world/Screens.h"
 
 namespace game::hud {
 namespace {

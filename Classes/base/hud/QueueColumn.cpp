@@ -7,8 +7,8 @@
 #include "base/hud/FoldSwitch.h"
 #include "base/hud/QueueLabels.h"
 #include "shell/TimeController.h"
-#include "world/Screens.h"
 #include "shell/kit/Kit.h"
+#include "world/Screens.h"
 
 namespace game::hud {
 namespace {
@@ -54,7 +54,8 @@ const QueueColumn::Entry QueueColumn::kEntries[] = {
      initModulationEffLayer<BiologicalFactory>},
     {"effectMarkItem", "effectMarkItem.png", isBuilt<ModulationStation>, propsLabel,
      initModulationEffLayer<ModulationStation>},
-    {"missionItem", "march.png", isMarching, marchLabel, [] { openTroopsHub(TroopsTab::Marches, z::kHud); }, marchPicture},
+    {"missionItem", "march.png", isMarching, marchLabel, [] { openTroopsHub(TroopsTab::Marches, z::kHud); },
+     marchPicture},
 };
 
 QueueColumn::QueueColumn(float switchHeight) : switchHeight_(switchHeight) {

@@ -3,9 +3,9 @@
 #include "base/Hero.h"
 #include "base/Screens.h"
 #include "shell/Awards.h"
+#include "shell/MusicManagement.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
-#include "shell/MusicManagement.h"
 #include "tasks/TasksData.h"
 
 namespace game {
