@@ -1,13 +1,21 @@
 #pragma once
 
-#include "sandbox/Prelude.h"
+#include "sandbox/Registry.h"
 #include "world/rules/Army.h"
 
 namespace sandbox {
+
+/// The "backCode" of a request whose army the player cannot field.
+inline constexpr int kBadArmy = 2;
 
 /// The army that defends a player's base. It only designates monsters, and may name more than are at home.
 struct BaseDefence {
     ArmyForm army;
 };
+
+/// Whether no slot holds more than the player may command.
+bool fitsSlots(Player& player, const ArmyForm& army);
+
+void installBaseDefence(Registry& registry);
 
 }  // namespace sandbox
