@@ -75,7 +75,7 @@ TEST_F(HudTest, ARiseInPowerCountsUpToItsTargetShowsTheGainAndLeaves) {
     EXPECT_EQ(BattlePowerChange::stepOf(45), 2);
 
     const auto play = [](int frames) {
-        while (frames-- > 0) Director::get().step(1.f / 60);
+        while (frames-- > 0) Director::get().update(1.f / 60);
     };
     Director::get().scene().add(std::make_unique<BattlePowerChange>()).showBattlePowerChange(1000, 1100);
     play(120);
