@@ -61,6 +61,8 @@ enum class BuildingView { Upgrade, PointAtUpgrade, Function, Queue };
 /// Null opens nothing.
 void openBuilding(const std::shared_ptr<BuildingData>& building, BuildingView view = BuildingView::Upgrade,
                   int zOrder = 10);
+/// Turns that building's screen, if it is open, to its queue.
+void showBuildingQueue(BuildingType type, int coordinate);
 /// The commander screen's buildings tab.
 std::unique_ptr<engine::Node> makeBuildQueue(engine::Size size);
 

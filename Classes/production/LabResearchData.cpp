@@ -4,6 +4,7 @@
 
 #include "base/Hero.h"
 #include "base/rules/Saturate.h"
+#include "production/Screens.h"
 #include "production/rules/ProductionRules.h"
 #include "shell/GameConfigData.h"
 #include "shell/PlatformOperation.h"
@@ -49,7 +50,7 @@ void LabResearchData::initPlayerData(const Json& rows) {
         if (record.completeTime > 0) startCountdown(record);
     }
     sortRecords();
-    // TODO(production): LaboratoryDetailedLayer::updateView()
+    refreshResearchPane();
 }
 
 LabPlayerDataStruct LabResearchData::getPlayerData(ResearchType type) const {

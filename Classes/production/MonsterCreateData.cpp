@@ -7,6 +7,7 @@
 #include "base/rules/Saturate.h"
 #include "events/ActivityData.h"
 #include "net/MsgDispatch.h"
+#include "production/Screens.h"
 #include "production/rules/ProductionRules.h"
 #include "shell/GameConfigData.h"
 #include "shell/Locallanguage.h"
@@ -19,10 +20,12 @@ constexpr int kAttackKindCount = 4;
 
 void showCounts() {
     refreshTroopCamp();
+    refreshOwnedCounts();
 }
 
 void showWounded() {
     showCounts();
+    refreshCurePane();
     MsgDispatch::getInstance().insertMsg(DispatchMsgType::WoundedChanged);
 }
 
@@ -49,7 +52,7 @@ void MonsterCreateData::initPlayerData(const Json& rows) {
         const int level = row[1].asInt();
         owned_.push_back({type, level, row[2].asInt(), row[3].asInt(), getMonsterName(type, level)});
     }
-    // TODO(production): MonsterCreateLayer::updateMonsterNum(owned_) and MonsterReformLayer::updateMonsterNum(owned_)
+    refreshCurePane();
     showCounts();
 }
 
@@ -127,7 +130,7 @@ std::int64_t MonsterCreateData::getCureEachInfect(int type, int level) const {
 }
 
 int MonsterCreateData::getMonsterCreateCount(const MonsterConfigStuct& row) {
-    return Hero::getInstance().getHeroData().timesCovered(row.cost(), kMaxMonsterOrder);
+    return Hero::getInstance().getHeroData().timesCovered(row.cost(), kMaxOrder);
 }
 
 bool MonsterCreateData::isResFull(const MonsterConfigStuct& row) {

@@ -27,7 +27,7 @@ int MonsterReformData::getReformTime(const MonsterReformStruct& row, int count) 
 
 int MonsterReformData::getMonsterRefCount(const MonsterReformStruct& row) {
     const int sources = MonsterCreateData::getInstance().getMonsterNumber(row.type, row.level - 1);
-    return Hero::getInstance().getHeroData().timesCovered(row.cost(), std::min(sources, kMaxMonsterOrder));
+    return Hero::getInstance().getHeroData().timesCovered(row.cost(), std::min(sources, kMaxOrder));
 }
 
 }  // namespace game

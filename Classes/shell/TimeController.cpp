@@ -7,6 +7,7 @@
 #include "base/Screens.h"
 #include "engine/core/Scheduler.h"
 #include "production/MonsterCreateData.h"
+#include "production/Screens.h"
 #include "shell/Locallanguage.h"
 #include "shell/kit/Dialogs.h"
 #include "shell/rules/Goods.h"
@@ -165,7 +166,7 @@ void TimeController::eraseEffTimeByID(int id, int honour, std::int64_t infect) {
     if (eraseBy(props_, &EffectTimeStrcut::id, id)) {
         Hero::getInstance().updateMaterial(kHonourBadgeCode, GoodsType::Other, honour, true);
         Hero::getInstance().updateInfect(infect, true);
-        // TODO(production): EffectMakeLayer refreshes the player's amounts
+        refreshProductionStocks();
     }
 }
 
@@ -195,7 +196,7 @@ void TimeController::eraseMonsterTimeByID(int id, std::int64_t iron, std::int64_
                                           std::int64_t virus) {
     if (eraseBy(creations_, &MonsterTimeStruct::id, id)) {
         Hero::getInstance().addData({iron, oil, crystal, virus});
-        // TODO(production): MonsterCreateLayer refreshes the player's amounts
+        refreshProductionStocks();
     }
 }
 
@@ -221,7 +222,7 @@ void TimeController::eraseMonRefTimeByID(int id, std::int64_t iron, std::int64_t
     if (order.level > 1) {
         MonsterCreateData::getInstance().updatePlayerMonsterVec(order.monsterType, order.level - 1, number);
     }
-    // TODO(production): MonsterReformLayer refreshes the player's amounts and monsters
+    refreshProductionStocks();
 }
 
 // Marches
@@ -348,6 +349,7 @@ void TimeController::initCreatingMonster(const Json& rows) {
                          .totalTime = row[6].asInt()},
                         running);
     });
+    refreshQueuePane();
 }
 
 void TimeController::initEffectTime(const Json& rows) {
@@ -359,8 +361,9 @@ void TimeController::initEffectTime(const Json& rows) {
                                      .totalTime = row[5].asInt(),
                                      .number = row[3].asInt()};
         effPushback(order, row[4].asInt() == 1);
-        // TODO(production): EffectMakeLayer::updateEffNum(order.goodsCode, order.goodsType)
     });
+    refreshOwnedCounts();
+    refreshQueuePane();
 }
 
 void TimeController::initReformingMonster(const Json& rows) {
@@ -374,6 +377,7 @@ void TimeController::initReformingMonster(const Json& rows) {
                         .number = row[3].asInt()},
                        running);
     });
+    refreshQueuePane();
 }
 
 void TimeController::initGainTime(const Json& rows) {

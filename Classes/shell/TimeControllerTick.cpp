@@ -9,6 +9,7 @@
 #include "production/EffectMakeData.h"
 #include "production/LabResearchData.h"
 #include "production/MonsterCreateData.h"
+#include "production/Screens.h"
 #include "shell/Locallanguage.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Dialogs.h"
@@ -62,29 +63,29 @@ void complete(const BuildingPtr& building) {
 
 void complete(const MonsterTimeStruct& order) {
     MonsterCreateData::getInstance().updatePlayerMonsterVec(order.monsterType, order.level, order.number);
-    // TODO(production): MonsterCreateLayer::updateMonsterNum(owned) and ObjectCreatingLayer::eraseZeroTimeSpr()
+    refreshQueuePane();
     toast(tr("L_scwc", {{"name", MonsterCreateData::getMonsterName(order.monsterType, order.level)}}));
     refreshProductionTip(BuildingType::BiologicalFactory, order.line);
 }
 
 void complete(const MonReformTimeStruct& order) {
     MonsterCreateData::getInstance().updatePlayerMonsterVec(order.monsterType, order.level, order.number);
-    // TODO(production): MonsterReformLayer::updateMonsterNum(owned) and ObjectCreatingLayer::eraseZeroTimeSpr()
+    refreshQueuePane();
     toast(tr("L_gwgzwc", {{"name", MonsterCreateData::getMonsterName(order.monsterType, order.level)}}));
     refreshProductionTip(BuildingType::BioengineeredPlant, 0);
 }
 
 void complete(const EffectTimeStrcut& order) {
     Hero::getInstance().updateMaterial(order.goodsCode, order.goodsType, order.number, true);
-    // TODO(production): EffectMakeLayer::updateEffNum(order.goodsCode, order.goodsType)
-    // TODO(production): ObjectCreatingLayer::eraseZeroTimeSpr()
+    refreshOwnedCounts();
+    refreshQueuePane();
     toast(tr("L_tjwc", {{"name", tr(EffectMakeData::getEffectName(order.goodsType, order.goodsCode))}}));
     refreshProductionTip(BuildingType::ModulationStation, 0);
 }
 
 void complete(const LabTimeStruct& order) {
     LabResearchData::getInstance().updatePlayerDataVec(order.researchType);
-    // TODO(production): LaboratoryDetailedLayer::updateView()
+    refreshResearchPane();
     toast(tr("L_yjwc", {{"name", tr(LabResearchData::getLabName(order.researchType))}}));
     refreshProductionTip(BuildingType::Laboratory, 0);
 }
@@ -127,25 +128,21 @@ void TimeController::tickBuildings() {
 
 void TimeController::tickCreations() {
     spendOnLines(creations_, 1);
-    // TODO(production): ObjectCreatingLayer::updateMonsterCreatingUI()
     completeEach(creations_, hasRunOut);
 }
 
 void TimeController::tickReforms() {
     spendTime(reforms_.front(), 1);
-    // TODO(production): ObjectCreatingLayer::updateMonsterReformUI()
     completeEach(reforms_, hasRunOut);
 }
 
 void TimeController::tickProps() {
     spendTime(props_.front(), 1);
-    // TODO(production): ObjectCreatingLayer::updateEffectCreatingUI()
     completeEach(props_, hasRunOut);
 }
 
 void TimeController::tickResearch() {
     spendTime(research_.front(), 1);
-    // TODO(production): LaboratoryDetailedLayer::updateTime()
     completeEach(research_, hasRunOut);
 }
 
@@ -199,7 +196,7 @@ void TimeController::setCreateObjZero(int id, ProductionQueueKind kind) {
         case ProductionQueueKind::MonsterCreation: completeEach(creations_, isTheOrder); break;
         case ProductionQueueKind::MonsterReform: completeEach(reforms_, isTheOrder); break;
     }
-    // TODO(production): ObjectCreatingLayer::initCell(kind)
+    refreshQueuePane();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "sandbox/production/Research.h"
 
+#include "sandbox/production/OrderQueue.h"
 #include "sandbox/production/Strength.h"
 #include "sandbox/production/Tables.h"
 
@@ -11,9 +12,18 @@ const ResearchTables& tablesOf(const Player& player) {
 }
 
 std::vector<LabPlayerDataStruct> recordsOf(Player& player) {
+    const OrderQueue& queue = player.state<Queues>().research;
     std::vector<LabPlayerDataStruct> records;
     for (const auto& [type, level] : player.state<Research>().levels) {
-        records.push_back({.type = type, .level = level, .needTime = tablesOf(player).cost(type, level + 1).NeedTime});
+        LabPlayerDataStruct record{type, level};
+        if (const Order* order = queue.find(static_cast<int>(type))) {
+            record.state = queue.isRunning(*order) ? ResearchState::Running : ResearchState::Queued;
+            record.completeTime = queue.secondsUntil(*order);
+            record.needTime = order->seconds;
+        } else {
+            record.needTime = tablesOf(player).cost(type, level + 1).NeedTime;
+        }
+        records.push_back(record);
     }
     return records;
 }

@@ -7,8 +7,10 @@
 #include "base/Screens.h"
 #include "base/buildings/BuildingUpgradePane.h"
 #include "base/buildings/CommandExplainLayer.h"
+#include "production/Screens.h"
 #include "shell/MusicManagement.h"
 #include "shell/kit/Kit.h"
+#include "shell/rules/Countdowns.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,7 @@ struct Kind {
     /// The captions of the further tabs; empty for a tab that the kind lacks.
     std::string_view functionKey{};
     std::string_view queueKey{};
+    ProductionQueueKind queue{};
 };
 
 constexpr std::array<Kind, 11> kKinds{{
@@ -33,9 +36,9 @@ constexpr std::array<Kind, 11> kKinds{{
     {CrystalFactory, "bg4.png", "crystalFactory.wav"},
     {Warehouse, "bg4.png", "warehouse.mp3"},
     {Laboratory, "bg3.png", "laboratory.wav", "J_yj"},
-    {ModulationStation, "bg3.png", "modulationEff.wav", "M_zz", "L_tjz"},
-    {BiologicalFactory, "bg6.png", "biologicalFactory.wav", "M_zz", "L_scz"},
-    {BioengineeredPlant, "bg4.png", "biologicalAlteration.wav", "L_gz", "M_scz"},
+    {ModulationStation, "bg3.png", "modulationEff.wav", "M_zz", "L_tjz", ProductionQueueKind::Prop},
+    {BiologicalFactory, "bg6.png", "biologicalFactory.wav", "M_zz", "L_scz", ProductionQueueKind::MonsterCreation},
+    {BioengineeredPlant, "bg4.png", "biologicalAlteration.wav", "L_gz", "M_scz", ProductionQueueKind::MonsterReform},
     {VirusFactory, "bg4.png", "virusFactory.wav"},
     {SourceOfInfection, "bg5.png", "sourceofInfection.wav"},
 }};
@@ -65,23 +68,27 @@ BuildingDetailedLayer::BuildingDetailedLayer(const BuildingPtr& building, bool p
 }
 
 void BuildingDetailedLayer::setBuildingUpgradeData(const BuildingPtr& building, bool pointAtUpgrade) {
-    if (building->getBuildingType() != type_ || building->getCoordinate() != coordinate_) return;
+    if (!shows(building->getBuildingType(), building->getCoordinate())) return;
 
     setTitle(fmt::format("{}(LV.{})", building->getBuildingName(), building->getLevel()));
     for (const Tab tab : {kFunctionTab, kQueueTab}) tabs().setTabVisible(tab, building->getLevel() > 0);
     upgrade_->show(building, pointAtUpgrade);
-    if (refreshFunction_) refreshFunction_();
+    refreshProductionPanes();
 }
 
 Node& BuildingDetailedLayer::addFunctionPane() {
-    // TODO(production): LaboratoryDetailedLayer, EffectMakeLayer, MonsterCreateLayer(coordinate_) and
-    // MonsterReformLayer by type_; all but the props set refreshFunction_
-    return panel().add(std::make_unique<CommandExplainLayer>(panel().size()));
+    const Size size = panel().size();
+    switch (type_) {
+        case Laboratory: return panel().add(createResearchPane(size));
+        case ModulationStation: return panel().add(createPropsPane(size));
+        case BiologicalFactory: return panel().add(createBreedingPane(size, coordinate_));
+        case BioengineeredPlant: return panel().add(createReformPane(size));
+        default: return panel().add(std::make_unique<CommandExplainLayer>(size));
+    }
 }
 
 Node& BuildingDetailedLayer::addQueuePane() {
-    // TODO(production): ObjectCreatingLayer for type_ and coordinate_
-    return panel().add(ui::group());
+    return panel().add(createQueuePane(panel().size(), kindOf(type_).queue, coordinate_));
 }
 
 void BuildingDetailedLayer::jumpToCreateDetailLayer() {
@@ -104,6 +111,11 @@ void BuildingDetailedLayer::close() {
         hero.setNewBieGuide(NewbieGuideStage::Pve);
         // TODO(guide): showNewGuidePve_1()
     }
+}
+
+void showBuildingQueue(BuildingType type, int coordinate) {
+    auto* screen = BuildingDetailedLayer::getInstance();
+    if (screen && screen->shows(type, coordinate)) screen->jumpToCreatingLayer();
 }
 
 void openBuilding(const BuildingPtr& building, BuildingView view, int zOrder) {

@@ -14,6 +14,7 @@ public:
 
     BuildingDetailedLayer(const BuildingPtr& building, bool pointAtUpgrade);
 
+    bool shows(BuildingType type, int coordinate) const { return type == type_ && coordinate == coordinate_; }
     /// Shows the building's present state. Any other building than the screen's own is ignored.
     void setBuildingUpgradeData(const BuildingPtr& building, bool pointAtUpgrade);
     /// Switch to the function tab and to the queue tab, where the building has them.
@@ -31,8 +32,6 @@ private:
     BuildingType type_;
     int coordinate_;
     BuildingUpgradePane* upgrade_;
-    /// Refreshes the function pane, once there is one that depends on the building's level.
-    std::function<void()> refreshFunction_;
 };
 
 }  // namespace game

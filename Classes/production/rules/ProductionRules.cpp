@@ -1,5 +1,6 @@
 #include "production/rules/ProductionRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/rules/Economy.h"
@@ -18,17 +19,24 @@ int unitTime(int needTime, const BuildingValue& workshop, float vipRate, float e
     return acceleratedSeconds(withVip, static_cast<float>(workshop.level * kSpeedPerBuildingLevel) + eventRate + 1.0f);
 }
 
+const BuildingValue* findFactory(std::span<const BuildingValue> buildings, int position) {
+    const auto last = std::find_if(buildings.rbegin(), buildings.rend(), [position](const BuildingValue& building) {
+        return building.buildingType == BuildingType::BiologicalFactory && building.coordinate == position;
+    });
+    return last == buildings.rend() ? nullptr : &*last;
+}
+
 }  // namespace
+
+int breedingLevel(std::span<const BuildingValue> buildings, int factoryPosition) {
+    const BuildingValue* factory = findFactory(buildings, factoryPosition);
+    return factory ? factory->level : 0;
+}
 
 int creationTime(int needTime, int count, std::span<const BuildingValue> buildings, int factoryPosition, float vipRate,
                  float eventRate) {
-    int seconds = needTime;
-    for (const BuildingValue& building : buildings) {
-        if (building.buildingType == BuildingType::BiologicalFactory && building.coordinate == factoryPosition) {
-            seconds = unitTime(needTime, building, vipRate, eventRate);
-        }
-    }
-    return saturatingMultiply(seconds, count);
+    const BuildingValue* factory = findFactory(buildings, factoryPosition);
+    return saturatingMultiply(factory ? unitTime(needTime, *factory, vipRate, eventRate) : needTime, count);
 }
 
 int reformTime(int needTime, int count, std::span<const BuildingValue> buildings, float vipRate) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "base/rules/BuildingType.h"
 #include "production/rules/MonsterConfigStuct.h"
@@ -10,8 +11,15 @@
 /// digit, so each keeps the server's precision. Results saturate; none divides by zero.
 namespace game {
 
-/// The most monsters of one order.
-inline constexpr int kMaxMonsterOrder = 100;
+/// The most pieces of one order.
+inline constexpr int kMaxOrder = 100;
+
+/// A queue holds the order that runs and as many waiting ones as the VIP level allows.
+constexpr bool queueHasRoom(std::size_t queued, int waitNum) {
+    return std::cmp_less_equal(queued, waitNum);
+}
+/// The level of the biological factory at `factoryPosition`; 0 when there is none.
+int breedingLevel(std::span<const BuildingValue> buildings, int factoryPosition);
 
 /// Seconds to breed `count` monsters in the biological factory at `factoryPosition`. Without a factory there, no
 /// bonus applies.

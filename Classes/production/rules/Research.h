@@ -48,6 +48,11 @@ struct LabResDataStruct {
     int NeedTime = 0;  ///< Seconds, before bonuses.
 
     ResourcesData cost() const { return {needIron, needOil, needCrystal, needVirus, needInfect}; }
+    /// Whether a player may start it. Never the row that stands for none, although that costs nothing.
+    bool isWithinReach(const ResourcesData& stock, int prestigeLevel, int commandCenterLevel) const {
+        return type != ResearchType::None && stock.covers(cost()) && prestigeLevel >= PrestigeLimit &&
+               commandCenterLevel >= level;
+    }
 };
 
 /// What a research gives.

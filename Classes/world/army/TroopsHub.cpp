@@ -2,6 +2,7 @@
 
 #include "battle/WarfareData.h"
 #include "production/MonsterCreateData.h"
+#include "production/Screens.h"
 #include "shell/kit/Kit.h"
 #include "world/MissionData.h"
 #include "world/army/setArmyLayer.h"
@@ -13,8 +14,10 @@ TroopsHub::TroopsHub(std::string title, std::string armyCaption, const ArmyOrder
     : SideScreen("bg1.png", std::move(title)) {
     addPane<setArmyLayer>(std::move(armyCaption), order, army);
     addPane<MissionLayer>(tr("L_zxrw"));
-    // TODO(production): addPane<CureTroopsLayer>(tr("L_zlbd")), and its updateDataUI() whenever the tab is chosen
-    tabs().addTab(tr("L_zlbd"), [this] { cureShown_ = true; });
+    tabs().addPane(tr("L_zlbd"), [this]() -> Node& {
+        cureShown_ = true;
+        return panel().add(createCurePane(panel().size()));
+    });
     jumpTo(TroopsTab::Army);
 
     updateMissionPromptIcon();
