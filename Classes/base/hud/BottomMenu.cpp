@@ -5,6 +5,7 @@
 #include "base/Hero.h"
 #include "base/Screens.h"
 #include "base/rules/Progression.h"
+#include "battle/Screens.h"
 #include "production/MonsterCreateData.h"
 #include "shell/kit/Kit.h"
 #include "shell/settings/GameSettingLayer.h"
@@ -15,7 +16,7 @@
 namespace game::hud {
 namespace {
 
-constexpr float kLeastGap = 5;
+constexpr float kLeastGap = 4;
 
 int woundedAndMarches() {
     return MonsterCreateData::getInstance().getCureMonsterCount() +
@@ -32,7 +33,7 @@ void storyTapped() {
         Live<BottomMenu>::get()->setScrollable(false);
         // TODO(guide): showNewGuidePve_2()
     }
-    // TODO(battle): open StoryMapLayer at z::kScreen
+    openStoryMap();
 }
 
 }  // namespace
