@@ -20,6 +20,7 @@
 #include "social/mail/MailData.h"
 #include "tasks/TasksData.h"
 #include "world/HeroTroopsData.h"
+#include "world/Screens.h"
 #include "world/WorldMapData.h"
 
 namespace game {
@@ -40,6 +41,7 @@ void Hero::initPersonalData(const Json& document) {
     initGoodsData(document["goodsData"]);
     timers.initEffectTime(document["createGoodsData"]);
     MonsterCreateData::getInstance().initPlayerData(document["monsterData"]);
+    retakePlacedMonsters();
     timers.initCreatingMonster(document["monsterCreateData"]);
     timers.initReformingMonster(document["monsterUpgradeData"]);
     HeroSkillsData::getInstatnce().initSkillsData(document["skillData"]);

@@ -18,6 +18,9 @@
 namespace sandbox {
 namespace {
 
+/// The blow falls a moment after the client's countdown has run out, as it would over a real network.
+constexpr int kLagSeconds = 1;
+
 enum class Aim { ResourcePoint = BeAttackInfoStruct::kOnResourcePoint, Base };
 
 struct Raid {
@@ -109,8 +112,8 @@ void launch(Player& player, const Json& order) {
 
     Raids& raids = player.state<Raids>();
     const int id = ++raids.lastId;
-    raids.underWay.emplace(id,
-                           Raid{id, attacker, aim, tile, player.after(seconds, [&player, id] { arrive(player, id); })});
+    raids.underWay.emplace(
+        id, Raid{id, attacker, aim, tile, player.after(seconds + kLagSeconds, [&player, id] { arrive(player, id); })});
     player.push("beAttackMsg", {{"id", id},
                                 {"type", aim},
                                 {"attackerName", attacker->name},
@@ -133,7 +136,7 @@ void describeRaids(Player& player, Json& data) {
     data.set("beAttack", Json::arrayOf(player.state<Raids>().underWay, [](const auto& entry) {
                  const Raid& raid = entry.second;
                  return Json::array({raid.id, raid.aim, raid.attacker->name, static_cast<int>(raid.tile.x),
-                                     static_cast<int>(raid.tile.y), raid.arrival.remaining()});
+                                     static_cast<int>(raid.tile.y), raid.arrival.remaining() - kLagSeconds});
              }));
 }
 

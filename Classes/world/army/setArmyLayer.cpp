@@ -14,6 +14,7 @@
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
 #include "world/MissionData.h"
+#include "world/Screens.h"
 #include "world/army/ArmyPurposes.h"
 #include "world/army/MonsterAllotLayer.h"
 #include "world/army/saveArmySetLayer.h"
@@ -28,7 +29,7 @@ constexpr Color kBonusGreen{83, 207, 26};
 
 // The column at the right. The newbie guide points at the bar's middle and lowest buttons.
 constexpr float kColumnCenter = 0.83f;
-constexpr float kColumnWidth = 244;
+constexpr float kColumnWidth = 240;
 constexpr float kBarCenter = 0.23f;
 constexpr float kBarHeight = 184;
 constexpr Size kButtonSize{200, 53};
@@ -68,6 +69,12 @@ Placement boxValue() {
 
 }  // namespace
 
+void retakePlacedMonsters() {
+    if (!setArmyLayer::share() || !Hero::getInstance().getisReductionArmy()) return;
+    for (const MonsterStruct& slot : WarfareData::share().tempArmy())
+        pool().eraseMonster(slot.type, slot.level, slot.count);
+}
+
 setArmyLayer::setArmyLayer(Size size, const ArmyOrder& order, const Army& army)
     : Layer(size), order_(order), purpose_(purposeOf(order.mode)) {
     WarfareData::share().createTempArmyArray();
@@ -90,8 +97,8 @@ setArmyLayer::setArmyLayer(Size size, const ArmyOrder& order, const Army& army)
 void setArmyLayer::addSlots() {
     for (int slot = 0; slot < kArmySlots; ++slot) {
         // The front line stands at the right, as in battle.
-        const float x = slot < kSlotsPerLine ? 0.507f : 0.174f;
-        const float y = 0.812f - 0.312f * static_cast<float>(slot % kSlotsPerLine);
+        const float x = slot < kSlotsPerLine ? 0.507f : 0.184f;
+        const float y = 0.81f - 0.31f * static_cast<float>(slot % kSlotsPerLine);
         slotViews_[slot] = &add(std::make_unique<setArmyShowInfo>(), at(x, y).named(fmt::format("slot{}", slot)));
         slotViews_[slot]->onTap([this, slot] { slotTapped(slot); });
     }

@@ -19,6 +19,9 @@ class setArmyShowInfo;
 /// `WarfareData::reductionSetArmy` as it closes. Only the base's defence leaves its monsters in the pool.
 class setArmyLayer final : public Layer {
 public:
+    /// The newest one that is open, or null.
+    static setArmyLayer* share() { return Live<setArmyLayer>::get(); }
+
     setArmyLayer(Size size, const ArmyOrder& order, const Army& army = {});
 
     /// Replaces what a slot, 0 to 5, holds.
@@ -49,6 +52,7 @@ private:
     void vetAndSend();
     void socketRequestCompleted(const Reply& reply);
 
+    Live<setArmyLayer> live_{this};
     ArmyOrder order_;
     const ArmyPurpose& purpose_;
     Army slots_;

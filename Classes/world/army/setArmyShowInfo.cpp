@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr Size kSize{264, 138};
+constexpr Size kSize{256, 136};
 constexpr std::array<std::string_view, kMonsterTypeCount> kPicturePrefixes{"js_", "xx_", "rc_", "yz_"};
 
 }  // namespace

@@ -37,6 +37,13 @@ int secondsLeft(int id) {
     return TimeController::getInstence().getMissionTime(id);
 }
 
+std::string progressText(const MarchMission& march, int left) {
+    if (march.state != MarchState::Staying) return GeneralMethod::translateSecondsToDate(left);
+    if (march.type != MarchType::ResourcePoint) return std::string(kGuardingText);
+    return GeneralMethod::changeFloatToString(gatheredSoFar(left, march.totalTime, march.load)) + "/" +
+           GeneralMethod::changeFloatToString(march.load);
+}
+
 /// Outlives the list, since the gems are gone whether or not it is still open.
 void legFinished(int id, MarchState leg, const Reply& reply) {
     if (!accepted(reply)) return;
@@ -135,15 +142,9 @@ void MissionLayer::showProgress(const Row& row) {
     if (!row.bar) return;
     const MarchMission& march = row.march;
     const int left = secondsLeft(march.id);
-    const float share = legProgress(left, march.totalTime);
-    const bool staying = march.state == MarchState::Staying;
-    row.bar->setShare(staying && march.type == MarchType::Garrison ? 1 : share);
-
-    if (!staying) return row.bar->setText(row.caption + GeneralMethod::translateSecondsToDate(left));
-    if (march.type != MarchType::ResourcePoint) return row.bar->setText(std::string(kGuardingText));
-    row.bar->setText(fmt::format("{}{}/{}", row.caption,
-                                 GeneralMethod::changeFloatToString(gatheredSoFar(left, march.totalTime, march.load)),
-                                 GeneralMethod::changeFloatToString(march.load)));
+    const bool guarding = march.state == MarchState::Staying && march.type == MarchType::Garrison;
+    row.bar->setShare(guarding ? 1 : legProgress(left, march.totalTime));
+    row.bar->setText(row.caption + progressText(march, left), font(16).outlined());
 }
 
 void MissionLayer::backItemCallback(int id) {
