@@ -17,11 +17,11 @@ NodePtr statistic(std::string_view icon, std::string text) {
 MonsterOrderPanel::MonsterOrderPanel(Size size, int type, int level, Offer offer)
     : OrderPanel(size, std::move(offer), kCostTable) {
     const MonsterConfigStuct& monster = MonsterCreateData::getInstance().getConfigStruct(type, level);
-    add(ui::picture(MonsterCreateData::getMonsterPicName(type, level), {184, 236}), atPoint(106, 228));
+    add(ui::picture(MonsterCreateData::getMonsterPicName(type, level), {176, 236}), atPoint(100, 228));
     add(ui::column(18, 0, statistic("iconM-HP.png", std::to_string(monster.hp)),
                    statistic("iconM-Atk.png", std::to_string(monster.atk)),
                    statistic(fmt::format("atkEff{}.png", type), MonsterCreateData::getAtkString(type))),
-        atPoint(204, 236, Anchor::Left));
+        atPoint(196, 236, Anchor::Left));
     add(ui::button("secLVinfo.png", [type, level] { openMonsterInfo(type, level); }),
         inside(Anchor::TopRight, {8, 10}).named("info"));
 }
