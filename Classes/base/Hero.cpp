@@ -298,7 +298,8 @@ BuildingPtr Hero::createNewBuilding(BuildingType type, int slotLevel) {
 
 std::string Hero::getupgradeChanges(BuildingType type, int level) {
     if (!isBuildable(type)) return {};
-    const BuildUpgradeStruct row = tables().getFixedBuildData(type, level);
+    // One that does not stand yet is described by its first level.
+    const BuildUpgradeStruct row = tables().getFixedBuildData(type, std::max(level, 1));
     return tr(buildingDescriptionKey(type), {{"resNumber", truncateTo<std::int64_t>(row.propertyA)},
                                              {"capacity", truncateTo<std::int64_t>(row.propertyB)}});
 }

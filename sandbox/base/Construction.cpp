@@ -91,12 +91,17 @@ Json demolish(Player& player, const Json& body) {
     return {};
 }
 
+void delayBuilders(Player& player, const Json& seconds) {
+    for (Building& building : player.state<Base>().buildings) building.upgrade.shorten(-seconds.asDouble());
+}
+
 }  // namespace
 
 void installConstruction(Registry& registry) {
     registry.on(SocketRequestType::BuildUpgrade, upgrade);
     registry.on(SocketRequestType::RemoveBuilding, demolish);
     serveJobs(registry, CreateJobType::Building, findUpgrade);
+    registry.cheat("delayBuilders", delayBuilders);
 }
 
 }  // namespace sandbox

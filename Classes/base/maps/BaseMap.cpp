@@ -39,13 +39,8 @@ BaseMap::BaseMap(std::string_view picture, float maxZoom, std::string_view hintK
     });
 }
 
-void BaseMap::setTouchSwallow(bool blocked) {
-    blocked_ = blocked;
-    updateScrolling();
-}
-
 void BaseMap::updateScrolling() {
-    const bool scrolls = !blocked_ && !Hero::getInstance().isInGuide();
+    const bool scrolls = !Hero::getInstance().isInGuide();
     if (scrolls != view_->isTouchEnabled()) view_->setTouchEnabled(scrolls);
 }
 
@@ -84,7 +79,7 @@ void BaseMap::flash(Node& node, std::function<void()> then) {
 }
 
 Claim BaseMap::onTouchBegan(const Touch& touch) {
-    if (blocked_ || !isShown()) return Claim::Ignore;
+    if (!isShown()) return Claim::Ignore;
     // A second finger makes a pinch of the press.
     pressed_ = pressed_ ? nullptr : targetAt(touch.location);
     return Claim::Swallow;

@@ -13,12 +13,9 @@ namespace game {
 class BuildingData;
 
 /// What the base and the resource field share: a large picture that is dragged and pinched once the newbie guide is
-/// over, with things on it that can be tapped. It lies on the visible area.
+/// over, with things on it that can be tapped. It lies on the visible area, and needs no blocking: what is in front of
+/// it swallows its own touches.
 class BaseMap : public Layer {
-public:
-    /// While set, the map takes no touches.
-    void setTouchSwallow(bool blocked);
-
 protected:
     /// `hintKey` is the text of the banner that greets the player each time the map comes back.
     BaseMap(std::string_view picture, float maxZoom, std::string_view hintKey);
@@ -54,7 +51,6 @@ private:
     Node* ground_;
     std::vector<Weak<Node>> badges_;
     Weak<Node> pressed_;
-    bool blocked_ = false;
 };
 
 /// Gives a node on a map the bar of its building's running upgrade, keeps it up to date or takes it away.

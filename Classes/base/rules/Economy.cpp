@@ -14,6 +14,11 @@ BuildUpgradeStruct commandCenterRow(const ConfigTables& tables, std::span<const 
     return tables.getFixedBuildData(BuildingType::CommandCenter, highestLevel(buildings, BuildingType::CommandCenter));
 }
 
+/// One that is being built for the first time yields and stores nothing, and has no row in the table.
+bool stands(const BuildingValue& building, BuildingType type) {
+    return building.buildingType == type && building.level > 0;
+}
+
 std::int64_t withBonuses(std::int64_t amount, float researchBonus, float vipBonus) {
     return truncateTo<std::int64_t>(static_cast<float>(amount) * (researchBonus + vipBonus + 1.0f));
 }
@@ -51,10 +56,10 @@ ResourcesData resourceCapacity(const ConfigTables& tables, std::span<const Build
     for (const ResourceKind& kind : kResourceKinds) {
         std::int64_t amount = base;
         for (const BuildingValue& building : buildings) {
-            if (building.buildingType == kind.producer) {
+            if (stands(building, kind.producer)) {
                 const float storage = tables.getFixedBuildData(kind.producer, building.level).propertyB;
                 amount = truncateTo<std::int64_t>(static_cast<float>(amount) + storage);
-            } else if (building.buildingType == BuildingType::Warehouse) {
+            } else if (stands(building, BuildingType::Warehouse)) {
                 const float storage = tables.getFixedBuildData(BuildingType::Warehouse, building.level).propertyA;
                 amount = saturatingAdd(amount, truncateTo<std::int64_t>(storage));
             }
@@ -68,7 +73,7 @@ std::int64_t warehouseProtection(const ConfigTables& tables, std::span<const Bui
                                  float researchBonus, int vipLevel) {
     std::int64_t sum = 0;
     for (const BuildingValue& building : buildings) {
-        if (building.buildingType != BuildingType::Warehouse) continue;
+        if (!stands(building, BuildingType::Warehouse)) continue;
         // A warehouse protects what its next level would store.
         const BuildUpgradeStruct next =
             tables.getFixedBuildData(BuildingType::Warehouse, saturatingAdd(building.level, 1));
@@ -94,7 +99,7 @@ int hourlyOutput(const ConfigTables& tables, std::span<const BuildingValue> buil
     const BuildingType producer = resourceKind(resource).producer;
     double base = 0;
     for (const BuildingValue& building : buildings) {
-        if (building.buildingType == producer) base += tables.getFixedBuildData(producer, building.level).propertyA;
+        if (stands(building, producer)) base += tables.getFixedBuildData(producer, building.level).propertyA;
     }
     base += commandCenterRow(tables, buildings).propertyA;
     return truncateTo<int>(base * (1.0f + bonuses.boost + bonuses.campaign + bonuses.research));
