@@ -12,7 +12,6 @@
 namespace game {
 namespace {
 
-constexpr float kReplyTimeOutSeconds = 10;
 constexpr double kKeepAliveSeconds = 60;
 constexpr int kTimeOutAlertZ = 1000;
 

@@ -25,6 +25,8 @@ enum class ConnectState { Idle = 0, Connecting = 1, Communicating = 5 };
 /// reply: the newest. A broken connection logs the player out; nothing of one connection reaches the next.
 class SocketChat {
 public:
+    static constexpr float kReplyTimeOutSeconds = 10;
+
     static SocketChat& getInstance();
     ~SocketChat();
 

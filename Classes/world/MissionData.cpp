@@ -7,6 +7,7 @@
 #include "net/MsgDispatch.h"
 #include "shell/TimeController.h"
 #include "world/HeroTroopsData.h"
+#include "world/Screens.h"
 #include "world/WorldMapData.h"
 
 namespace game {
@@ -115,7 +116,7 @@ void MissionData::applyVictory(MarchMission& mission, const Json& result) {
     startLeg(mission, mayStay ? static_cast<MarchState>(result["state"].asInt()) : MarchState::Returning, seconds);
     if (mission.state == MarchState::Staying) {
         mission.totalTime = gatheringLegSeconds(seconds, result["haveGet"].asInt64(), mission.load);
-        // TODO(world): WorldLayer::addOccupyMask(mission.position)
+        addOccupyMask(mission.position);
     }
     TimeController::getInstence().updateMissionTime(mission.id, seconds, mission.state);
     marchEndId_ = mission.id;
@@ -126,7 +127,7 @@ void MissionData::setRetreatMission(int id, int seconds) {
     if (!mission) return;
     startLeg(*mission, MarchState::Returning, std::max(seconds, 0));
     seizeEndId_ = id;
-    // TODO(world): WorldLayer::removeOccupyMask(mission->position)
+    removeOccupyMask(mission->position);
 }
 
 void MissionData::missionBackDirectly(const Json& body) {

@@ -6,6 +6,8 @@
 /// How other features reach the screens of armies, marches and the world map.
 namespace game {
 
+class Reply;
+
 enum class TroopsTab { Army, Marches, Cure };
 
 /// The base's own hub: the defence army, the marches and the wounded.
@@ -18,5 +20,18 @@ void openIncomingAttacks(int zOrder = z::kAlert);
 /// Shows the new times, if the list of incoming attacks is open.
 void refreshIncomingAttacks();
 void openMonsterInfo(int type, int level);
+
+// The world map. Each of these does nothing while there is no map, or while the building is not on it.
+
+/// Draws an area reply.
+void receiveWorldArea(const Reply& reply);
+/// The base has moved: stores its tile, shows it, and forgets the attacks on the old one.
+void updatePlayerPos(Vec2 tile);
+/// Shows or hides the own base's shield, by the time that the boost has left.
+void updateProtectUI();
+/// Flags a tile as held by the player's army, or takes the flag away.
+void addOccupyMask(Vec2 tile);
+void removeOccupyMask(Vec2 tile);
+void closeTileDetail();
 
 }  // namespace game

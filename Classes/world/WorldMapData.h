@@ -21,7 +21,7 @@ struct WorldBuilding {
     std::string name;
     int level = 0;
     /// What draws it; owned by the map.
-    Weak<Node> node;
+    Weak<Node> node{};
     /// `None` in a lookup that found no building.
     TerrainType terrain = TerrainType::None;
     WorldResourceType resourceType = WorldResourceType::None;
@@ -31,6 +31,8 @@ struct WorldBuilding {
     bool isProtected = false;
     int sex = 1;
     int allianceId = 0;
+
+    bool isBase() const { return resourceType == WorldResourceType::None; }
 };
 
 /// The model behind the world map: the terrain, the buildings loaded around the recent view centres, and their names.

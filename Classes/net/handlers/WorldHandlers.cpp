@@ -7,6 +7,7 @@
 #include "shell/rules/AwardKey.h"
 #include "world/HeroTroopsData.h"
 #include "world/MissionData.h"
+#include "world/Screens.h"
 
 namespace game {
 namespace {
@@ -41,10 +42,6 @@ void onMissionBack(const Reply& reply) {
 
 void onOccupiedComplete(const Reply& reply) {
     if (reply.has("getResource")) Hero::getInstance().updateRes(reply["getResource"]);
-}
-
-void onWorldMapRegion(const Reply&) {
-    // TODO(world): WorldLayer::getInstance()->setRegionFlag(true), when the world map is open
 }
 
 void onBeAttacked(const Reply& reply) {
@@ -133,7 +130,7 @@ constexpr ReplyHandler kHandlers[] = {
     {"missionDirectBack", Parsed, onMissionDirectBack},
     {"missionBack", Success, onMissionBack},
     {"occupiedComplete", Parsed, onOccupiedComplete},
-    {"worldMapRegion", Always, onWorldMapRegion},
+    {"worldMapRegion", Always, receiveWorldArea},
     {"beAttackMsg", Parsed, onBeAttacked},
     {"defendResourceEnd", Parsed, onDefenceEnded},
     {"getUnionGarrision", Parsed, onGarrisonComing},

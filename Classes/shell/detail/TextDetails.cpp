@@ -1,28 +1,12 @@
-#include <array>
-
 #include "shell/detail/DetailParts.h"
 #include "world/WorldMapData.h"
+#include "world/rules/MapRules.h"
 
 namespace game {
 namespace {
 
 using detail::Page;
 using detail::panelWidth;
-
-struct TerrainEffect {
-    std::string_view nameKey;
-    int percent;
-};
-
-/// By terrain, from the swamp to the city.
-constexpr std::array<std::array<TerrainEffect, 2>, 6> kTerrainEffects{{
-    {{{"L_hj", 20}, {"M_gj", -10}}},
-    {{{"L_mz", 20}, {"L_sb", -10}}},
-    {{{"L_hj", 20}, {"L_bj", -10}}},
-    {{{"L_sb", 20}, {"L_fy", -10}}},
-    {{{"L_bj", 20}, {"L_mz", -10}}},
-    {{{"M_gj", 10}, {"L_hj", 10}}},
-}};
 
 NodePtr initAttackEffectLabel(const TerrainEffect& effect) {
     const Color color = effect.percent < 0 ? color::kRed : color::kGreen;
@@ -61,8 +45,8 @@ DetailedMsgLayer::Ptr DetailedMsgLayer::createUnionShopExp(std::string text) {
 DetailedMsgLayer::Ptr DetailedMsgLayer::create(TerrainType terrain, const std::string& text) {
     Page page(panelWidth(), 16);
     page.title(WorldMapData::getTerritoryName(terrain) + text).rule();
-    if (const int index = static_cast<int>(terrain) - 1; index >= 0 && index < std::ssize(kTerrainEffects)) {
-        for (const TerrainEffect& effect : kTerrainEffects[index]) page.add(initAttackEffectLabel(effect));
+    for (const TerrainEffect& effect : terrainEffects(terrain)) {
+        if (!effect.nameKey.empty()) page.add(initAttackEffectLabel(effect));
     }
     return page.popup();
 }

@@ -1,0 +1,76 @@
+#include "world/map/WorldBuildingNode.h"
+
+#include "shell/kit/Kit.h"
+#include "world/MissionData.h"
+#include "world/map/TileViews.h"
+
+namespace game {
+namespace {
+
+std::string mapPicture(const WorldBuilding& building) {
+    return building.isBase() ? "w_build1.png" : WorldMapData::getBuildFileName(building.resourceType);
+}
+
+}  // namespace
+
+WorldBuildingNode::WorldBuildingNode(const WorldBuilding& building, std::string_view country, bool labelsVisible)
+    : sprite_(add(ui::picture(mapPicture(building)))) {
+    setName(fmt::format("tile_{}_{}", building.position.x, building.position.y));
+    setTag(tileTag(building.position));
+    setSize(sprite_.size());
+    sprite_.place(centered().named("sprite"));
+
+    if (!building.isBase()) {
+        addLevelPlate(building.level);
+        setOccupied(MissionData::getInstance().haveMission(building.position));
+        setLabelsVisible(labelsVisible);
+        return;
+    }
+    setProtected(building.isProtected);
+    if (labelsVisible) addNamePlate(building);
+    if (!country.empty()) {
+        sprite_.add(ui::picture(CountryInfo::getCountryPic(country)), inside(Anchor::BottomLeft).z(1));
+    }
+}
+
+WorldBuildingNode* WorldBuildingNode::onTile(Vec2 tile) {
+    return dynamic_cast<WorldBuildingNode*>(WorldMapData::getIntence().getBuildingByPoint(tile).node.get());
+}
+
+void WorldBuildingNode::addLevelPlate(int level) {
+    sprite_.add(ui::plate("wareNumbg.png", std::to_string(level)), at(0.3f, 0.88f).z(2).named("explain"));
+}
+
+void WorldBuildingNode::addNamePlate(const WorldBuilding& base) {
+    constexpr float kPadding = 10;
+    auto& plate = sprite_.add(ui::frame("ZD.png", {1.2f * width(), 26}), at(0.5f, 1).z(2).named("explain"));
+    float left = kPadding;
+    if (isOwnBase(base) || isAllied(base)) {
+        left = plate.add(ui::picture("wMap-I.png"), inside(Anchor::Left, {6, 0})).box().right();
+    }
+    const float room = plate.width() - left - kPadding;
+    plate.add(ui::label(base.name, font(18).colored(color::kYellow).fitted(room, plate.height())),
+              atPoint(left + room / 2, plate.height() / 2));
+}
+
+void WorldBuildingNode::setLabelsVisible(bool visible) {
+    if (Node* plate = sprite_.child("explain")) plate->setVisible(visible);
+}
+
+void WorldBuildingNode::setOccupied(bool occupied) {
+    Node* plate = sprite_.child("explain");
+    if (!plate) return;
+    plate->removeChild("mask");
+    if (occupied) plate->add(ui::picture("resFlag.png"), centered().z(-1).named("mask"));
+}
+
+void WorldBuildingNode::setProtected(bool isProtected) {
+    sprite_.removeChild("protect");
+    if (isProtected) sprite_.add(ui::picture("shield.png"), centered().named("protect"));
+}
+
+void WorldBuildingNode::flash() {
+    sprite_.run({act::tintTo(0.3f, {100, 100, 100}), act::tintTo(0.3f, sprite_.tint())});
+}
+
+}  // namespace game

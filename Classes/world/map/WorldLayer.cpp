@@ -1,0 +1,296 @@
+#include "world/map/WorldLayer.h"
+
+#include "base/Hero.h"
+#include "net/SocketChat.h"
+#include "shell/MusicManagement.h"
+#include "shell/TimeController.h"
+#include "shell/kit/GlobalTipsSprite.h"
+#include "shell/kit/Kit.h"
+#include "world/Screens.h"
+#include "world/map/BaseRelocation.h"
+#include "world/map/TileViews.h"
+#include "world/map/WorldBuildingNode.h"
+#include "world/map/WorldDetailedLayer.h"
+#include "world/map/WorldGround.h"
+#include "world/map/WorldTopBar.h"
+#include "world/rules/MapRules.h"
+
+namespace game {
+namespace {
+
+constexpr float kDragDistance = 15;
+constexpr float kHintDelay = 0.1f;
+constexpr Color kHeldTint{166, 166, 166};
+
+constexpr int kAreaTimeOutTag = 1;
+constexpr int kHintTag = 2;
+
+constexpr const char* kHint = "tips";
+constexpr const char* kCoordinates = "pointTips";
+
+/// From [x, y, type, name, level, rank, power, protected, sex, country, alliance].
+WorldBuilding readBase(const Json& row) {
+    return {.position = {row[0].asInt(), row[1].asInt()},
+            .name = row[3].asString(),
+            .level = row[4].asInt(),
+            .terrain = TerrainType::City,
+            .rank = row[5].asInt(),
+            .power = row[6].asInt(),
+            .isProtected = row[7].isBool() && row[7].asBool(),
+            .sex = row[8].asInt(),
+            .allianceId = row[10].asInt()};
+}
+
+/// From [x, y, type, resource type, level].
+WorldBuilding readResourcePoint(const Json& row) {
+    const auto type = static_cast<WorldResourceType>(row[3].asInt());
+    return {.position = {row[0].asInt(), row[1].asInt()},
+            .name = WorldMapData::getBuildingName(type),
+            .level = row[4].asInt(),
+            .terrain = getTerrainByResourceType(type),
+            .resourceType = type};
+}
+
+}  // namespace
+
+void receiveWorldArea(const Reply& reply) {
+    if (WorldLayer* map = WorldLayer::getInstance()) map->socketRequestCompleted(reply);
+}
+
+void updatePlayerPos(Vec2 tile) {
+    if (WorldLayer* map = WorldLayer::getInstance()) map->updatePlayerPos(tile);
+}
+
+void updateProtectUI() {
+    if (auto* base = WorldBuildingNode::onTile(Hero::getInstance().getPositionInWorld())) {
+        base->setProtected(TimeController::getInstence().getGainTime(GainType::Shield) >= 1);
+    }
+}
+
+void addOccupyMask(Vec2 tile) {
+    if (auto* building = WorldBuildingNode::onTile(tile)) building->setOccupied(true);
+}
+
+void removeOccupyMask(Vec2 tile) {
+    if (auto* building = WorldBuildingNode::onTile(tile)) building->setOccupied(false);
+}
+
+void WorldLayer::setWorldLayerVisible(bool visible) {
+    WorldLayer* map = getInstance();
+    if (!map) return;
+    map->setVisible(visible);
+    if (visible) {
+        map->after(kHintDelay, [map] { map->addTips(); }, kHintTag);
+    } else {
+        map->removeChild(kHint);
+    }
+}
+
+WorldLayer::WorldLayer()
+    : Layer(VisibleRect::getVisibleSize()),
+      ground_(add(std::make_unique<WorldGround>(size()))),
+      scrollView_(add(std::make_unique<ScrollView>(size(), ScrollView::Direction::Both))),
+      mapNode_(scrollView_.content()),
+      topBar_(add(std::make_unique<WorldTopBar>(*this), inside(Anchor::TopRight).z(2))),
+      relocation_(mapNode_.add(std::make_unique<BaseRelocation>(), atZ(kWorldTiles))) {
+    setName("worldMap");
+    scrollView_.setContentSize({kMapNodeSize, kMapNodeSize});
+    scrollView_.setBounces(false);
+    scrollView_.onScroll = [this] { scrollViewDidScroll(); };
+    scrollView_.onRest = [this] { scrollViewAutoScrollEnd(); };
+    setTouchListener({
+        .began = [this](const Touch& touch) { return onTouchBegan(touch); },
+        .moved = [this](const Touch& touch) { onTouchMoved(touch); },
+        .ended = [this](const Touch& touch) { onTouchEnded(touch); },
+        .cancelled = [this](const Touch&) { letGo(TouchState::Idle); },
+    });
+    after(kHintDelay, [this] { addTips(); }, kHintTag);
+    initPlayerCoordinate();
+}
+
+void WorldLayer::onAttached() {
+    setPosition(VisibleRect::leftBottom());
+}
+
+void WorldLayer::onExit() {
+    WorldMapData::getIntence().clearAllData();
+}
+
+// The view
+
+void WorldLayer::initPlayerCoordinate() {
+    const Vec2 home = Hero::getInstance().getPositionInWorld();
+    scrollView_.setOffset(-openingViewOrigin(home, size()));
+    setScoket(home);
+}
+
+void WorldLayer::searchPoint(Vec2 tile) {
+    scrollView_.setOffset(-searchViewOrigin(tile, size()));
+    // The jump ends any glide, whose banner would never be told to leave.
+    isDragTipShown_ = false;
+    removeChild(kCoordinates);
+    if (!topBar_.isMinimapOpen()) {
+        GlobalTipsSprite& banner = showBanner(kCoordinates, tileText(tile));
+        banner.run({banner.createAnimate(), GlobalTipsSprite::createDisApperAni()});
+    }
+    setScoket(tile);
+}
+
+void WorldLayer::locationItemCallback() {
+    searchPoint(Hero::getInstance().getPositionInWorld());
+    flashOwnBase_ = true;
+}
+
+void WorldLayer::updatePlayerPos(Vec2 tile) {
+    Hero::getInstance().setPositionInWorld(tile);
+    searchPoint(tile);
+    topBar_.showBase(tile);
+    TimeController::getInstence().clearBeAttackData();
+}
+
+void WorldLayer::messageItemCallback() {
+    labelsVisible_ = !labelsVisible_;
+    for (const WorldBuilding& building : WorldMapData::getIntence().buildings()) {
+        if (auto* node = dynamic_cast<WorldBuildingNode*>(building.node.get())) node->setLabelsVisible(labelsVisible_);
+    }
+}
+
+void WorldLayer::scrollViewDidScroll() {
+    const Rect view = scrollView_.visibleContent();
+    const Vec2 centre = viewCentreTile(view);
+    ground_.setViewOrigin(view.origin);
+    topBar_.showViewCentre(centre);
+
+    if (auto* banner = child<GlobalTipsSprite>(kCoordinates)) {
+        banner->setLabelString(tileText(centre));
+    } else if (touchState_ == TouchState::Dragging && !topBar_.isMinimapOpen()) {
+        GlobalTipsSprite& shown = showBanner(kCoordinates, tileText(centre));
+        shown.run(shown.createAnimate());
+        isDragTipShown_ = true;
+    }
+}
+
+void WorldLayer::scrollViewAutoScrollEnd() {
+    isDragTipShown_ = false;
+    if (Node* banner = child(kCoordinates)) banner->run(GlobalTipsSprite::createDisApperAni());
+    loadArea(viewCentreTile(scrollView_.visibleContent()));
+}
+
+// Loading areas
+
+void WorldLayer::loadArea(Vec2 centre) {
+    if (!std::exchange(areaRequestIdle_, false)) {
+        waitingCentre_ = centre;
+        return;
+    }
+    waitingCentre_.reset();
+    setScoket(centre);
+}
+
+void WorldLayer::setScoket(Vec2 centre) {
+    requestedCentre_ = centre;
+    // The socket keeps only the newest callback, so replies come by `receiveWorldArea` instead; this one is there for
+    // the waiting view and the time-out alert.
+    request(SocketRequestType::WorldMapRegion,
+            {{"xPos", static_cast<int>(centre.x)}, {"yPos", static_cast<int>(centre.y)}}, [](const Reply&) {});
+    after(SocketChat::kReplyTimeOutSeconds, [this] { areaRequestIdle_ = true; }, kAreaTimeOutTag);
+}
+
+void WorldLayer::socketRequestCompleted(const Reply& reply) {
+    areaRequestIdle_ = true;
+    if (!isSuccess(reply, Success::Negative)) return;
+
+    WorldMapData::getIntence().removeSomeData(requestedCentre_);
+    const auto isOfType = [](const Json& row, MapBuildingType type) { return row[2].asInt() == static_cast<int>(type); };
+    for (const Json& row : reply["hero"].items()) {
+        if (isOfType(row, MapBuildingType::PlayerBase)) addBuilding(readBase(row), row[9].asString());
+    }
+    for (const Json& row : reply["resource"].items()) {
+        if (isOfType(row, MapBuildingType::ResourcePoint)) addBuilding(readResourcePoint(row));
+    }
+    // Not from within this reply: the socket has yet to retire its callback, and would take the new one for it.
+    if (waitingCentre_) after(0, [this] { checkWaitRequestPoint(); });
+}
+
+void WorldLayer::checkWaitRequestPoint() {
+    if (waitingCentre_) loadArea(*waitingCentre_);
+}
+
+void WorldLayer::addBuilding(WorldBuilding building, std::string_view country) {
+    WorldMapData& data = WorldMapData::getIntence();
+    const Vec2 tile = building.position;
+    if (!isOnMap(tile) || building.terrain == TerrainType::None || data.hasBuilding(tile)) return;
+
+    // Nearer rows stand in front.
+    auto& node = mapNode_.add(std::make_unique<WorldBuildingNode>(building, country, labelsVisible_),
+                              atPoint(tileCenter(tile)).z(kWorldTiles - static_cast<int>(tile.y)));
+    if (building.isBase() && isOwnBase(building) && std::exchange(flashOwnBase_, false)) node.flash();
+    building.node = &node;
+    data.pushBackBuilding(std::move(building));
+}
+
+// Touches. The scroll view sees them too.
+
+Claim WorldLayer::onTouchBegan(const Touch& touch) {
+    if (!isShown() || touch.wheel != 0) return Claim::Ignore;
+    letGo(TouchState::Idle);
+    touchStart_ = touch.location;
+    for (const WorldBuilding& building : WorldMapData::getIntence().buildings()) {
+        if (!building.node || !building.node->hits(touch.location)) continue;
+        touchedNode_ = building.node;
+        touchedNode_->setTint(kHeldTint);
+        touchState_ = TouchState::HoldingBuilding;
+        break;
+    }
+    return Claim::Share;
+}
+
+void WorldLayer::onTouchMoved(const Touch& touch) {
+    const bool strayed = touch.location.distanceTo(touchStart_) > kDragDistance;
+    if (touchState_ == TouchState::Idle && strayed) touchState_ = TouchState::Dragging;
+    if (touchState_ != TouchState::HoldingBuilding) return;
+
+    if (isDragTipShown_) return letGo(TouchState::Idle);
+    if (strayed || !touchedNode_) return letGo(TouchState::Dragging);
+    if (!touchedNode_->hits(touch.location)) letGo(TouchState::Idle);
+    // On a building, small moves do not add up to a drag.
+    touchStart_ = touch.location;
+}
+
+void WorldLayer::onTouchEnded(const Touch& touch) {
+    const TouchState state = touchState_;
+    const Node* held = touchedNode_.get();
+    letGo(TouchState::Idle);
+
+    const WorldMapData& data = WorldMapData::getIntence();
+    if (held) {
+        playButtonSound();
+        present<WorldDetailedLayer>(z::kHud, data.getBuildingData(held->tag()));
+    } else if (state == TouchState::Idle && areaRequestIdle_) {
+        const Vec2 tile = data.translatePointToMap(mapNode_.toLocal(touch.location));
+        if (isOnMap(tile)) relocation_.offer(tile);
+    }
+}
+
+void WorldLayer::letGo(TouchState next) {
+    if (touchedNode_) touchedNode_->setTint(color::kWhite);
+    touchedNode_ = {};
+    touchState_ = next;
+}
+
+// Banners
+
+void WorldLayer::addTips() {
+    if (!isVisible() || child(kCoordinates)) return;
+    GlobalTipsSprite& banner = showBanner(kHint, tr("L_scdr"));
+    banner.run({banner.createAnimate(), GlobalTipsSprite::createDisApperAni()});
+}
+
+GlobalTipsSprite& WorldLayer::showBanner(std::string name, std::string text) {
+    removeChild(kHint);
+    auto& banner = add(std::make_unique<GlobalTipsSprite>("tipsTextBg.png"), at(0.5f, 0.9f).z(1).named(std::move(name)));
+    banner.setLabelString(std::move(text));
+    return banner;
+}
+
+}  // namespace game

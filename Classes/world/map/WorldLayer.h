@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+
+#include "shell/kit/Layer.h"
+#include "world/WorldMapData.h"
+
+namespace engine {
+class ScrollView;
+}
+
+namespace game {
+
+class BaseRelocation;
+class GlobalTipsSprite;
+class WorldGround;
+class WorldTopBar;
+
+/// The world map: the land, and on it the bases and resource points that the server reports around wherever the view
+/// comes to rest. A tap on a building opens its popup; one on open land offers to move the base there.
+///
+/// It is made once, under the HUD, and then only shown and hidden. Rows of an area reply that lie off the map or are of
+/// an unknown kind are passed over.
+class WorldLayer final : public Layer {
+public:
+    static WorldLayer* getInstance() { return Live<WorldLayer>::get(); }
+    /// Does nothing until there is a map.
+    static void setWorldLayerVisible(bool visible);
+
+    WorldLayer();
+
+    /// Jumps to a tile and asks for its area.
+    void searchPoint(Vec2 tile);
+    /// Jumps to the own base, which flashes when it is drawn.
+    void locationItemCallback();
+    /// Shows or hides every building's plate.
+    void messageItemCallback();
+    /// The base has moved.
+    void updatePlayerPos(Vec2 tile);
+    /// Takes every area reply, whichever request it answers.
+    void socketRequestCompleted(const Reply& reply);
+
+private:
+    enum class TouchState { Idle, HoldingBuilding, Dragging };
+
+    void onAttached() override;
+    void onExit() override;
+
+    void initPlayerCoordinate();
+    void scrollViewDidScroll();
+    void scrollViewAutoScrollEnd();
+
+    void setScoket(Vec2 centre);
+    /// At once, or as soon as the request in flight is answered.
+    void loadArea(Vec2 centre);
+    void checkWaitRequestPoint();
+    void addBuilding(WorldBuilding building, std::string_view country = {});
+
+    Claim onTouchBegan(const Touch& touch);
+    void onTouchMoved(const Touch& touch);
+    void onTouchEnded(const Touch& touch);
+    void letGo(TouchState next);
+
+    void addTips();
+    /// It takes the place of the hint.
+    GlobalTipsSprite& showBanner(std::string name, std::string text);
+
+    Live<WorldLayer> live_{this};
+    WorldGround& ground_;
+    engine::ScrollView& scrollView_;
+    Node& mapNode_;
+    WorldTopBar& topBar_;
+    BaseRelocation& relocation_;
+
+    std::optional<Vec2> waitingCentre_;
+    Vec2 requestedCentre_;
+    bool areaRequestIdle_ = false;
+
+    TouchState touchState_ = TouchState::Idle;
+    /// An area reply may take it away from under the finger.
+    Weak<Node> touchedNode_;
+    Vec2 touchStart_;
+
+    bool isDragTipShown_ = false;
+    bool flashOwnBase_ = false;
+    bool labelsVisible_ = true;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+#include "shell/Prelude.h"
+
+namespace engine {
+class EditBox;
+}
+
+namespace game {
+
+class Minimap;
+class WorldLayer;
+
+/// The world map's controls: plates on and off, bookmarks, back to the base, the minimap and the search for a tile.
+class WorldTopBar final : public Sprite {
+public:
+    explicit WorldTopBar(WorldLayer& map);
+
+    bool isMinimapOpen() const { return static_cast<bool>(minimap_); }
+    /// For the minimap, open or not.
+    void showViewCentre(Vec2 tile);
+    void showBase(Vec2 tile);
+
+private:
+    void addItem(std::string picture, std::string_view key, std::string name, float share, std::function<void()> action);
+    engine::EditBox& addCoordinateBox(std::string axis, float share, float value);
+
+    void searchCallBack();
+    void mapItemCallback();
+
+    WorldLayer& map_;
+    engine::EditBox& xBox_;
+    engine::EditBox& yBox_;
+    Weak<Minimap> minimap_;
+    Vec2 viewCentre_{1, 1};
+};
+
+}  // namespace game
