@@ -21,7 +21,10 @@ void openIncomingAttacks(int zOrder = z::kAlert);
 void refreshIncomingAttacks();
 void openMonsterInfo(int type, int level);
 
-// The world map. Each of these does nothing while there is no map, or while the building is not on it.
+/// Shows or hides the world map, which is made when it is first shown.
+void showWorldMap(bool shown);
+
+// Each of these does nothing while there is no map, or while the building is not on it.
 
 /// Draws an area reply.
 void receiveWorldArea(const Reply& reply);

@@ -16,6 +16,7 @@
 #include "base/power/BattlePowerChange.h"
 #include "shell/PlatformOperation.h"
 #include "shell/kit/Kit.h"
+#include "world/Screens.h"
 
 namespace game {
 namespace {
@@ -27,7 +28,7 @@ void setMapShown(MapKind map, bool shown) {
     switch (map) {
         case MapKind::Base: return PlayerMapLayer::setPlayerLayerVisible(shown);
         case MapKind::ResourceField: return ResourcesMapLayer::setResLayerVisible(shown);
-        case MapKind::World: break;  // TODO(world): show or hide WorldLayer, made at z::kMap when first shown
+        case MapKind::World: return showWorldMap(shown);
     }
 }
 

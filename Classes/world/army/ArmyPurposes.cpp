@@ -16,6 +16,7 @@
 #include "shell/kit/Kit.h"
 #include "world/HeroTroopsData.h"
 #include "world/MissionData.h"
+#include "world/Screens.h"
 
 namespace game {
 namespace {
@@ -81,7 +82,7 @@ void atkPlayerRes(const ArmyOrder& order, const Send& send) {
     }
     send();
     if (order.aimsAtBase()) countdowns.eraseGainTime(GainType::Shield);
-    // TODO(world): WorldDetailedLayer::quitItemCallback(), when the tile popup is open
+    closeTileDetail();
 }
 
 void vetMarch(const ArmyOrder& order, const Army&, const Send& send) {
@@ -110,7 +111,7 @@ void marchStarted(const ArmyOrder& order, const Army& army, const Reply& reply) 
     MissionData::getInstance().initMarchMission(reply.json(), order.targetTile);
     TimeController::getInstence().marchTimePushback({id, reply["needTime"].asInt(), MarchState::Marching});
     toast(tr("L_bdcf", {{"point", fmt::format("{},{}", order.targetTile.x, order.targetTile.y)}}));
-    // TODO(world): WorldLayer::updateProtectUI(), if order.aimsAtBase()
+    if (order.aimsAtBase()) updateProtectUI();
 }
 
 // The story

@@ -31,7 +31,8 @@ CategoryPicker::CategoryPicker(Style style, BookmarkCategory chosen, std::functi
             choose(value);
             if (onChoose) onChoose(value);
         };
-        auto& button = add(ui::button({.normal = category.picture, .disabled = category.picture}, {}, onClick),
+        const ui::Button::Faces faces{.normal = category.picture, .disabled = category.picture};
+        auto& button = add(std::make_unique<ui::Button>(faces, onClick),
                            atPoint((buttons_.size() + 0.5f) * style.spacing, height() / 2)
                                .named(fmt::format("category{}", static_cast<int>(category.value))));
         button.add(ui::picture("filiter-pick.png"), centered().z(-1).named("pick"));

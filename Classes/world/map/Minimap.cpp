@@ -37,7 +37,8 @@ void Minimap::close() {
 
 void Minimap::placeMarker(Node& marker, Vec2 tile) const {
     const auto along = [](float tileNumber, float extent, float markerExtent) {
-        return std::max(markerExtent / 2, std::min((tileNumber - 0.5f) * extent / kWorldTiles, extent - markerExtent / 2));
+        return std::max(markerExtent / 2,
+                        std::min((tileNumber - 0.5f) * extent / kWorldTiles, extent - markerExtent / 2));
     };
     marker.setPosition({along(tile.x, width(), marker.width()), along(tile.y, height(), marker.height())});
 }

@@ -28,7 +28,8 @@ Vec2 scattered(Vec2 tile, engine::Random& dice) {
 WorldGround::WorldGround(Size viewSize) : Node(viewSize), grass_(engine::pictures::find("world_map_mi.jpg")) {
     const auto load = [](auto& variants, std::string_view kind, std::string_view terrain) {
         int number = 0;
-        for (PicturePtr& one : variants) one = engine::pictures::find(fmt::format("{}-{}{}.png", kind, terrain, ++number));
+        for (PicturePtr& one : variants)
+            one = engine::pictures::find(fmt::format("{}-{}{}.png", kind, terrain, ++number));
     };
     for (std::size_t i = 0; i < covers_.size(); ++i) {
         // The plain's soil is the grass itself.

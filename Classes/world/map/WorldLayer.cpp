@@ -53,6 +53,11 @@ WorldBuilding readResourcePoint(const Json& row) {
 
 }  // namespace
 
+void showWorldMap(bool shown) {
+    if (shown && !WorldLayer::getInstance()) present<WorldLayer>(z::kMap);
+    WorldLayer::setWorldLayerVisible(shown);
+}
+
 void receiveWorldArea(const Reply& reply) {
     if (WorldLayer* map = WorldLayer::getInstance()) map->socketRequestCompleted(reply);
 }
@@ -80,7 +85,8 @@ void WorldLayer::setWorldLayerVisible(bool visible) {
     if (!map) return;
     map->setVisible(visible);
     if (visible) {
-        map->after(kHintDelay, [map] { map->addTips(); }, kHintTag);
+        map->after(
+            kHintDelay, [map] { map->addTips(); }, kHintTag);
     } else {
         map->removeChild(kHint);
     }
@@ -104,7 +110,6 @@ WorldLayer::WorldLayer()
         .ended = [this](const Touch& touch) { onTouchEnded(touch); },
         .cancelled = [this](const Touch&) { letGo(TouchState::Idle); },
     });
-    after(kHintDelay, [this] { addTips(); }, kHintTag);
     initPlayerCoordinate();
 }
 
@@ -193,7 +198,8 @@ void WorldLayer::setScoket(Vec2 centre) {
     // the waiting view and the time-out alert.
     request(SocketRequestType::WorldMapRegion,
             {{"xPos", static_cast<int>(centre.x)}, {"yPos", static_cast<int>(centre.y)}}, [](const Reply&) {});
-    after(SocketChat::kReplyTimeOutSeconds, [this] { areaRequestIdle_ = true; }, kAreaTimeOutTag);
+    after(
+        SocketChat::kReplyTimeOutSeconds, [this] { areaRequestIdle_ = true; }, kAreaTimeOutTag);
 }
 
 void WorldLayer::socketRequestCompleted(const Reply& reply) {
@@ -201,7 +207,9 @@ void WorldLayer::socketRequestCompleted(const Reply& reply) {
     if (!isSuccess(reply, Success::Negative)) return;
 
     WorldMapData::getIntence().removeSomeData(requestedCentre_);
-    const auto isOfType = [](const Json& row, MapBuildingType type) { return row[2].asInt() == static_cast<int>(type); };
+    const auto isOfType = [](const Json& row, MapBuildingType type) {
+        return row[2].asInt() == static_cast<int>(type);
+    };
     for (const Json& row : reply["hero"].items()) {
         if (isOfType(row, MapBuildingType::PlayerBase)) addBuilding(readBase(row), row[9].asString());
     }
@@ -288,7 +296,8 @@ void WorldLayer::addTips() {
 
 GlobalTipsSprite& WorldLayer::showBanner(std::string name, std::string text) {
     removeChild(kHint);
-    auto& banner = add(std::make_unique<GlobalTipsSprite>("tipsTextBg.png"), at(0.5f, 0.9f).z(1).named(std::move(name)));
+    auto& banner =
+        add(std::make_unique<GlobalTipsSprite>("tipsTextBg.png"), at(0.5f, 0.9f).z(1).named(std::move(name)));
     banner.setLabelString(std::move(text));
     return banner;
 }

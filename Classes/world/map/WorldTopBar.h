@@ -23,7 +23,8 @@ public:
     void showBase(Vec2 tile);
 
 private:
-    void addItem(std::string picture, std::string_view key, std::string name, float share, std::function<void()> action);
+    void addItem(std::string picture, std::string_view key, std::string name, float share,
+                 std::function<void()> action);
     engine::EditBox& addCoordinateBox(std::string axis, float share, float value);
 
     void searchCallBack();
