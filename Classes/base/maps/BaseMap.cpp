@@ -2,7 +2,6 @@
 
 #include "base/Hero.h"
 #include "base/buildings/Construction.h"
-#include "shell/PlatformOperation.h"
 #include "shell/kit/GlobalTipsSprite.h"
 #include "shell/kit/Kit.h"
 
@@ -19,8 +18,7 @@ BaseMap::BaseMap(std::string_view picture, float maxZoom, std::string_view hintK
     : Layer(VisibleRect::getVisibleSize()),
       hintKey_(hintKey),
       view_(&add(std::make_unique<ScrollView>(size(), ScrollView::Direction::Both))),
-      ground_(&view_->content().add(ui::picture(PlatformOperation::getUIPath().append(picture)),
-                                    inside(Anchor::BottomLeft))) {
+      ground_(&view_->content().add(ui::picture(picture), inside(Anchor::BottomLeft))) {
     setPosition(VisibleRect::leftBottom());
     view_->setContentSize(ground_->size());
     view_->setZoomRange(1, maxZoom);
