@@ -93,8 +93,9 @@ Json Casualties::remainJson() const {
 FightResult fight(const Combatant& mine, const Combatant& enemy, std::uint64_t seed, const FightOptions& options) {
     const ArmyStats ownStats = statsOf(mine);
     const ArmyStats enemyStats = statsOf(enemy);
-    const BattleSetup setup{sideOf(ownStats, mine.damageFactor), sideOf(enemyStats, enemy.damageFactor),
-                            options.startForce, options.useGoodsA};
+    const BattleSetup setup{sideOf(ownStats, mine.damageFactor - enemy.protection),
+                            sideOf(enemyStats, enemy.damageFactor - mine.protection), options.startForce,
+                            options.useGoodsA};
 
     FightResult result{.document = {setup}};
     Random dice(seed);

@@ -17,6 +17,8 @@ struct Combatant {
     Strength strength;
     /// The fraction that is added to all damage this side deals.
     float damageFactor = 0;
+    /// The fraction that is taken off all damage dealt to this side.
+    float protection = 0;
 };
 
 struct FightOptions {

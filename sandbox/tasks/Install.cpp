@@ -1,8 +1,10 @@
 #include "sandbox/Features.h"
+#include "sandbox/tasks/Boosts.h"
 
 namespace sandbox {
 
 void installTasks(Registry& registry) {
+    installBoosts(registry);
     // TODO(tasks): the player's plan tasks; the HUD asks for them at every login
     registry.on(GameOperateType::PlanMissionProgress, [](Player&, const Json&) -> Json {
         return {{"progress", Json::array({})}};

@@ -7,6 +7,7 @@
 #include "sandbox/base/Energy.h"
 #include "sandbox/base/Role.h"
 #include "sandbox/base/Wallet.h"
+#include "sandbox/battle/PlayerArmy.h"
 #include "sandbox/production/Monsters.h"
 #include "sandbox/production/Research.h"
 #include "sandbox/production/Strength.h"
@@ -82,10 +83,6 @@ Json loginRow(const March& march) {
 }
 
 }  // namespace
-
-Combatant combatantOf(Player& player, const ArmyForm& army) {
-    return {army, strengthOf(player), bonusesOf(player).damageFactor};
-}
 
 ResourcesData carriedOff(const ResourcesData& stock, std::int64_t capacity) {
     const std::int64_t total = totalOf(stock);

@@ -13,8 +13,6 @@ namespace sandbox {
 struct MarchBonuses {
     bool speedBoosted = false;
     int loadTechLevel = 0;
-    /// The fraction that is added to the damage dealt.
-    float damageFactor = 0;
 };
 
 /// A feature that gives such a bonus listens for this fact and fills in its share.
@@ -85,8 +83,6 @@ private:
     int lastId_ = 0;
 };
 
-/// The player's side of a fight on the map.
-Combatant combatantOf(Player& player, const ArmyForm& army);
 /// As much of a stock as `capacity` holds, each resource in proportion.
 ResourcesData carriedOff(const ResourcesData& stock, std::int64_t capacity);
 

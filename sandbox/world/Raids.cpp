@@ -7,6 +7,7 @@
 #include "sandbox/base/Buildings.h"
 #include "sandbox/base/Role.h"
 #include "sandbox/base/Wallet.h"
+#include "sandbox/battle/PlayerArmy.h"
 #include "sandbox/production/Monsters.h"
 #include "sandbox/production/Research.h"
 #include "sandbox/production/Strength.h"

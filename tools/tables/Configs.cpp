@@ -1,3 +1,5 @@
+#include <openssl/evp.h>
+
 #include "engine/storage/Plist.h"
 #include "tools/paint/Noise.h"
 #include "tools/tables/Tables.h"
@@ -34,6 +36,14 @@ std::optional<Grid> parseGrid(const Source& source) {
     return Grid{*size, patch, fields[2]};
 }
 
+std::string base64(std::string_view bytes) {
+    // With room for the terminator that is written after it.
+    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())));
+    return text;
+}
+
 void addConfigTable(Pack& pack, const Source& source) {
     const Place place{source.path};
     const std::string name = source.fileName();
@@ -43,6 +53,7 @@ void addConfigTable(Pack& pack, const Source& source) {
         if (!grid) return pack.problems().report(place, "expected one line: WIDTHxHEIGHT PATCH_SIZE LETTERS");
         return pack.add(stem, place, source.text, [grid] { return grid->draw(); });
     }
+    if (name.ends_with(".base64")) return pack.add(stem, place, base64(source.text));
     if (name.ends_with(".json")) {
         auto document = engine::Json::parse(source.text);
         if (!document) return pack.problems().report(place, "is not valid JSON");

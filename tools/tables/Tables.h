@@ -11,7 +11,7 @@ namespace tools {
 void addTextTables(Pack& pack, const std::vector<Source>& sources);
 
 /// Plans the config tables: "x.plist.json" becomes the property list "x.plist", "x.grid" becomes the generated grid
-/// "x", and any other file is copied. JSON that does not parse is a problem.
+/// "x", "x.base64" becomes "x" in Base64, and any other file is copied. JSON that does not parse is a problem.
 void addConfigTables(Pack& pack, const std::vector<Source>& sources);
 
 }  // namespace tools

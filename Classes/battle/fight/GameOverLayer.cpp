@@ -43,12 +43,8 @@ AwardList geneCopyRewardOf(const Json& reply) {
     return {};
 }
 
-void openFunctionTab(const BuildingPtr& building) {
-    openBuilding(building, BuildingView::Function, kBuildingZ);
-}
-
 void openLaboratory() {
-    openFunctionTab(Hero::getInstance().getDataByType(BuildingType::Laboratory));
+    openBuilding(Hero::getInstance().getDataByType(BuildingType::Laboratory), BuildingView::Function, kBuildingZ);
 }
 
 /// The last factory that is idle, if any is.
@@ -58,7 +54,7 @@ void openFactory() {
     for (const BuildingPtr& factory : hero.getBuildingByType(BuildingType::BiologicalFactory)) {
         if (!TimeController::getInstence().checkMonsterIsCreating(factory->getCoordinate())) chosen = factory;
     }
-    openFunctionTab(chosen);
+    openBuilding(chosen, BuildingView::Function, kBuildingZ);
 }
 
 void openCommander() {

@@ -32,6 +32,10 @@ int researchTime(int needTime, std::span<const BuildingValue> buildings, float v
 
 /// How many of the monsters lost in a fight are only wounded; `bonus` adds to the base share of 0.8.
 int woundedOf(int lost, float bonus);
+/// That bonus after a story fight: one VIP level has field medics.
+constexpr float storyWoundedBonus(int vipLevel) {
+    return vipLevel == 10 ? 0.05f : 0;
+}
 /// The two prices of curing one stack.
 int cureGold(const MonsterConfigStuct& monster, int wounded);
 std::int64_t cureInfect(const MonsterConfigStuct& monster, int wounded);

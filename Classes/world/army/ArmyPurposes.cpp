@@ -10,10 +10,12 @@
 #include "battle/WarfareData.h"
 #include "commander/genes/GeneCopyData.h"
 #include "production/MonsterCreateData.h"
+#include "production/rules/ProductionRules.h"
 #include "shell/EnergyPurchase.h"
 #include "shell/GameConfigData.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
+#include "shell/rules/AwardKey.h"
 #include "world/HeroTroopsData.h"
 #include "world/MissionData.h"
 #include "world/Screens.h"
@@ -23,8 +25,6 @@ namespace {
 
 using Send = ArmyPurpose::Send;
 
-constexpr int kVipWithFieldMedics = 10;
-constexpr float kFieldMedicsBonus = 0.05f;
 constexpr int kBattleGoodsType = 2;
 constexpr int kGoodsA = 10;
 constexpr int kGoodsB = 11;
@@ -138,7 +138,7 @@ Json storyBody(const ArmyOrder& order, const Army& army) {
 void settleStoryLosses(const Json& lose) {
     WarfareData::share().reductionSetArmy();
     MonsterCreateData& pool = MonsterCreateData::getInstance();
-    const float bonus = Hero::getInstance().getVipLevel() == kVipWithFieldMedics ? kFieldMedicsBonus : 0;
+    const float bonus = storyWoundedBonus(Hero::getInstance().getVipLevel());
     for (const MonsterStruct& lost : readArmyForm(lose)) {
         if (lost.count <= 0) continue;
         pool.eraseMonster(lost.type, lost.level, lost.count);
@@ -152,6 +152,11 @@ void bookStoryVictory(const ArmyOrder& order, const Reply& reply) {
     const int prestige = reply["award"]["Prestige"].asInt();
     hero.setLevelCurExp(saturatingAdd(hero.getLevelCurExp(), exp), true);
     hero.setPrestigeExp(saturatingAdd(hero.getPrestigeExp(), prestige), true);
+    // Nothing else tells the backpack of a drop before the next login.
+    for (const Json::Member& drop : reply["award"].members()) {
+        const AwardKey key = AwardKey::parse(drop.key);
+        if (key.kind == AwardKey::Kind::Goods) hero.updateMaterial(key.second, key.first, drop.value.asInt(), true);
+    }
 
     MapData& story = MapData::getInstance();
     story.setawardExp(exp);
