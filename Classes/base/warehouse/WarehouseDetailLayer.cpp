@@ -76,7 +76,7 @@ void WarehouseDetailLayer::addGemsRow() {
 
 void WarehouseDetailLayer::addResourceRow(ResourceType resource) {
     const ResourceKind kind = resourceKind(resource);
-    // TODO(tasks): the panel is GainDetailLayer(boostOf(resource), size)
+    // TODO(tasks): GainDetailLayer(boostOf(resource), size), whose reply adds the PropertyB hours to the boost itself
     auto& row = list_->addRow([](Size size) { return ui::group(size); });
     row.setName(std::string(kind.amountKey));
     // The guide locks the list so that it cannot scroll, and then the row takes its own tap.
