@@ -42,4 +42,11 @@ void openLevelInfo(int chapter, int level);
 void openGeneCopyPreparation(int level);
 void openUnionCopyPreparation(int chapter, int level, bool useGoodsA, bool useGoodsB);
 
+/// The list of war modes, from which the arena is entered.
+void openWarCenter(int zOrder);
+void openArena();
+/// After an arena report has been deleted.
+void refreshArenaLog();
+void openLeaderboards(int zOrder);
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Hero.h"
+#include "base/rules/Saturate.h"
 #include "net/Reply.h"
 #include "production/MonsterCreateData.h"
 #include "shell/kit/Dialogs.h"
@@ -57,6 +58,19 @@ bool WarfareData::backRankData(const Reply& reply) {
 void WarfareData::releseData() {
     rankBoard_.clear();
     challengeList_.clear();
+}
+
+void WarfareData::recordChallenge(const Json& reply) {
+    if (reply["win"].asInt() == 1) {
+        myContinuous_ = saturatingAdd(myContinuous_, 1);
+    } else {
+        myCD_ = reply["cdTime"].asInt();
+    }
+    myUsed_ = saturatingAdd(myUsed_, 1);
+    if (const int newRank = reply["newRank"].asInt(-1); newRank >= 0) {
+        myRank_ = newRank;
+        setChallengeList(reply["challenge"]);
+    }
 }
 
 void WarfareData::setChallengeList(const Json& rows) {

@@ -23,6 +23,8 @@ public:
     bool backChallengeInfo(const Reply& reply);
     /// Appends the rows of the reply to "getPvpBoardData". False when it carries a positive code.
     bool backRankData(const Reply& reply);
+    /// Applies an accepted challenge: the streak or the cool-down, the count, and the new rank with its opponents.
+    void recordChallenge(const Json& reply);
     /// Forgets the opponents and the board.
     void releseData();
 

@@ -1,6 +1,7 @@
 #include "sandbox/base/Role.h"
 
 #include <algorithm>
+#include "sandbox/world/Neighbours.h"
 
 namespace sandbox {
 namespace {
@@ -89,6 +90,15 @@ int slotCapacity(Player& player) {
 }
 
 void installRole(Registry& registry) {
+    registry.on(SocketRequestType::SetHeroName, [](Player& player, const Json& body) -> Json {
+        const std::string name = body["heroName"].asString();
+        if (findNeighbour(player.world(), name)) return refuse(kNameTaken);
+        Role& role = player.state<Role>();
+        role.name = name;
+        role.sex = body["sex"].asInt();
+        role.nameConfirmed = true;
+        return {};
+    });
     registry.onNewPlayer(createRole);
     registry.onRole(describeRole);
     registry.onPersonalData([](Player& player, Json& document) {

@@ -16,6 +16,9 @@ inline const ConfigTables& configTables(const Player& player) {
     return configTables(player.world());
 }
 
+/// The "backCode" of a name that someone else has.
+inline constexpr int kNameTaken = 1;
+
 /// Who a player is and how far they have come: `player.state<Role>()`. Experience is added by `grant`.
 struct Role {
     std::string name;

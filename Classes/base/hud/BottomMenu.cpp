@@ -65,8 +65,7 @@ const BottomMenu::Entry BottomMenu::kEntries[] = {
     // TODO(tasks): open ShowMaterialLayer with initUI(true, 1) at z::kScreen
     {7, "backpack", "M_bb", [] {}},
 
-    // TODO(battle): open RankingLayer at z::kScreen
-    {8, "rankings", "M_pm", [] {}},
+    {8, "rankings", "M_pm", [] { openLeaderboards(z::kScreen); }},
     {11, "settings", "M_sz", [] { present<GameSettingLayer>(z::kScreen); }},
 };
 

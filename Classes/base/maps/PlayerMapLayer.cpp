@@ -9,6 +9,7 @@
 #include "base/maps/Scenery.h"
 #include "base/maps/TroopCamp.h"
 #include "base/rules/Construction.h"
+#include "battle/Screens.h"
 #include "shell/MusicManagement.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
@@ -157,7 +158,7 @@ void PlayerMapLayer::openSite(BuildingSite& site) {
 
     flash(site);
     if (site.type() == WarCenter) {
-        // TODO(battle): open WarfareCeneterLayer at z::kScreen
+        openWarCenter(z::kScreen);
     } else if (site.type() == AllianceFortress) {
         // TODO(alliance): open UnionLayer at z::kScreen
     } else {

@@ -8,6 +8,28 @@ namespace game {
 /// The challenges that every day starts with.
 inline constexpr int kDailyChallenges = 5;
 
+inline constexpr int kArenaUnlockLevel = 10;
+/// In gems.
+inline constexpr int kChallengePrice = 20;
+/// The rows of a page of a leaderboard, and of all its pages.
+inline constexpr int kLeaderboardPage = 20;
+inline constexpr int kLeaderboardLength = 100;
+
+/// Whether a player who has `total` challenges today, and may buy `allowance` a day, can buy another.
+constexpr bool canBuyChallenge(int total, int allowance) {
+    return total - allowance < kDailyChallenges;
+}
+
+/// A gem for each full ten seconds.
+constexpr int coolDownPrice(int seconds) {
+    return seconds / 10;
+}
+
+/// "01:05"; "00:00" when nothing is left.
+std::string coolDownText(int seconds);
+/// "01:05:09"; "00:00" when nothing is left.
+std::string settlementText(int seconds);
+
 /// An opponent on offer.
 struct ChallengeData {
     int id = 0;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/widgets/TableView.h"
+#include "shell/kit/Popup.h"
+
+namespace game {
+
+struct EMailData;
+
+/// The player's arena reports, paged in from the server and kept in the mail model. A report's content is fetched when
+/// it is first opened.
+class PVPBattleLogListLayer final : public Popup {
+public:
+    static PVPBattleLogListLayer* getInstance() { return Live<PVPBattleLogListLayer>::get(); }
+
+    PVPBattleLogListLayer();
+
+    /// A report has left the model.
+    void deleteLog() { table_->reload(); }
+
+private:
+    void sendToinfoServer();
+    void pageReceived(const Reply& reply);
+    void requestMailContent(const EMailData& report);
+    void contentReceived(int id, const Reply& reply);
+
+    Live<PVPBattleLogListLayer> live_{this};
+    TableView* table_;
+};
+
+}  // namespace game
