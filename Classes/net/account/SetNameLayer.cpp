@@ -29,9 +29,7 @@ bool isAcceptableName(const std::string& name) {
 
 SetNameLayer::SetNameLayer() {
     dim(150);
-    auto& panel = add(ui::frame("bian.png", {640, 540}), centered());
-    panel.add(ui::picture("jq1.png"), at(0, 0.5f, Anchor::Right).offset(12, 0).z(-1));
-    panel.add(ui::picture("jq2.png"), at(1, 0.5f, Anchor::Left).offset(-12, 0).z(-1));
+    auto& panel = add(ui::frame("bian.png", {640, 500}), centered());
     addSexItem(panel, true, 0.3f);
     addSexItem(panel, false, 0.7f);
     sexSelectBack(Hero::getInstance().getSex() == 1);
@@ -52,6 +50,7 @@ void SetNameLayer::onAttached() {
 }
 
 void SetNameLayer::addSexItem(Node& panel, bool male, float x) {
+    panel.add(ui::picture(male ? "jq1.png" : "jq2.png"), at(x, 0.69f));
     auto& item = panel.add(ui::button(male ? "m2.png" : "w2.png", [this, male] { sexSelectBack(male); }),
                            at(x, 0.69f).named(male ? "male" : "female"));
     item.everyFrame([&item](float) { item.setScale(item.isPressed() ? 1.05f : 1); });
