@@ -86,12 +86,6 @@ private:
     std::map<int, Occupation> occupations_;
 };
 
-/// The protection of a player's base: `player.state<BaseShield>()`.
-struct BaseShield {
-    /// Seconds since 1970.
-    double until = 0;
-};
-
 /// A player's base has moved; attacks on its old tile are void.
 struct BaseMoved {
     Vec2 from;

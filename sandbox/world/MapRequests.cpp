@@ -6,6 +6,7 @@
 #include "sandbox/base/Role.h"
 #include "sandbox/base/Wallet.h"
 #include "sandbox/production/Strength.h"
+#include "sandbox/tasks/Boosts.h"
 #include "sandbox/world/Atlas.h"
 #include "world/rules/MapRules.h"
 
@@ -34,7 +35,7 @@ Neighbour asSeenByOthers(Player& player) {
     seen.level = role.hero.level;
     seen.rank = std::max(medalRank(player), 1);
     seen.tile = baseTile(player);
-    seen.isProtected = player.state<BaseShield>().until > player.now();
+    seen.isProtected = player.state<Boosts>().secondsLeft(GainType::Shield) > 0;
     seen.power = battlePower(player);
     return seen;
 }

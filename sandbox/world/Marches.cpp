@@ -12,6 +12,7 @@
 #include "sandbox/production/Research.h"
 #include "sandbox/production/Strength.h"
 #include "sandbox/production/Tables.h"
+#include "sandbox/tasks/Boosts.h"
 #include "sandbox/world/BaseDefence.h"
 #include "world/rules/MarchPlan.h"
 
@@ -119,7 +120,7 @@ Json Marches::attack(const Json& body) {
     const auto site = player_.world().state<Atlas>().siteAt(targetTile(body));
     if (!site) return refuse(kNoTarget);
     // The client drops its shield as it sends, whatever the answer.
-    if (site->isBase()) player_.state<BaseShield>() = {};
+    if (site->isBase()) player_.state<Boosts>().end(GainType::Shield);
     if (site->isBase() && site->owner->isProtected) return refuse(kTargetShielded);
     if (gatheringAt(site->tile)) return refuse(kAlreadyThere);
     if (player_.state<Energy>().points() <= 0 || std::ssize(marches_) >= vipPrivileges(player_).missionNum) {

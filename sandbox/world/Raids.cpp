@@ -12,6 +12,7 @@
 #include "sandbox/production/Research.h"
 #include "sandbox/production/Strength.h"
 #include "sandbox/production/Tables.h"
+#include "sandbox/tasks/Boosts.h"
 #include "sandbox/world/BaseDefence.h"
 #include "sandbox/world/Marches.h"
 #include "world/rules/MarchPlan.h"
@@ -98,7 +99,8 @@ void callOff(Player& player, const Raid& raid) {
 void arrive(Player& player, int id) {
     const Raid raid = player.state<Raids>().underWay.extract(id).mapped();
     if (raid.aim == Aim::Base) {
-        return player.state<BaseShield>().until > player.now() ? callOff(player, raid) : strikeBase(player, raid);
+        return player.state<Boosts>().secondsLeft(GainType::Shield) > 0 ? callOff(player, raid)
+                                                                        : strikeBase(player, raid);
     }
     const March* holder = player.state<Marches>().gatheringAt(raid.tile);
     holder ? strikePoint(player, raid, *holder) : callOff(player, raid);

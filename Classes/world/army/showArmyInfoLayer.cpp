@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr float kWidth = 650;
-constexpr float kStatHeight = 66;
+constexpr float kStatHeight = 58;
 
 /// The icons that tell one race's attack and life from another's.
 struct RaceIcons {
@@ -48,7 +48,7 @@ Stat chance(std::string_view titleKey, int icon, float value, float bonus) {
 
 NodePtr showArmyProperty(const Stat& stat, float width) {
     auto icon = ui::icon(stat.picture);
-    icon->setScale(0.8f);
+    icon->setScale(0.72f);
     auto texts = ui::column(6, 0, ui::label(stat.title, font(20).colored(color::kRed).fitted(width - 90)));
     if (!stat.value.empty()) {
         texts->push(
@@ -69,9 +69,9 @@ NodePtr statLine(std::initializer_list<Stat> stats) {
 }
 
 NodePtr header(int type, int level, int owned) {
-    auto header = ui::group({kWidth, 120});
+    auto header = ui::group({kWidth, 94});
     auto& picture =
-        header->add(ui::picture(MonsterCreateData::getMonsterPicName(type, level), {150, 120}), at(0.13f, 0.5f));
+        header->add(ui::picture(MonsterCreateData::getMonsterPicName(type, level), {150, 94}), at(0.13f, 0.5f));
     const std::string name = MonsterCreateData::getMonsterName(type, level);
     header->add(ui::column(16, 0, ui::label(name, font(26).colored(color::kGold).fitted(420)),
                            ui::label(fmt::format("{} {}", tr("L_dqsl"), owned))),
@@ -96,7 +96,7 @@ showArmyInfoLayer::showArmyInfoLayer(int type, int level)
     const RaceIcons icons = iconsOf(type);
 
     const Size view{kWidth + 20, panel().height() - ui::Panel::kHeaderHeight - 32};
-    auto& list = panel().add(ui::list(view, 8), inside(Anchor::Bottom, {0, 24}));
+    auto& list = panel().add(ui::list(view, 6), inside(Anchor::Bottom, {0, 24}));
     list.append(header(type, level, owned));
     list.append(ui::label(monsters.getRelationshipDescription(type, level), font(17).wrapped(kWidth - 30)));
     list.append(ui::line("buffBgLine.png", kWidth));
