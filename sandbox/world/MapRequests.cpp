@@ -8,12 +8,16 @@
 #include "sandbox/production/Strength.h"
 #include "sandbox/tasks/Boosts.h"
 #include "sandbox/world/Atlas.h"
+#include "sandbox/world/Marches.h"
 #include "world/rules/MapRules.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kBadTile = 1;
+constexpr int kArmiesOut = 3;
+constexpr int kTooLittleInfect = 4;
+
 constexpr int kScoutReport = 4;
 constexpr int kScoutedPoint = 5;
 constexpr int kScoutedBase = 6;
@@ -86,7 +90,7 @@ Json scout(Player& player, const Json& body) {
     if (!site) return refuse(static_cast<int>(ScoutRefusal::MovedAway));
     if (site->isBase() && site->owner->isProtected) return refuse(static_cast<int>(ScoutRefusal::Protected));
     const int cost = configTables(player).getFixedCheckSpendData(site->level).spend;
-    if (player.state<Wallet>().resources.getInfect() < cost) return refuse(kBadTile);
+    if (player.state<Wallet>().resources.getInfect() < cost) return refuse(kTooLittleInfect);
     // The client deducts nothing for a scout by itself.
     pushResources(player, {0, 0, 0, 0, -cost});
 
@@ -107,6 +111,7 @@ Json scout(Player& player, const Json& body) {
 Json relocate(Player& player, const Json& body) {
     const Vec2 tile = targetTile(body);
     if (!player.world().state<Atlas>().isFree(tile)) return refuse(kBadTile);
+    if (!player.state<Marches>().all().empty()) return refuse(kArmiesOut);
     const bool paid = body["useGold"].asBool() ? payGems(player, kRelocationGems)
                                                : payGoods(player, kRelocationGoodsType, kRelocationGoodsCode);
     if (!paid) return refuse(kCannotAfford);

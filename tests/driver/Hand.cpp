@@ -57,10 +57,19 @@ std::optional<Vec2> Hand::aim(const Target& target, double patience) {
 }
 
 void Hand::press(Vec2 point, double seconds) {
+    putDown(point);
+    stage_.wait(seconds);
+    lift();
+}
+
+void Hand::putDown(Vec2 point) {
+    finger_ = point;
     Director::get().touchBegan(kFinger, point);
     stage_.playFrames(1);
-    stage_.wait(seconds);
-    Director::get().touchEnded(kFinger, point);
+}
+
+void Hand::lift() {
+    Director::get().touchEnded(kFinger, finger_);
     stage_.playFrames(kReactionFrames);
 }
 

@@ -15,6 +15,9 @@ public:
     std::optional<engine::Vec2> aim(const Target& target, double patience);
 
     void press(engine::Vec2 point, double seconds = 0);
+    /// The two halves of a press, for what must happen in between.
+    void putDown(engine::Vec2 point);
+    void lift();
     /// Rests before lifting, so that nothing glides on.
     void drag(engine::Vec2 from, engine::Vec2 to);
     /// Lifts in mid-move.
@@ -30,6 +33,7 @@ private:
     bool reveal(const Target& target);
 
     Stage& stage_;
+    engine::Vec2 finger_;
 };
 
 }  // namespace driver

@@ -43,6 +43,17 @@ Deed hold(Words& words) {
     return tapOn(std::move(target), words.accept("for") ? words.number() : 1);
 }
 
+Deed press(Words& words) {
+    return at(Target::read(words), &Hand::putDown);
+}
+
+Deed release(Words&) {
+    return [](Context& context) -> Problem {
+        context.hand.lift();
+        return {};
+    };
+}
+
 template <void (Hand::*gesture)(Vec2, Vec2)>
 Deed stroke(Words& words) {
     Target start = Target::read(words);
@@ -128,6 +139,8 @@ Problem logIn(Context& context) {
 constexpr Command kCommands[] = {
     {"tap", tap},
     {"hold", hold},
+    {"press", press},
+    {"release", release},
     {"drag", stroke<&Hand::drag>},
     {"flick", stroke<&Hand::flick>},
     {"pinch", pinch},
