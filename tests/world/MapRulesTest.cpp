@@ -11,9 +11,9 @@ TEST(MapRules, TheArmyComesFromTheSideThatFacesItsBase) {
     const Vec2 target{100, 100};
     const std::pair<Vec2, Vec2> cases[] = {
         // From the target to the base, and the neighbour that counts. Straight sectors end 20 degrees off the axis.
-        {{100, 0}, {1, 0}},    {{100, 36}, {1, 0}},  {{100, 37}, {1, 1}},  {{37, 100}, {1, 1}},
-        {{36, 100}, {0, 1}},   {{-10, 10}, {-1, 1}}, {{-1, 0}, {-1, 0}},   {{-5, -6}, {-1, -1}},
-        {{0, -99}, {0, -1}},   {{100, -37}, {1, -1}}, {{100, -36}, {1, 0}},
+        {{100, 0}, {1, 0}},  {{100, 36}, {1, 0}},   {{100, 37}, {1, 1}},  {{37, 100}, {1, 1}},
+        {{36, 100}, {0, 1}}, {{-10, 10}, {-1, 1}},  {{-1, 0}, {-1, 0}},   {{-5, -6}, {-1, -1}},
+        {{0, -99}, {0, -1}}, {{100, -37}, {1, -1}}, {{100, -36}, {1, 0}},
     };
     for (const auto& [way, step] : cases) {
         EXPECT_EQ(stepTowards(getAttackDirection(target + way, target)), step) << way.x << "," << way.y;
