@@ -18,8 +18,6 @@ constexpr Category kCategories[] = {
     {BookmarkCategory::Friends, "filiter-F.png", "M_hy"},
 };
 
-constexpr Color kUnchosenTint{185, 185, 185};
-
 }  // namespace
 
 CategoryPicker::CategoryPicker(Style style, BookmarkCategory chosen, std::function<void(BookmarkCategory)> onChoose)
@@ -31,11 +29,12 @@ CategoryPicker::CategoryPicker(Style style, BookmarkCategory chosen, std::functi
             choose(value);
             if (onChoose) onChoose(value);
         };
-        const ui::Button::Faces faces{.normal = category.picture, .disabled = category.picture};
-        auto& button = add(std::make_unique<ui::Button>(faces, onClick),
+        auto& button = add(ui::button(category.picture, onClick),
                            atPoint((buttons_.size() + 0.5f) * style.spacing, height() / 2)
                                .named(fmt::format("category{}", static_cast<int>(category.value))));
-        button.add(ui::picture("filiter-pick.png"), centered().z(-1).named("pick"));
+        // The chosen look covers the disabled button's grey.
+        auto& pick = button.add(ui::picture("filiter-pick.png"), centered().named("pick"));
+        pick.add(ui::picture(category.picture), centered()).setLook(Look::Bright);
         if (style.captioned) {
             add(ui::label(tr(category.captionKey), font(20).fitted(0.9f * style.spacing)), below(button, 8));
         }
@@ -48,7 +47,6 @@ void CategoryPicker::choose(BookmarkCategory category) {
     chosen_ = category;
     for (const auto& [value, button] : buttons_) {
         button->setEnabled(value != category);
-        button->setTint(value == category ? color::kWhite : kUnchosenTint);
         button->child("pick")->setVisible(value == category);
     }
 }
