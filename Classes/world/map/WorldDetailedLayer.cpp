@@ -29,7 +29,8 @@ constexpr TextStyle kHeading = font(22).colored(color::kCyan);
 
 /// Empty for an unknown terrain.
 std::string getTerrainFileName(TerrainType terrain) {
-    constexpr std::array kPictures{"terrain-marrsh.png",  "terrain-plain.png",  "terrain-hilly.png", "terrain-forests.png", "terrain-desert.png", "terrain-city.png"};
+    constexpr std::array kPictures{"terrain-marrsh.png",  "terrain-plain.png",  "terrain-hilly.png",
+                                   "terrain-forests.png", "terrain-desert.png", "terrain-city.png"};
     const int index = static_cast<int>(terrain) - 1;
     return index >= 0 && index < std::ssize(kPictures) ? kPictures[index] : "";
 }
