@@ -13,7 +13,7 @@ CollectionTypeLayer::CollectionTypeLayer(WorldBuilding building)
     panel().setTitle(tr("L_sc"));
     const float width = panel().width();
     auto& portrait = panel().add(buildingPortrait(building_), at(0.17f, 0.69f));
-    portrait.shrinkToFit({100, 100});
+    portrait.setScale(100 / portrait.height());
     panel().add(ui::column(6, 0, ui::label(building_.name, titleFont(26).fitted(0.62f * width)),
                            ui::label(fmt::format("LV.{}", building_.level), font(20).colored(color::kPaleYellow)),
                            ui::label(coordinatesText(building_.position), font(20))),

@@ -32,11 +32,7 @@ bool isAllied(const WorldBuilding& building) {
 }
 
 NodePtr buildingPortrait(const WorldBuilding& building) {
-    if (!building.isBase()) {
-        auto picture = ui::picture(WorldMapData::getBuildDFileName(building.resourceType));
-        picture->setScale(0.8f);
-        return picture;
-    }
+    if (!building.isBase()) return ui::picture(WorldMapData::getBuildDFileName(building.resourceType), {136, 126});
     auto card = ui::picture("secLVpHeroBg.png");
     card->add(ui::picture(GeneralMethod::getHeadPicFileName(building.sex), card->size() * 0.9f), centered());
     return card;

@@ -13,7 +13,8 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, 6> kTerrainNames{"swamp", "plain", "hills", "forest", "desert", "city"};
+/// A city is only ever the ground of a base, which has its own picture.
+constexpr std::array<std::string_view, 5> kTerrainNames{"swamp", "plain", "hills", "forest", "desert"};
 /// How far pictures stray from the middle of their tile, so that no grid shows.
 constexpr int kScatter = 22;
 constexpr double kBareShare = 0.15;
@@ -31,7 +32,7 @@ WorldGround::WorldGround(Size viewSize) : Node(viewSize), grass_(engine::picture
         for (PicturePtr& one : variants)
             one = engine::pictures::find(fmt::format("{}-{}{}.png", kind, terrain, ++number));
     };
-    for (std::size_t i = 0; i < covers_.size(); ++i) {
+    for (std::size_t i = 0; i < kTerrainNames.size(); ++i) {
         // The plain's soil is the grass itself.
         if (static_cast<TerrainType>(i + 1) != TerrainType::Plain) load(covers_[i].soil, "soil", kTerrainNames[i]);
         load(covers_[i].scenery, "scenery", kTerrainNames[i]);
