@@ -4,6 +4,7 @@
 
 #include "alliance/Screens.h"
 #include "alliance/UnionData.h"
+#include "alliance/hub/UnionLayer.h"
 #include "base/BuildingData.h"
 #include "shell/kit/Kit.h"
 
@@ -81,11 +82,12 @@ void UnionAwardLayer::receiveSocketRequested(const Reply& reply) {
     close();
 }
 
-void UnionAwardLayer::jumpToUnionLayer([[maybe_unused]] bool toCreate) {
+void UnionAwardLayer::jumpToUnionLayer(bool toCreate) {
     if (CommandCenterData::getInstance().getLevel() < kCommandCenterLevelForAlliances) {
         toast(tr("L_lmkf"));
     } else {
-        // TODO(alliance): open UnionLayer at z::kScreen, on its create tab with `toCreate`
+        auto& hub = present<UnionLayer>(z::kScreen);
+        if (toCreate) hub.jumpToCreateLayer();
     }
     close();
 }

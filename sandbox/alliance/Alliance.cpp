@@ -100,12 +100,12 @@ void Alliance::removeMember(int id) {
     announce(UnionPushType::Left, {{"id", id}});
 }
 
-void Alliance::expel(int id, const std::string& officer) {
+void Alliance::expel(int id, std::string officer) {
     const Member* member = findMember(id);
     if (!member) return;
     const std::string name = member->name;
     removeMember(id);
-    log(UnionEventType::Expelled, {name, officer});
+    log(UnionEventType::Expelled, {name, std::move(officer)});
     tell(world_, id, UnionNoticeType::Expelled);
 }
 

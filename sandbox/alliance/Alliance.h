@@ -45,7 +45,7 @@ public:
     void admit(Member newcomer);
     void removeMember(int id);
     /// Removes a member, and tells them who did it.
-    void expel(int id, const std::string& officer);
+    void expel(int id, std::string officer);
     /// Whoever led until now becomes a plain member when `duty` is the leader's.
     void appoint(Member& member, UnionDuty duty);
     void addApplicant(Member applicant);

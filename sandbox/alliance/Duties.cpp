@@ -120,7 +120,7 @@ void beExpelled(Player& player, const Json&) {
     Alliance* alliance = allianceOf(player);
     if (!alliance) return;
     stepDown(*alliance, *membershipOf(player));
-    alliance->expel(heroNumber(player), std::string(alliance->leader()->name));
+    alliance->expel(heroNumber(player), alliance->leader()->name);
 }
 
 void changeDuty(Player& player, const Json& argument) {

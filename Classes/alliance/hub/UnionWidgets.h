@@ -1,0 +1,53 @@
+#pragma once
+
+#include "alliance/rules/UnionRecords.h"
+#include "engine/widgets/EditBox.h"
+#include "shell/kit/Buttons.h"
+#include "shell/kit/Lists.h"
+
+/// The parts that the hub's panes and forms have in common.
+namespace game {
+
+inline constexpr Size kUnionRowSize{780, 52};
+
+/// Adds the dark band along the foot of a pane, on which its buttons stand.
+Node& addBottomBar(Node& pane);
+/// A button of the size that suits that band.
+std::unique_ptr<ui::Button> barButton(std::string picture, std::string caption, std::function<void()> onClick);
+/// A button of the size that suits a table's row.
+std::unique_ptr<ui::Button> rowButton(std::string picture, std::string caption, std::function<void()> onClick);
+/// Adds the strip of column headers along the top of a pane.
+Node& addColumnHeaders(Node& pane, const std::vector<ui::Column>& columns);
+
+/// Adds a table between the headers and the footer, with a row for each of `records`, which must outlive it.
+template <class Record, class MakeRow>
+TableView& addTable(Node& pane, const Node& headers, const Node& footer, const std::vector<Record>& records,
+                    MakeRow makeRow) {
+    const Size view{kUnionRowSize.width, headers.box().bottom() - footer.box().top() - 8};
+    const auto count = [&records] { return static_cast<int>(records.size()); };
+    const auto fill = [&records, makeRow](Node& cell, int index) { cell.add(makeRow(records[index]), centered()); };
+    return pane.add(ui::table(view, kUnionRowSize.height + 6, count, fill), below(headers, 4));
+}
+
+/// A caption and, after it, a value: a label named "value". Together they are no wider than `width`.
+NodePtr captioned(std::string_view captionKey, std::string value, float width, Color valueColor = color::kWhite);
+/// "12/21"
+std::string memberCountText(int count, int unionLevel);
+std::string joinTypeText(int joinType);
+std::string getJoinRequirement(int levelLimit, std::int64_t powerLimit);
+
+/// A box in which a few lines of text are typed in place. The return key ends the typing.
+class TextArea final : public NineSlice {
+public:
+    TextArea(Size size, std::string text);
+
+    const std::string& text() const { return box_.text(); }
+
+private:
+    EditBox& box_;
+};
+
+/// The same box for a text that is only read; a long one is set smaller.
+NodePtr textPlate(Size size, std::string text);
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "alliance/members/UnionRosterPanes.h"
+
+#include "alliance/UnionData.h"
+#include "alliance/hub/UnionLayer.h"
+#include "alliance/hub/UnionWidgets.h"
+#include "alliance/members/UnionSetUpLayer.h"
+#include "base/Hero.h"
+#include "shell/kit/Kit.h"
+
+namespace game {
+namespace {
+
+/// Where a table's columns have their middles.
+struct Columns {
+    float place;
+    float name;
+    float duty;
+    float level;
+    float score;
+};
+
+constexpr Columns kMemberColumns{0.07f, 0.26f, 0.45f, 0.58f, 0.72f};
+constexpr float kButtonColumn = 0.9f;
+constexpr Columns kDonorColumns{0.07f, 0.28f, 0.5f, 0.66f, 0.86f};
+constexpr float kNarrow = 0.12f;
+
+std::string_view dutyPicture(UnionDuty duty) {
+    if (duty == UnionDuty::Leader) return "leader.png";
+    return duty == UnionDuty::DeputyLeader ? "deputyLeader.png" : "member.png";
+}
+
+std::vector<PlacedMember> listMembers(UnionPlayerOrder ranking, UnionPlayerOrder listing) {
+    return placeMembers(UnionData::getInstance().members(), ranking, listing, Hero::getInstance().getHeroNumber());
+}
+
+NodePtr createRow(const PlacedMember& entry, const Columns& columns, int score) {
+    const UnionPlayerStruct& member = entry.member;
+    const bool own = member.id == Hero::getInstance().getHeroNumber();
+    auto row = ui::frame(own ? "cylb1.png" : "cylb2.png");
+    ui::addColumns(*row,
+                   {{std::to_string(entry.place), columns.place},
+                    {member.name, columns.name},
+                    {std::to_string(member.level), columns.level},
+                    {GeneralMethod::changeFloatToString(score), columns.score}},
+                   font(20).colored(own ? color::kYellow : color::kWhite));
+    row->add(ui::picture(dutyPicture(member.duty)), at(columns.duty, 0.5f));
+    return row;
+}
+
+void membersCheckItemCallback(int id) {
+    const UnionPlayerStruct member = UnionData::getInstance().getPlayerDataById(id);
+    if (member.id == id) openOverHub<UnionSetUpLayer>(z::kScreen, member);
+}
+
+void writeToAllItemCallback() {
+    // TODO(social): WriteMessageLayer::initUI(tr("L-qtlmcy"), "", toAllMembers = 1) at z::kAlert
+}
+
+}  // namespace
+
+UnionMembersPane::UnionMembersPane(Size size) : Layer(size) {
+    const Node& headers = addColumnHeaders(*this, {{tr("M_pm"), kMemberColumns.place, kNarrow},
+                                                   {tr("L_cylb"), kMemberColumns.name},
+                                                   {tr("L_zw"), kMemberColumns.duty, kNarrow},
+                                                   {tr("L_uudj"), kMemberColumns.level, kNarrow},
+                                                   {tr("M_zdl"), kMemberColumns.score, kNarrow},
+                                                   {tr("L_caozuo"), kButtonColumn, 0.17f}});
+    Node& bar = addBottomBar(*this);
+    count_ = &bar.add(ui::label("", font(24).shadowed()), at(0.03f, 0.5f, Anchor::Left).named("cysl"));
+    writeToAll_ = &bar.add(barButton("secLVbotBn1.png", tr("L_qyfsyj"), writeToAllItemCallback),
+                           at(0.98f, 0.5f, Anchor::Right));
+    table_ = &addTable(*this, headers, bar, rows_, [this](const PlacedMember& entry) { return createMemSpr(entry); });
+    updateMembersUI();
+
+    using enum DispatchMsgType;
+    listen({UnionMembersChanged, UnionDutiesChanged, UnionOperatedOn}, [this] { updateMembersUI(); });
+}
+
+void UnionMembersPane::updateMembersUI() {
+    const UnionData& model = UnionData::getInstance();
+    rows_ = listMembers(compareByAllPower, compareByPower);
+    table_->reload();
+    count_->setText(tr("L_cysl") + " " + memberCountText(static_cast<int>(rows_.size()), model.getUnionBaseData().level));
+    writeToAll_->setVisible(model.getHeroUnionData().duty == UnionDuty::Leader);
+}
+
+NodePtr UnionMembersPane::createMemSpr(const PlacedMember& entry) const {
+    const bool manages = isOfficer(UnionData::getInstance().getHeroUnionData().duty);
+    auto row = createRow(entry, kMemberColumns, entry.member.power);
+    row->add(rowButton("secLVsBn01.png", tr(manages ? "L_caozuo" : "L_chakan"),
+                       [id = entry.member.id] { membersCheckItemCallback(id); }),
+             at(kButtonColumn, 0.5f).named("card"));
+    return row;
+}
+
+UnionDonorsPane::UnionDonorsPane(Size size) : Layer(size) {
+    const Node& headers = addColumnHeaders(*this, {{"排名", kDonorColumns.place},
+                                                   {tr("L_cylb"), kDonorColumns.name},
+                                                   {tr("L_zw"), kDonorColumns.duty, kNarrow},
+                                                   {tr("L_uudj"), kDonorColumns.level, kNarrow},
+                                                   {tr("L_zgx"), kDonorColumns.score}});
+    const Node& note = add(ui::label(tr("L_zgxcz"), font(18).shadowed().fitted(kUnionRowSize.width)),
+                           inside(Anchor::Bottom, {0, 18}));
+    table_ = &addTable(*this, headers, note, rows_, [](const PlacedMember& entry) {
+        return createRow(entry, kDonorColumns, entry.member.rankingContribution);
+    });
+    updateDonateUI();
+
+    using enum DispatchMsgType;
+    listen({UnionMembersChanged, UnionDutiesChanged, UnionTechChanged}, [this] { updateDonateUI(); });
+}
+
+void UnionDonorsPane::updateDonateUI() {
+    rows_ = listMembers(compareByDonate, compareByDonate);
+    table_->reload();
+}
+
+}  // namespace game
