@@ -105,8 +105,9 @@ void UnionCreateLayer::initResUI(Node& section) {
         ++i;
     }
     auto& gems = section.add(payment_.option(kPayGems, ""), at(kSecondColumn, 0.5f, Anchor::Left).named("payGems"));
-    section.add(ui::row(6, ui::picture("secLVbotBnIcon.png"), ui::label(std::to_string(isFree() ? 0 : kUnionFoundingGems))),
-                rightOf(gems, 10));
+    section.add(
+        ui::row(6, ui::picture("secLVbotBnIcon.png"), ui::label(std::to_string(isFree() ? 0 : kUnionFoundingGems))),
+        rightOf(gems, 10));
 }
 
 bool UnionCreateLayer::checkTexts() const {

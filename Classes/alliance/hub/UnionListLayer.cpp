@@ -42,7 +42,8 @@ UnionListLayer::UnionListLayer(Size size) : Layer(size) {
                                                    {tr("M_zdl"), kPowerColumn, 0.17f},
                                                    {tr("L_chakan"), kButtonColumn, 0.17f}});
     table_ = &addTable(*this, headers, bar, shown_, [this](const UnionStruct& entry) { return createUnionSpr(entry); });
-    nothingFound_ = &add(ui::label(tr("L_wzdppjg"), font(24).fitted(kUnionRowSize.width)), centered().named("seachLabel"));
+    nothingFound_ =
+        &add(ui::label(tr("L_wzdppjg"), font(24).fitted(kUnionRowSize.width)), centered().named("seachLabel"));
     showRanking();
 
     listen({DispatchMsgType::UnionRankListLoaded}, [this] { showRanking(); });

@@ -29,8 +29,8 @@ UnionApplicantsPane::UnionApplicantsPane(Size size) : Layer(size) {
                                                    {tr("M_zdl"), kPowerColumn, 0.14f},
                                                    {tr("L_caozuo"), kButtonsColumn}});
     Node& bar = addBottomBar(*this);
-    refuseAll_ = &bar.add(barButton("secLVArmyBn01.png", tr("L_qbjj"), [this] { answer(UnionApplyOperate::RefuseAll, 0); }),
-                          centered());
+    refuseAll_ = &bar.add(
+        barButton("secLVArmyBn01.png", tr("L_qbjj"), [this] { answer(UnionApplyOperate::RefuseAll, 0); }), centered());
     table_ = &addTable(*this, headers, bar, rows_,
                        [this](const UnionPlayerStruct& applicant) { return createApplySpr(applicant); });
     updateApplyUI();
@@ -65,7 +65,8 @@ void UnionApplicantsPane::answer(UnionApplyOperate answer, int applicantId) {
     } else if (answer == UnionApplyOperate::Accept && full) {
         alert(tr("L_lmrssx"));
     } else {
-        request(SocketRequestType::ProcessUnionApply, {{"type", answer}, {"target", applicantId}}, agreeSocketRequested);
+        request(SocketRequestType::ProcessUnionApply, {{"type", answer}, {"target", applicantId}},
+                agreeSocketRequested);
     }
 }
 

@@ -28,7 +28,8 @@ UnionEditorLayer::UnionEditorLayer() : FramedScreen({.title = tr("L_bl")}) {
     const Placement limits = addCaption("L_jryq", 0.705f);
     levelLimit_ = &addLimit("L_udj", own.levelLimit, kMaxUnionLevelLimit, limits.named("levelCheck"));
     levelLimit_->setName("levelLimit");
-    powerLimit_ = &addLimit("L_uzl", own.powerLimit, kMaxUnionPowerLimit, limits.offset(kSecondColumn, 0).named("powerCheck"));
+    powerLimit_ =
+        &addLimit("L_uzl", own.powerLimit, kMaxUnionPowerLimit, limits.offset(kSecondColumn, 0).named("powerCheck"));
     powerLimit_->setName("powerLimit");
     panel().add(ui::line("fengexian.png", lineWidth), at(0.5f, 0.64f));
 
@@ -71,7 +72,8 @@ EditBox& UnionEditorLayer::addLimit(std::string_view captionKey, std::int64_t li
     };
     box.setText(std::to_string(std::min<std::int64_t>(limit, most)));
     enable(limit > 0);
-    auto& check = panel().add(ui::toggle(limit > 0, tr(captionKey), enable, font(18).fitted(kCheckCaptionWidth)), placement);
+    auto& check =
+        panel().add(ui::toggle(limit > 0, tr(captionKey), enable, font(18).fitted(kCheckCaptionWidth)), placement);
     box.place(rightOf(check, kCheckCaptionWidth + 12));
     return box;
 }

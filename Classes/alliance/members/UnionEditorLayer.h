@@ -6,8 +6,8 @@
 
 namespace game {
 
-/// An officer's form for the alliance's join rules, notice and oath. The two limits are kept in range as they are typed;
-/// the texts are sent as they stand. A refused save leaves the form as it is.
+/// An officer's form for the alliance's join rules, notice and oath. The two limits are kept in range as they are
+/// typed; the texts are sent as they stand. A refused save leaves the form as it is.
 class UnionEditorLayer final : public FramedScreen {
 public:
     UnionEditorLayer();

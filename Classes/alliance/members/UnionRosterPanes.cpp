@@ -67,8 +67,8 @@ UnionMembersPane::UnionMembersPane(Size size) : Layer(size) {
                                                    {tr("L_caozuo"), kButtonColumn, 0.17f}});
     Node& bar = addBottomBar(*this);
     count_ = &bar.add(ui::label("", font(24).shadowed()), at(0.03f, 0.5f, Anchor::Left).named("cysl"));
-    writeToAll_ = &bar.add(barButton("secLVbotBn1.png", tr("L_qyfsyj"), writeToAllItemCallback),
-                           at(0.98f, 0.5f, Anchor::Right));
+    writeToAll_ =
+        &bar.add(barButton("secLVbotBn1.png", tr("L_qyfsyj"), writeToAllItemCallback), at(0.98f, 0.5f, Anchor::Right));
     table_ = &addTable(*this, headers, bar, rows_, [this](const PlacedMember& entry) { return createMemSpr(entry); });
     updateMembersUI();
 
@@ -80,7 +80,8 @@ void UnionMembersPane::updateMembersUI() {
     const UnionData& model = UnionData::getInstance();
     rows_ = listMembers(compareByAllPower, compareByPower);
     table_->reload();
-    count_->setText(tr("L_cysl") + " " + memberCountText(static_cast<int>(rows_.size()), model.getUnionBaseData().level));
+    count_->setText(tr("L_cysl") + " " +
+                    memberCountText(static_cast<int>(rows_.size()), model.getUnionBaseData().level));
     writeToAll_->setVisible(model.getHeroUnionData().duty == UnionDuty::Leader);
 }
 
@@ -99,8 +100,8 @@ UnionDonorsPane::UnionDonorsPane(Size size) : Layer(size) {
                                                    {tr("L_zw"), kDonorColumns.duty, kNarrow},
                                                    {tr("L_uudj"), kDonorColumns.level, kNarrow},
                                                    {tr("L_zgx"), kDonorColumns.score}});
-    const Node& note = add(ui::label(tr("L_zgxcz"), font(18).shadowed().fitted(kUnionRowSize.width)),
-                           inside(Anchor::Bottom, {0, 18}));
+    const Node& note =
+        add(ui::label(tr("L_zgxcz"), font(18).shadowed().fitted(kUnionRowSize.width)), inside(Anchor::Bottom, {0, 18}));
     table_ = &addTable(*this, headers, note, rows_, [](const PlacedMember& entry) {
         return createRow(entry, kDonorColumns, entry.member.rankingContribution);
     });

@@ -92,8 +92,10 @@ Node& UnionSetUpLayer::addSignature() {
         section.add(textPlate({kContentWidth, 90}, member_.signature), placement);
         return section;
     }
-    auto& save = section.add(createItem("L_bcsz", [this] { saveSignItemItemCallback(); }), at(1, 0.375f, Anchor::Right));
-    signature_ = &section.add(std::make_unique<TextArea>(Size{save.box().left() - 14, 90}, member_.signature), placement);
+    auto& save =
+        section.add(createItem("L_bcsz", [this] { saveSignItemItemCallback(); }), at(1, 0.375f, Anchor::Right));
+    signature_ =
+        &section.add(std::make_unique<TextArea>(Size{save.box().left() - 14, 90}, member_.signature), placement);
     return section;
 }
 
@@ -124,7 +126,8 @@ void UnionSetUpLayer::initUnionOperateItem(ui::Stack& buttons) {
     const auto allows = [this](const Order& order) { return mayOperate(order.type, ownDuty(), member_.duty); };
     const auto offer = [&](const Order& order) {
         const auto ask = [this, order] {
-            confirm(tr(order.questionKey, {{"name", member_.name}}), [this, order] { operate(order.type, member_.id); });
+            confirm(tr(order.questionKey, {{"name", member_.name}}),
+                    [this, order] { operate(order.type, member_.id); });
         };
         buttons.push(createItem(order.captionKey, ask)).setEnabled(allows(order));
     };
@@ -136,7 +139,8 @@ void UnionSetUpLayer::initUnionOperateItem(ui::Stack& buttons) {
 
 void UnionSetUpLayer::quit() {
     if (ownDuty() != UnionDuty::Leader && !checkNoGarrisons()) return;
-    if (const auto question = questionBeforeLeaving()) confirm(*question, [this] { operate(UnionOperateType::Quit, 0); });
+    if (const auto question = questionBeforeLeaving())
+        confirm(*question, [this] { operate(UnionOperateType::Quit, 0); });
 }
 
 void UnionSetUpLayer::takeDeputySeat() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "alliance/Screens.h"
 #include "alliance/UnionData.h"
 #include "base/Hero.h"
 #include "base/Screens.h"
@@ -160,7 +161,7 @@ void PlayerMapLayer::openSite(BuildingSite& site) {
     if (site.type() == WarCenter) {
         openWarCenter(z::kScreen);
     } else if (site.type() == AllianceFortress) {
-        // TODO(alliance): open UnionLayer at z::kScreen
+        openAllianceHub();
     } else {
         openBuildingOn(site);
     }
