@@ -46,9 +46,7 @@ Zombie::Zombie(int type, int level, AttackForceEnum force)
       level_(level),
       force_(force) {
     const bool own = force == AttackForceEnum::Own;
-    plate_ =
-        &add(std::make_unique<NineSlice>(own ? kOwnPlate : kEnemyPlate), at(0.5f, 0, Anchor::Top).named("num_spr"));
-    number_ = &plate_->add(std::make_unique<Label>("0", font(16)), centered().named("num_label"));
+    addPlate(*this, at(0.5f, 0, Anchor::Top));
     // The figures are drawn facing left. The number is turned a second time, to stay readable.
     setMirrored(own);
     number_->setMirrored(own);
@@ -68,6 +66,21 @@ std::unique_ptr<Zombie> Zombie::create(int type, int level, AttackForceEnum forc
 
 float Zombie::getScaleInBattle(int type, int level) {
     return isMonster(type, level) ? kRaces[type - 1].scales[level - 1] : 1;
+}
+
+void Zombie::addPlate(Node& holder, const Placement& placement) {
+    const std::string_view picture = force_ == AttackForceEnum::Own ? kOwnPlate : kEnemyPlate;
+    plate_ = &holder.add(std::make_unique<NineSlice>(picture), placement.named("num_spr"));
+    number_ = &plate_->add(std::make_unique<Label>("0", font(16)), centered().named("num_label"));
+}
+
+void Zombie::raiseNumber(int zOrder) {
+    plate_->remove();
+    addPlate(*parent(), atPoint(position(), Anchor::Top).scaled(scale().x).z(zOrder));
+    setRemainNumber(count_);
+    const auto follow = [this](float) { plate_->setVisible(isVisible()); };
+    follow(0);
+    everyFrame(follow);
 }
 
 void Zombie::setRemainNumber(int number) {

@@ -32,12 +32,16 @@ public:
     void setCount(int count) { count_ = count; }
     void setRemainNumber(int number);
     void setNumberVisiable(bool visible);
+    /// Moves the plate into the parent of a stack that has taken its place, where nearer stacks do not hide it. From
+    /// then on it shows whenever the stack does.
+    void raiseNumber(int zOrder);
 
     /// Each plays once, then returns to idling.
     void playAttackAnimate();
     void playBeatenAnimate();
 
 private:
+    void addPlate(Node& holder, const Placement& placement);
     void playOnce(std::string_view animation);
 
     int type_;

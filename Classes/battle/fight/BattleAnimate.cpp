@@ -117,7 +117,7 @@ NodePtr damageNumber(double damage) {
     constexpr double kMostShown = 1e18;
     const auto points = static_cast<std::int64_t>(std::min(damage + 0.99999999, kMostShown));
     if (points == 0) return ui::picture("miss.png");
-    return ui::label(fmt::format("-{}", points), TextStyle{.face = "battleNumbers.fnt"});
+    return ui::label(fmt::format("-{}", points), font(46).inFace("battleNumbers.fnt"));
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ void BattleLayer::placeUnits(AttackForceEnum side) {
         const std::string name = fmt::format("{}{}", side == AttackForceEnum::Own ? "own" : "enemy", slot + 1);
         unit.place(centered().offset(offset.x, offset.y).scaled(unitScale()).z(slot % kBattleRows).named(name));
         if (side == AttackForceEnum::Own || unit.count() < 1) unit.setVisible(false);
+        unit.raiseNumber(kTrimZ);
     }
 }
 

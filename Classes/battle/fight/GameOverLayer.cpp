@@ -21,8 +21,12 @@ constexpr int kGlowZ = 1;
 constexpr int kContentZ = 2;
 constexpr float kHeadlineDelaySeconds = 0.4f;
 constexpr float kButtonHeight = 50;
-/// How far the defeat banner makes way for the hints, in shares of the screen.
-constexpr Vec2 kBannerShift{0.16f, -0.1f};
+/// How far the defeat banner makes way for the hints, as a share of the screen's width.
+constexpr float kBannerShift = 0.16f;
+constexpr float kDefeatHeadlineY = 22;
+/// From the banner's root: up to its ribbon, and sideways to clear its wings.
+constexpr float kRibbonHeight = 140;
+constexpr float kBannerReach = 240;
 /// Just over the chapter map, which stays open.
 constexpr int kBuildingZ = z::kScreen + 1;
 
@@ -119,11 +123,12 @@ void GameOverLayer::onEnter() {
 void GameOverLayer::addRewards(const AwardList& rewards) {
     auto& band = add(ui::picture("VbonusBg.png"), centered().offset(0, -100).z(kContentZ).named("rewards"));
     const float iconWidth = pictures::sizeOf("Goods_1_1.png").width;
-    const float pitch = 2.5f * iconWidth;
+    // A short row has room to spell its names out at full size.
+    const float pitch = (rewards.size() > 4 ? 2.5f : 3.5f) * iconWidth;
     auto& row = band.add(ui::group({pitch * static_cast<float>(rewards.size()), band.height()}), centered());
     float x = 0;
     for (const auto& [key, amount] : rewards) {
-        row.add(GeneralMethod::getAwardWithIconNameNumber(key, amount, 1.3f * iconWidth),
+        row.add(GeneralMethod::getAwardWithIconNameNumber(key, amount, pitch - 1.25f * iconWidth),
                 at(0, 0.5f, Anchor::Left).offset(x, 0));
         x += pitch;
     }
@@ -150,7 +155,9 @@ void GameOverLayer::addMenuBtn() {
 }
 
 void GameOverLayer::initFailureUI() {
-    banner_->setPosition(banner_->position() + Vec2{kBannerShift.x * width(), kBannerShift.y * height()});
+    // Beside the hints the crest has less room. Its ribbon stays under the headline.
+    const float scale = std::min(1.f, kBannerShift * width() / kBannerReach);
+    banner_->place(centered().offset(kBannerShift * width(), kDefeatHeadlineY - scale * kRibbonHeight).scaled(scale));
     addCloseButton(2).setPosition({banner_->x(), 100});
 
     const Size button = pictures::sizeOf("secLVbotBn2.png");
@@ -175,7 +182,8 @@ void GameOverLayer::playAnimate() {
     if (!won_) {
         banner_->play("shibai");
         const bool besideHints = type_ == GameOverType::Story || type_ == GameOverType::GeneCopy;
-        addHeadline(tr("L_zdsb"), besideHints ? Vec2{kBannerShift.x * width(), 22} : Vec2{0, 0.13f * height()});
+        addHeadline(tr("L_zdsb"),
+                    besideHints ? Vec2{kBannerShift * width(), kDefeatHeadlineY} : Vec2{0, 0.13f * height()});
         return;
     }
     banner_->play(stars_ == 0 ? "shengli" : fmt::format("shengli-{}", stars_));
@@ -186,7 +194,7 @@ void GameOverLayer::playAnimate() {
 }
 
 void GameOverLayer::addHeadline(std::string text, Vec2 offset) {
-    auto& headline = add(ui::label(std::move(text), font(28).shadowed().fitted(220)),
+    auto& headline = add(ui::label(std::move(text), font(28).shadowed().fitted(220 * banner_->scale().x)),
                          centered().offset(offset.x, offset.y).z(kContentZ));
     headline.setVisible(false);
     headline.run(revealedLate());

@@ -105,7 +105,9 @@ void StoryMapLayer::updateBuff() {
             strip.add(ui::button(GeneralMethod::getBuffPicName(id), explain),
                       at(0.107f + 0.1175f * static_cast<float>(id - 1), 0.58f).named(fmt::format("buff{}", id)));
         icon.shrinkToFit(topBar_->size() * 0.68f);
-        if (heldBuffLevel(id) == 0) GeneralMethod::changeNodeGray(&icon);
+        if (heldBuffLevel(id) > 0) continue;
+        GeneralMethod::changeNodeGray(&icon);
+        icon.setTint({120, 120, 120});
     }
 }
 
