@@ -3,12 +3,14 @@
 #include <fmt/chrono.h>
 
 #include "engine/core/Clock.h"
+#include "sandbox/alliance/Alliance.h"
 #include "sandbox/base/Role.h"
 #include "sandbox/base/Wallet.h"
 #include "sandbox/production/Strength.h"
 #include "sandbox/tasks/Boosts.h"
 #include "sandbox/world/Atlas.h"
 #include "sandbox/world/Marches.h"
+#include "shell/rules/Text.h"
 #include "world/rules/MapRules.h"
 
 namespace sandbox {
@@ -24,15 +26,17 @@ constexpr int kScoutedBase = 6;
 /// How long a scripted holder is taken to have worked its point.
 constexpr int kHolderHours = 2;
 
-Json baseRow(const Neighbour& owner) {
+Json baseRow(World& world, const Neighbour& owner) {
+    const Alliance* alliance = world.state<Alliances>().ofMember(myConvert<int>(owner.id));
     return Json::array({static_cast<int>(owner.tile.x), static_cast<int>(owner.tile.y), MapBuildingType::PlayerBase,
                         owner.name, owner.level, owner.rank, owner.power, owner.isProtected, owner.sex, owner.country,
-                        owner.allianceId});
+                        alliance ? alliance->record.id : 0});
 }
 
 Neighbour asSeenByOthers(Player& player) {
     const Role& role = player.state<Role>();
     Neighbour seen;
+    seen.id = player.id();
     seen.name = role.name;
     seen.sex = role.sex;
     seen.country = role.locale;
@@ -56,9 +60,9 @@ Json describeArea(Player& player, const Json& body) {
         for (int y = *centreY - kAreaRadius; y <= *centreY + kAreaRadius; ++y) {
             const Vec2 tile(x, y);
             if (tile == baseTile(player)) {
-                bases.push(baseRow(asSeenByOthers(player)));
+                bases.push(baseRow(player.world(), asSeenByOthers(player)));
             } else if (const auto site = atlas.siteAt(tile); site && site->isBase()) {
-                bases.push(baseRow(*site->owner));
+                bases.push(baseRow(player.world(), *site->owner));
             } else if (site) {
                 points.push(Json::array({x, y, MapBuildingType::ResourcePoint, site->resource, site->level}));
             }
