@@ -16,7 +16,7 @@
 #include "shell/MusicManagement.h"
 #include "shell/TimeController.h"
 #include "social/chat/ChatTranslationData.h"
-#include "social/chat/FriendsData.h"
+#include "social/friends/FriendsData.h"
 #include "social/mail/MailData.h"
 #include "tasks/TasksData.h"
 #include "world/HeroTroopsData.h"

@@ -12,6 +12,7 @@
 #include "sandbox/commander/GeneStock.h"
 #include "sandbox/production/Monsters.h"
 #include "sandbox/production/Strength.h"
+#include "sandbox/social/Chat.h"
 #include "sandbox/world/Neighbours.h"
 #include "shell/rules/Text.h"
 #include "social/rules/Mail.h"
@@ -255,6 +256,12 @@ void installArena(Registry& registry) {
     registry.onNewDay([](Player& player) {
         player.state<Arena>().total = kDailyChallenges;
         player.state<Arena>().used = 0;
+    });
+
+    registry.onFact<ReportWanted>([](Player& player, const ReportWanted& wanted) {
+        for (const Report& report : player.state<Arena>().reports) {
+            if (wanted.ofArena && report.id == wanted.id) wanted.content = report.content;
+        }
     });
 
     registry.on(SocketRequestType::GetPvpData, getPvpData);

@@ -7,7 +7,7 @@
 #include "sandbox/base/Wallet.h"
 #include "sandbox/production/Monsters.h"
 #include "sandbox/production/Strength.h"
-#include "social/chat/FriendsData.h"
+#include "social/friends/FriendsData.h"
 #include "social/mail/MailData.h"
 #include "tests/support/PlayerTest.h"
 #include "tests/support/SandboxWorld.h"

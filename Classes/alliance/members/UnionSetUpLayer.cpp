@@ -9,6 +9,7 @@
 #include "shell/GameConfigData.h"
 #include "shell/PlatformOperation.h"
 #include "shell/kit/Kit.h"
+#include "social/Screens.h"
 
 namespace game {
 namespace {
@@ -110,9 +111,7 @@ void UnionSetUpLayer::initContactItems(ui::Stack& buttons) {
     const auto writeMsgItemCallback = [] {
         // TODO(social): WriteMessageLayer::initUI(member_.name, "", toAllMembers = 0) at z::kAlert
     };
-    const auto whisperItemCallback = [] {
-        // TODO(social): ChatLayer at z::kPopup, go_private_chat_page(), set_private_chat_name(member_.name)
-    };
+    const auto whisperItemCallback = [this] { openPrivateChat(member_.name); };
     buttons.push(createItem("L_xyj", writeMsgItemCallback)).setEnabled(!isOwnCard());
     buttons.push(createItem("L_siliao", whisperItemCallback)).setEnabled(!isOwnCard());
 }

@@ -9,6 +9,7 @@
 #include "production/MonsterCreateData.h"
 #include "shell/kit/Kit.h"
 #include "shell/settings/GameSettingLayer.h"
+#include "social/Screens.h"
 #include "social/mail/MailData.h"
 #include "world/MissionData.h"
 #include "world/Screens.h"
@@ -52,8 +53,7 @@ const BottomMenu::Entry BottomMenu::kEntries[] = {
     // TODO(commander): open GeneLayer at z::kScreen
     {2, "genes", "M_jy", [] {}, nullptr, kGeneSystemLevel},
 
-    // TODO(social): open FriendsLayer at z::kScreen
-    {3, "friends", "M_hy", [] {}},
+    {3, "friends", "M_hy", openFriends},
 
     {4, "troops", "M_bd", [] { openTroopsHub(); }, woundedAndMarches},
 

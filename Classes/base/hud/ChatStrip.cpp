@@ -5,6 +5,7 @@
 #include "base/Screens.h"
 #include "base/hud/WaitingDot.h"
 #include "shell/kit/Kit.h"
+#include "social/Screens.h"
 #include "social/chat/ChatData.h"
 
 namespace game::hud {
@@ -17,7 +18,7 @@ constexpr float kLeastScale = 0.8f;
 constexpr Color kAllianceGreen{102, 255, 0};
 
 Color textColor(ChatType type) {
-    if (isSharedBattleReport(type) || isSharedPvpReport(type)) return {254, 255, 102};
+    if (isSharedReport(type)) return {254, 255, 102};
     switch (type) {
         case ChatType::Announcement:
         case ChatType::SystemTip: return {205, 255, 102};
@@ -27,21 +28,13 @@ Color textColor(ChatType type) {
     }
 }
 
-bool isFromAlliance(ChatType type) {
-    return type == ChatType::Alliance || type == ChatType::AllianceBattleReport || type == ChatType::AlliancePvpReport;
-}
-
-void chatItemCallback() {
-    // TODO(social): open ChatLayer at z::kHud, without a slide
-}
-
 }  // namespace
 
 void updateChatData(bool showDot) {
     if (auto* strip = Live<ChatStrip>::get()) strip->updateChatData(showDot);
 }
 
-ChatStrip::ChatStrip() : Button({.normal = "talkBnBg.png"}, chatItemCallback) {
+ChatStrip::ChatStrip() : Button({.normal = "talkBnBg.png"}, openChat) {
     setName("chat");
     setSilent();
     window_ = &add(ui::group({0.84f * width(), height()}), at(0.04f, 0.5f, Anchor::Left));
@@ -58,7 +51,7 @@ void ChatStrip::updateChatData(bool showDot) {
     dot_->setVisible(showDot);
 
     chatSenderLabel_->setText(lines.empty() ? "" : line.senderName + "：");
-    if (isFromAlliance(line.chatType)) chatSenderLabel_->setTextColor(kAllianceGreen);
+    if (isOfAlliance(line.chatType)) chatSenderLabel_->setTextColor(kAllianceGreen);
 
     std::string text = GeneralMethod::splitString(line.text, 1, kShownCharacters);
     std::ranges::replace(text, '\n', ' ');

@@ -52,7 +52,7 @@ ChatDataStruct readPlayerLine(const Json& message, const std::string& translated
                         .time = plainText(message["time"]),
                         .sex = sender[5].asInt(),
                         .reportType = -1};
-    if (isSharedBattleReport(line.chatType) || isSharedPvpReport(line.chatType)) {
+    if (isSharedReport(line.chatType)) {
         const auto titleOf = isSharedPvpReport(line.chatType) ? ChatData::getPVPReportTitle : ChatData::getReportTitle;
         const Json& title = message["title"];
         line.reportType = title[0].asInt();

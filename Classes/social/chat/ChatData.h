@@ -25,6 +25,10 @@ struct ChatDataStruct {
     std::string rawMessage{};  ///< Of a shared report: the Base64 of its document.
     int sex = 0;
     int reportType = 0;  ///< Of a shared report; -1 on a player's other lines.
+
+    bool isFromSystem() const {
+        return senderId == -1 && (chatType == ChatType::Announcement || chatType == ChatType::SystemTip);
+    }
 };
 
 /// The newest lines of the world, alliance and private channels, oldest first; the world list has those of all three.

@@ -30,6 +30,14 @@ constexpr bool isSharedPvpReport(ChatType type) {
     return type == ChatType::WorldPvpReport || type == ChatType::AlliancePvpReport;
 }
 
+constexpr bool isSharedReport(ChatType type) {
+    return isSharedBattleReport(type) || isSharedPvpReport(type);
+}
+
+constexpr bool isOfAlliance(ChatType type) {
+    return type == ChatType::Alliance || type == ChatType::AllianceBattleReport || type == ChatType::AlliancePvpReport;
+}
+
 inline constexpr const char* kTranslationPath = "/api/trans/vip/translate";
 
 /// The "sign" of a translation request, over the text as it is before percent-encoding.

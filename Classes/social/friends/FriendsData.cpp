@@ -1,4 +1,4 @@
-#include "social/chat/FriendsData.h"
+#include "social/friends/FriendsData.h"
 
 #include <algorithm>
 

@@ -1,0 +1,63 @@
+#include <algorithm>
+
+#include "sandbox/social/Chat.h"
+#include "sandbox/world/Neighbours.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kNoSuchPlayer = 1;
+constexpr int kNothingToChange = 2;
+
+struct Friends {
+    explicit Friends(Player& player) {
+        if (!player.isVeteran()) return;
+        for (const char* name : {"Valkyrie", "Juniper", "小雨", "Зимний Волк", "Tinker"}) {
+            all.push_back(findNeighbour(player.world(), name));
+        }
+    }
+
+    /// In the order added.
+    std::vector<const Neighbour*> all;
+};
+
+Json rowOf(const Neighbour* who) {
+    return Json::array({Json(who->id).asInt(), who->rank, who->name, who->level, who->power});
+}
+
+const Neighbour* targetOf(Player& player, const Json& body) {
+    return findNeighbour(player.world(), std::to_string(body["targetId"].asInt()));
+}
+
+Json getFriends(Player& player, const Json&) {
+    return {{"friends", Json::arrayOf(player.state<Friends>().all, rowOf)}};
+}
+
+Json searchPlayer(Player& player, const Json& body) {
+    const Neighbour* found = findNeighbour(player.world(), body["targetName"].asString());
+    return found ? Json{{"targetInfo", rowOf(found)}} : refuse(kNoSuchPlayer);
+}
+
+Json addFriend(Player& player, const Json& body) {
+    const Neighbour* target = targetOf(player, body);
+    if (!target) return refuse(kNoSuchPlayer);
+    auto& friends = player.state<Friends>().all;
+    if (std::ranges::count(friends, target) > 0) return refuse(kNothingToChange);
+    friends.push_back(target);
+    return {};
+}
+
+Json removeFriend(Player& player, const Json& body) {
+    return std::erase(player.state<Friends>().all, targetOf(player, body)) > 0 ? Json() : refuse(kNothingToChange);
+}
+
+}  // namespace
+
+void installFriends(Registry& registry) {
+    registry.on(GameOperateType::GetFriends, getFriends);
+    registry.on(SocketRequestType::SearchPlayer, searchPlayer);
+    registry.on(SocketRequestType::AddFriend, addFriend);
+    registry.on(SocketRequestType::RemoveFriend, removeFriend);
+}
+
+}  // namespace sandbox
