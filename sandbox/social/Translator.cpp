@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "engine/core/Utf8.h"
 #include "shell/rules/Text.h"
@@ -47,7 +48,13 @@ std::string_view languageOf(std::string_view text) {
     return "en";
 }
 
+/// False for a line of nothing but emoji, digits and signs.
+bool hasWords(std::string_view line) {
+    return languageOf(line) != "en" || std::ranges::any_of(line, [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
 std::string translateLine(std::string_view line, std::size_t target) {
+    if (!hasWords(line)) return std::string(line);
     if (const Phrase* phrase = findPhrase(line)) return std::string((*phrase)[target]);
     return fmt::format("({}>{}) {}", languageOf(line), kLanguages[target], line);
 }

@@ -13,7 +13,7 @@ inline constexpr const char* kTranslationKey = "sandbox-translation-no-secret";
 /// Answers a translation query, a segment for each line of its text, or with an "error_code" when the account or the
 /// signature is wrong.
 ///
-/// It really translates the few lines of its phrase book. Any other comes back with both languages before it, as
+/// It really translates the few lines of its phrase book. Other words come back with both languages before them, as
 /// "(ru>en) ...", the source language being guessed from the script.
 Json translate(const Json& query);
 
