@@ -156,11 +156,6 @@ void installStory(Registry& registry) {
     registry.on(SocketRequestType::GetPveBattleInfo, describeLevel);
     registry.on(SocketRequestType::AttackPve, attack);
     registry.on(SocketRequestType::ReceivePveAward, claimBox);
-    registry.on(GameOperateType::PrologueBattleOver, [](Player& player, const Json&) {
-        NewbieGuideStage& stage = player.state<Role>().guide;
-        stage = std::max(stage, NewbieGuideStage::LifePro);
-        return noReply();
-    });
     installBuffs(registry);
 
     registry.cheat("story", [](Player& player, const Json& chapters) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "base/Hero.h"
 #include "base/Screens.h"
 #include "base/buildings/BuildingUpgradePane.h"
 #include "base/buildings/CommandExplainLayer.h"
@@ -11,6 +10,7 @@
 #include "shell/MusicManagement.h"
 #include "shell/kit/Kit.h"
 #include "shell/rules/Countdowns.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
@@ -106,11 +106,7 @@ void BuildingDetailedLayer::jumpTo(int tab) {
 void BuildingDetailedLayer::close() {
     if (isClosing()) return;
     SideScreen::close();
-    Hero& hero = Hero::getInstance();
-    if (hero.getNewBieGuide() == NewbieGuideStage::Monster) {
-        hero.setNewBieGuide(NewbieGuideStage::Pve);
-        // TODO(guide): showNewGuidePve_1()
-    }
+    NewbieGuideManager::finishStage(NewbieGuideStage::Monster);
 }
 
 void showBuildingQueue(BuildingType type, int coordinate) {

@@ -6,6 +6,7 @@
 #include "base/buildings/UpgradeTime.h"
 #include "base/rules/Construction.h"
 #include "shell/kit/Kit.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
@@ -97,11 +98,9 @@ void BuildingUpgradePane::upItemCallback() {
     removeChild("mark");
     child("upgrade")->removeChild("mark");
     requestUpgrade(building_, Success::MinusOne, [closeScreen = guard(closeScreen_)] {
-        Hero& hero = Hero::getInstance();
-        if (hero.getNewBieGuide() != NewbieGuideStage::LifePro) return;
+        if (Hero::getInstance().getNewBieGuide() != NewbieGuideStage::LifePro) return;
         closeScreen();
-        hero.setNewBieGuide(NewbieGuideStage::Monster);
-        // TODO(guide): showNewGuideLifePro_3()
+        NewbieGuideManager::finishStage(NewbieGuideStage::LifePro);
     });
 }
 

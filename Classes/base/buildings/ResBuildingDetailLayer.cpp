@@ -4,25 +4,14 @@
 #include "base/buildings/Construction.h"
 #include "base/buildings/RequirementTable.h"
 #include "shell/kit/Kit.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
 
 void advanceGuide() {
-    using enum NewbieGuideStage;
-    Hero& hero = Hero::getInstance();
-    switch (hero.getNewBieGuide()) {
-        case IronFac:
-            // TODO(guide): showNewGuideIronFac_4()
-            return hero.setNewBieGuide(OilFac);
-        case OilFac:
-            // TODO(guide): showNewGuideOilFac_3()
-            return hero.setNewBieGuide(CrystalFac);
-        case CrystalFac:
-            // TODO(guide): showNewGuideMission_1()
-            return hero.setNewBieGuide(Mission);
-        default: break;
-    }
+    const NewbieGuideStage stage = Hero::getInstance().getNewBieGuide();
+    if (isFactoryStage(stage)) NewbieGuideManager::finishStage(stage);
 }
 
 void createBtnCallback(BuildingType type, int plot, const std::function<void()>& onStarted) {

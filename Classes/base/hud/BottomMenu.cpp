@@ -11,6 +11,7 @@
 #include "shell/settings/GameSettingLayer.h"
 #include "social/Screens.h"
 #include "social/mail/MailData.h"
+#include "tasks/guide/NewbieGuideManager.h"
 #include "world/MissionData.h"
 #include "world/Screens.h"
 
@@ -32,7 +33,7 @@ int unreadMail() {
 void storyTapped() {
     if (Hero::getInstance().getNewBieGuide() == NewbieGuideStage::Pve) {
         Live<BottomMenu>::get()->setScrollable(false);
-        // TODO(guide): showNewGuidePve_2()
+        NewbieGuideManager::showNewGuide(GuideStep::Pve_2);
     }
     openStoryMap();
 }

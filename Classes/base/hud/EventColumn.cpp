@@ -9,6 +9,7 @@
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
 #include "tasks/TasksData.h"
+#include "tasks/guide/NewbieGuideManager.h"
 #include "world/Screens.h"
 
 namespace game::hud {
@@ -57,9 +58,7 @@ NodePtr sparklingGlow() {
 }
 
 void tasksTapped() {
-    if (Hero::getInstance().getNewBieGuide() == NewbieGuideStage::Mission) {
-        // TODO(guide): showNewGuideMission_3()
-    }
+    NewbieGuideManager::showNewGuide(GuideStep::Mission_3);
     // TODO(tasks): open TasksLayer at z::kHud
 }
 

@@ -9,6 +9,7 @@
 #include "shell/MusicManagement.h"
 #include "shell/PlatformOperation.h"
 #include "shell/kit/Kit.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,7 @@ void resumeGuide(NewbieGuideStage stage) {
     if (stage == Prologue) return openPrologueBattle();
     if (stage == Pve || stage == IronFac) AlwaysInWorldLayer::getInstance()->setBottomMenuScrollable(false);
     if (stage >= OilFac && stage <= Mission) hud::jumpToResourceLayer();
-    // TODO(guide): the stage's first step, showNewGuideLifePro_1() to showNewGuideLast_1()
+    NewbieGuideManager::resumeNewGuide();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
 #include "shell/kit/Screen.h"
+#include "tasks/guide/NewbieGuideManager.h"
 #include "world/Screens.h"
 
 namespace game {
@@ -70,7 +71,7 @@ void openBuildingOn(const BuildingSite& site) {
 
     const NewbieGuideStage stage = Hero::getInstance().getNewBieGuide();
     openBuilding(building, stage == NewbieGuideStage::Monster ? BuildingView::Function : BuildingView::Upgrade);
-    // TODO(guide): showNewGuideLifePro_2() at NewbieGuideStage::LifePro
+    NewbieGuideManager::showNewGuide(GuideStep::LifePro_2);
 }
 
 }  // namespace

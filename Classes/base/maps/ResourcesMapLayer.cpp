@@ -1,6 +1,5 @@
 #include "base/maps/ResourcesMapLayer.h"
 
-#include "base/Hero.h"
 #include "base/Screens.h"
 #include "base/buildings/ResBuildingCreateLayer.h"
 #include "base/maps/Plot.h"
@@ -9,6 +8,7 @@
 #include "shell/MusicManagement.h"
 #include "shell/kit/Kit.h"
 #include "shell/kit/Screen.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
@@ -18,7 +18,7 @@ constexpr int kLastRecedingPlot = 25;
 
 void returnToBase() {
     hud::jumpToPlayerMapFromWroldMapLayer();
-    // TODO(guide): showNewGuideMission_2() at NewbieGuideStage::Mission
+    NewbieGuideManager::showNewGuide(GuideStep::Mission_2);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ ResourcesMapLayer::ResourcesMapLayer()
     updatePlots();
     view().centerOn(mainBase_->box().at({0.5, 0.1}));
     addTips();
-    // TODO(guide): showNewGuideIronFac_2() at NewbieGuideStage::IronFac
+    NewbieGuideManager::showNewGuide(GuideStep::IronFac_2);
 }
 
 void ResourcesMapLayer::setResLayerVisible(bool visible) {
@@ -92,7 +92,9 @@ void ResourcesMapLayer::openPlot(Plot& plot) {
 
     flash(plot.face());
     if (factory) return openBuilding(factory);
-    // TODO(guide): showNewGuideIronFac_3(), showNewGuideOilFac_2() or showNewGuideCrystalFac_2(), by the stage
+    for (const GuideStep step : {GuideStep::IronFac_3, GuideStep::OilFac_2, GuideStep::CrystalFac_2}) {
+        NewbieGuideManager::showNewGuide(step);
+    }
     present<ResBuildingCreateLayer>(z::kBuilding, plot.kind(), plot.number());
 }
 

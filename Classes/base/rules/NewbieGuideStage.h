@@ -21,4 +21,13 @@ constexpr bool isGuideRunning(NewbieGuideStage stage) {
     return stage < NewbieGuideStage::Finished;
 }
 
+/// One of the three stages that each build a factory in the resource field.
+constexpr bool isFactoryStage(NewbieGuideStage stage) {
+    return stage >= NewbieGuideStage::IronFac && stage <= NewbieGuideStage::CrystalFac;
+}
+
+constexpr NewbieGuideStage nextStage(NewbieGuideStage stage) {
+    return isGuideRunning(stage) ? static_cast<NewbieGuideStage>(static_cast<int>(stage) + 1) : stage;
+}
+
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "shell/MusicManagement.h"
 #include "shell/PlatformOperation.h"
 #include "shell/kit/Kit.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
@@ -164,10 +165,7 @@ float BattleLayer::summonOwnUnits() {
 }
 
 void BattleLayer::startAttack() {
-    if (isPrologue_) {
-        // TODO(guide): showNewGuideFirst_1(guard([this] { newbieGuideProcess_1(); })) in place of this call
-        return newbieGuideProcess_1();
-    }
+    if (isPrologue_) return NewbieGuideManager::showNewGuideFirst_1(guard([this] { newbieGuideProcess_1(); }));
     if (displayType_ == BattleDisplayType::Live && !Hero::getInstance().isInGuide()) {
         after(kSkipOfferedAfterSeconds, [this] { setJumpButtonVisiable(!isOver_); });
     }
@@ -198,26 +196,24 @@ void BattleLayer::showGameOverLayer() {
     if (displayType_ == BattleDisplayType::Replay) return close();
 
     present(std::move(result_), kResultZ).playAnimate();
-    // TODO(guide): showNewGuidePve_6() at NewbieGuideStage::Pve
+    NewbieGuideManager::showNewGuide(GuideStep::Pve_6);
 }
 
 void BattleLayer::newbieGuideProcess_1() {
-    // TODO(guide): removeCurrentNewGuide()
+    NewbieGuideManager::removeCurrentNewGuide();
     setJumpButtonVisiable(true);
     processer_.startAttack();
 }
 
 void BattleLayer::stopForGuide() {
     setJumpButtonVisiable(false);
-    // TODO(guide): showNewGuideFirst_2(guard([this] { newbieGuideProcess_2(); })) in place of this call
-    newbieGuideProcess_2();
+    NewbieGuideManager::showNewGuideFirst_2(guard([this] { newbieGuideProcess_2(); }));
 }
 
 void BattleLayer::newbieGuideProcess_2() {
     showGameOverLayer();
     SocketChat::getInstance().sendInfoToServer(GameOperateType::PrologueBattleOver);
-    Hero::getInstance().setNewBieGuide(NewbieGuideStage::LifePro);
-    // TODO(guide): showNewGuideLifePro_1()
+    NewbieGuideManager::finishStage(NewbieGuideStage::Prologue);
 }
 
 }  // namespace game

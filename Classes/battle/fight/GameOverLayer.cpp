@@ -12,6 +12,7 @@
 #include "shell/MusicManagement.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
+#include "tasks/guide/NewbieGuideManager.h"
 #include "world/Screens.h"
 
 namespace game {
@@ -202,13 +203,11 @@ void GameOverLayer::addHeadline(std::string text, Vec2 offset) {
 
 void GameOverLayer::close() {
     leaveFight();
-    Hero& hero = Hero::getInstance();
-    if (hero.getNewBieGuide() != NewbieGuideStage::Pve) return;
+    if (Hero::getInstance().getNewBieGuide() != NewbieGuideStage::Pve) return;
 
     closeLevelMap();
     closeStoryMap();
-    hero.setNewBieGuide(NewbieGuideStage::IronFac);
-    // TODO(guide): showNewGuideIronFac_1()
+    NewbieGuideManager::finishStage(NewbieGuideStage::Pve);
 }
 
 void GameOverLayer::repairArmyBtn() {

@@ -15,6 +15,7 @@
 #include "shell/GameConfigData.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
@@ -166,7 +167,7 @@ void SmallBarrierMapLayer::receiveAwards(const MapAwardData& box, StarBoxState s
 }
 
 void SmallBarrierMapLayer::readyToGight(int level) {
-    // TODO(guide): showNewGuidePve_4() at NewbieGuideStage::Pve
+    NewbieGuideManager::showNewGuide(GuideStep::Pve_4);
     add(std::make_unique<PveSetArmyLayer>(ArmyOrder{ForceType::Story, chapter_, level}), atZ(kHubZ));
 }
 

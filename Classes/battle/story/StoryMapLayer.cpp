@@ -11,6 +11,7 @@
 #include "shell/Awards.h"
 #include "shell/GameConfigData.h"
 #include "shell/kit/Kit.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
@@ -125,7 +126,7 @@ void StoryMapLayer::taskToMapLayer() {
 }
 
 void StoryMapLayer::goSmallMapLayerBtn(int chapter) {
-    // TODO(guide): showNewGuidePve_3() at NewbieGuideStage::Pve
+    NewbieGuideManager::showNewGuide(GuideStep::Pve_3);
     goSmallMapLayer(chapter);
 }
 

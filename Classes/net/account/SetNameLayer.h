@@ -23,6 +23,7 @@ private:
     void modifyNameBack(const Reply& reply);
     void closeBtn();
 
+    Live<SetNameLayer> live_{this};
     EditBox* nameBox_;
     /// The check marks: female, male.
     std::array<Node*, 2> checks_{};

@@ -17,6 +17,7 @@
 #include "social/chat/ChatData.h"
 #include "social/mail/MailData.h"
 #include "tasks/TasksData.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
@@ -106,7 +107,7 @@ void onPlanTaskComplete(const Reply& reply) {
 }
 
 void onCloseNewbieGuide(const Reply&) {
-    // TODO(guide): NewbieGuideManager::completeNewGuide()
+    NewbieGuideManager::completeNewGuide();
 }
 
 void onArenaSettled(const Reply& reply) {

@@ -6,6 +6,7 @@
 #include "production/Screens.h"
 #include "production/orders/MonsterCreateDetailLayer.h"
 #include "production/rules/ProductionRules.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
@@ -23,9 +24,7 @@ NodePtr createBreedingPane(Size size, int line) {
 MonsterCreateLayer::MonsterCreateLayer(Size size, int factoryPosition)
     : OrderListLayer(size), factoryPosition_(factoryPosition) {
     updateView();
-    if (isGuideBreeding()) {
-        // TODO(guide): showNewGuideMonster_2()
-    }
+    NewbieGuideManager::showNewGuide(GuideStep::Monster_2);
 }
 
 void MonsterCreateLayer::updateView() {

@@ -14,6 +14,7 @@
 #include "shell/Locallanguage.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Dialogs.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
@@ -51,9 +52,7 @@ void orderMonsters(const MonsterConfigStuct& monster, int line, int number) {
                                  false);
         Hero::getInstance().supData(monster.cost() * number);
         showNewOrder(BuildingType::BiologicalFactory, line);
-        if (Hero::getInstance().getNewBieGuide() == NewbieGuideStage::Monster) {
-            // TODO(guide): showNewGuideMonster_3()
-        }
+        NewbieGuideManager::showNewGuide(GuideStep::Monster_3);
     });
 }
 

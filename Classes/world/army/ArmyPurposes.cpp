@@ -16,6 +16,7 @@
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
 #include "shell/rules/AwardKey.h"
+#include "tasks/guide/NewbieGuideManager.h"
 #include "world/HeroTroopsData.h"
 #include "world/MissionData.h"
 #include "world/Screens.h"
@@ -180,7 +181,7 @@ void storyFought(const ArmyOrder& order, const Army&, const Reply& reply) {
     }
     refreshLevelMap();
     launchBattle(GameOverType::Story, reply);
-    // TODO(guide): removeCurrentNewGuide(), at stage Pve
+    NewbieGuideManager::removeCurrentNewGuide();
 }
 
 // The dungeons

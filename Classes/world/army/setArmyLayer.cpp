@@ -13,6 +13,7 @@
 #include "shell/Switches.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
+#include "tasks/guide/NewbieGuideManager.h"
 #include "world/MissionData.h"
 #include "world/Screens.h"
 #include "world/army/ArmyPurposes.h"
@@ -223,7 +224,7 @@ void setArmyLayer::maxCombatValue() {
     emptySlots();
     int slot = 0;
     for (const monsterAtkMax& best : combatValueMaxData()) RefreshUI(slot++, best.monster);
-    // TODO(guide): showNewGuidePve_5(), at stage Pve
+    NewbieGuideManager::showNewGuide(GuideStep::Pve_5);
 }
 
 void setArmyLayer::FormationBtn() {
