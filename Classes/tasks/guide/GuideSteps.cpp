@@ -121,13 +121,13 @@ using enum GuideArrow;
 using enum NewbieGuideStage;
 
 constexpr GuideStepPlan kSteps[] = {
-    {LifePro_1,    LifePro,    "H_1",  bioFactory,      Above, {0.3f, 0.5f}, 0.5f},
+    {LifePro_1,    LifePro,    "H_1",  bioFactory,      Above, {0.3f, 0.23f}, 0.5f},
     {LifePro_2,    LifePro,    "H_2",  upgradeButton},
     {.step = LifePro_3, .stage = LifePro, .textKey = "H_3", .then = {{Monster_1, 1.5f}}},
 
-    {Monster_1,    Monster,    "H_4",  bioFactory,      Above, {0.3f, 0.5f}},
+    {Monster_1,    Monster,    "H_4",  bioFactory,      Above, {0.3f, 0.23f}},
     {Monster_2,    Monster,    "H_5",  breedButton},
-    {.step = Monster_3, .stage = Monster, .textKey = "H_6", .then = {{Monster_4, 4}}},
+    {.step = Monster_3, .stage = Monster, .textKey = "H_6", .tips = {0.5f, 0.26f}, .then = {{Monster_4, 4}}},
     {Monster_4,    Monster,    "H_7",  closeButton,     BelowLeft},
 
     {Pve_1,        Pve,        "H_8",  storyButton},
@@ -142,14 +142,14 @@ constexpr GuideStepPlan kSteps[] = {
     {IronFac_3,    IronFac,    "H_2",  buildButton},
     {.step = IronFac_4, .stage = IronFac, .then = {{OilFac_1, 2}}},
 
-    {OilFac_1,     OilFac,     "H_16", plot<2>,         Above, {0.6f, 0.6f}},
+    {OilFac_1,     OilFac,     "H_16", plot<2>,         Above, {0.6f, 0.66f}},
     {OilFac_2,     OilFac,     "H_2",  buildButton},
     {.step = OilFac_3, .stage = OilFac, .then = {{CrystalFac_1, 2}}},
 
     {CrystalFac_1, CrystalFac, "H_17", plot<3>,         Above, {0.7f, 0.6f}},
     {CrystalFac_2, CrystalFac, "H_2",  buildButton},
 
-    {Mission_1,    Mission,    "H_18", mainBase,        Below, {0.38f, 0.5f}},
+    {Mission_1,    Mission,    "H_18", mainBase,        Below, {0.38f, 0.26f}},
     {Mission_2,    Mission,    "H_19", tasksButton,     Right},
     {Mission_3,    Mission,    "H_20", firstClaim,      Below},
     {Mission_4,    Mission,    "H_21", secondClaim,     Below},

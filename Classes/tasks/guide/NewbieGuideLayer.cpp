@@ -41,6 +41,7 @@ void closeNewbieGuide() {
 NewbieGuideLayer::NewbieGuideLayer()
     : Layer(VisibleRect::getVisibleSize()),
       tipsBox_(&add(ui::frame("AsecLVinfoBgN.png"), centered().z(1).named("tips"))),
+      tipsRim_(&tipsBox_->add(ui::frame("guideTipsRim.png"), inside(Anchor::BottomLeft))),
       tips_(&tipsBox_->add(ui::label({}, kTipsStyle))),
       closeItem_(&tipsBox_->add(ui::button("tckgb.png", [this] { showCloseTips(); }), atZ(1).named("skipGuide"))),
       figure_(&add(ui::picture("yindao.png"))),
@@ -64,6 +65,7 @@ void NewbieGuideLayer::setTipsContent(std::string text) {
     tips_->setText(std::move(text));
     tipsBox_->setSize({tipsBox_->width(), tips_->height() + kTipsPadding});
     tips_->place(centered());
+    tipsRim_->setSize(tipsBox_->size());
     closeItem_->place(at(1, 1, Anchor::BottomRight).offset(-12, -10));
     setTipsPosition(tipsBox_->position());
 }

@@ -41,6 +41,8 @@ private:
 
     Live<NewbieGuideLayer> live_{this};
     Node* tipsBox_;
+    /// Sets the box off from the panels under it, which are of its colour.
+    Node* tipsRim_;
     Label* tips_;
     Node* closeItem_;
     Node* figure_;
