@@ -57,7 +57,7 @@ TEST_F(Countdowns, AFinishedUpgradeRaisesItsBuildingAndSaysWhatItUnlocks) {
     BuildingData::initBuildingData(rows("[[1,3,0,2], [5,0,1,60]]"));
     pass(2);
     EXPECT_EQ(CommandCenterData::getInstance().getLevel(), 4);
-    EXPECT_THAT(shownTexts(), ElementsAre("Command Centre has reached level 4."));
+    EXPECT_THAT(shownTexts(), ElementsAre("Command Centre reached level 4."));
     EXPECT_EQ(timers.getTime(100), -1);
     EXPECT_EQ(timers.getTime(BuildingType::Warehouse, 1), 58);
 
