@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kHighestRankIcon = 20;
 
-enum PlayerTask { kDefeatPlayer = 1, kClearStage, kReachLevel, kReachPrestige, kReachRank };
-
 struct Wording {
     int typeA;
     int typeB;
@@ -26,11 +24,11 @@ struct Wording {
 };
 
 constexpr std::array<Wording, 17> kWordings{{
-    {kPlayerTasks, kDefeatPlayer, "L_gdwj"},
-    {kPlayerTasks, kClearStage, "L_tggk"},
-    {kPlayerTasks, kReachLevel, "L_gddj"},
-    {kPlayerTasks, kReachPrestige, "L_swdj"},
-    {kPlayerTasks, kReachRank, "L_jxdj"},
+    {kPlayerTasks, kRaidTask, "L_gdwj"},
+    {kPlayerTasks, kStoryTask, "L_tggk"},
+    {kPlayerTasks, kLevelTask, "L_gddj"},
+    {kPlayerTasks, kPrestigeTask, "L_swdj"},
+    {kPlayerTasks, kMedalRankTask, "L_jxdj"},
     {kBuildingTasks, 1, "L_zhzxdj"},
     {kBuildingTasks, 2, "L_grydj", "L_yygry"},
     {kBuildingTasks, 3, "L_gtcdj", "L_yygtc"},
@@ -59,20 +57,13 @@ bool isBreeding(const PlanMissionConfig& config) {
     return config.typeA == kBuildingTasks && config.typeB == kBreedingTask;
 }
 
-/// The numbers of a condition such as "2-1-50"; 0 for each that it lacks.
-std::array<int, 3> numbersOf(const PlanMissionConfig& config) {
-    std::vector<int> numbers = stringToIntVector(config.comCondition, "-");
-    numbers.resize(3);
-    return {numbers[0], numbers[1], numbers[2]};
-}
-
 std::string playerTaskIcon(const PlanMissionConfig& config) {
     const auto rankIcon = [](const auto& rank) { return fmt::format("iconMRank-{}.png", rank); };
     switch (config.typeB) {
-        case kClearStage: return rankIcon(std::min(numbersOf(config)[0], kHighestRankIcon));
-        case kReachLevel: return GeneralMethod::getAwardPicName("Prestige");
-        case kReachPrestige: return GeneralMethod::getAwardPicName("R_Iron");
-        case kReachRank: return rankIcon(config.comCondition);
+        case kStoryTask: return rankIcon(std::min(conditionNumbers(config.comCondition)[0], kHighestRankIcon));
+        case kLevelTask: return GeneralMethod::getAwardPicName("Prestige");
+        case kPrestigeTask: return GeneralMethod::getAwardPicName("R_Iron");
+        case kMedalRankTask: return rankIcon(config.comCondition);
         default: return rankIcon(1);
     }
 }
@@ -81,7 +72,7 @@ std::string playerTaskIcon(const PlanMissionConfig& config) {
 
 std::string TasksData::getNormalTaskDes(const PlanMissionConfig& config) {
     if (isBreeding(config)) {
-        const auto [type, level, number] = numbersOf(config);
+        const auto [type, level, number] = conditionNumbers(config.comCondition);
         return tr("L_scbz", {{"num", number}, {"name", MonsterCreateData::getMonsterName(type, level)}});
     }
     const Wording* wording = wordingOf(config);
@@ -89,14 +80,14 @@ std::string TasksData::getNormalTaskDes(const PlanMissionConfig& config) {
 
     const std::string& target = config.comCondition;
     if (config.typeA == kOutputTasks) return tr(wording->key, {{"num", myConvert<std::string>(target)}});
-    if (config.typeA == kPlayerTasks && config.typeB == kClearStage) return tr(wording->key) + target;
+    if (config.typeA == kPlayerTasks && config.typeB == kStoryTask) return tr(wording->key) + target;
     if (asksForCount(*wording, config)) return tr(wording->countKey, {{"num", target}});
     return tr(wording->key, {{"level", target}});
 }
 
 std::string TasksData::getNormalTaskIcon(const PlanMissionConfig& config) {
     if (isBreeding(config)) {
-        const std::array<int, 3> numbers = numbersOf(config);
+        const std::array<int, 3> numbers = conditionNumbers(config.comCondition);
         return GeneralMethod::getAwardPicName(fmt::format("Monster_{}_{}", numbers[0], numbers[1]));
     }
     if (!wordingOf(config)) return {};
@@ -108,7 +99,7 @@ std::string TasksData::getNormalTaskIcon(const PlanMissionConfig& config) {
 
 std::string TasksData::getNormalTaskProgress(const PlanMissionConfig& config) {
     if (isBreeding(config)) {
-        const std::array<int, 3> numbers = numbersOf(config);
+        const std::array<int, 3> numbers = conditionNumbers(config.comCondition);
         return std::to_string(MonsterCreateData::getInstance().getMonsterNumber(numbers[0], numbers[1]));
     }
     const Wording* wording = wordingOf(config);

@@ -20,12 +20,6 @@ struct Undelivered {
     std::map<ResourceType, std::int64_t> parts;
 };
 
-int outputOf(Player& player, std::span<const BuildingValue> buildings, ResourceType resource) {
-    OutputBonuses bonuses{.research = researchBonus(player, outputResearch(resource))};
-    player.emit(OutputBonusesWanted{resource, bonuses});
-    return hourlyOutput(configTables(player), buildings, resource, bonuses);
-}
-
 void deliver(Player& player, std::span<const BuildingValue> buildings) {
     const ResourcesData capacity = resourceCapacity(
         configTables(player), buildings, researchBonus(player, ResearchType::Storage), player.state<Role>().vip.level);
@@ -54,6 +48,12 @@ void produceEveryMinute(Player& player) {
 }
 
 }  // namespace
+
+int outputOf(Player& player, std::span<const BuildingValue> buildings, ResourceType resource) {
+    OutputBonuses bonuses{.research = researchBonus(player, outputResearch(resource))};
+    player.emit(OutputBonusesWanted{resource, bonuses});
+    return hourlyOutput(configTables(player), buildings, resource, bonuses);
+}
 
 void installOutput(Registry& registry) {
     registry.onNewPlayer(produceEveryMinute);

@@ -12,6 +12,9 @@ struct OutputBonusesWanted {
     OutputBonuses& bonuses;
 };
 
+/// The output of an hour, with every bonus.
+int outputOf(Player& player, std::span<const BuildingValue> buildings, ResourceType resource);
+
 /// The base produces every minute, whether or not its player is there, until its stores are full.
 void installOutput(Registry& registry);
 

@@ -1,16 +1,20 @@
 #include "sandbox/Features.h"
 #include "sandbox/tasks/Boosts.h"
 #include "sandbox/tasks/Guide.h"
+#include "sandbox/tasks/DailyTasks.h"
+#include "sandbox/tasks/Draws.h"
+#include "sandbox/tasks/Items.h"
+#include "sandbox/tasks/PlanTasks.h"
 
 namespace sandbox {
 
 void installTasks(Registry& registry) {
     installBoosts(registry);
     installGuide(registry);
-    // TODO(tasks): the player's plan tasks; the HUD asks for them at every login
-    registry.on(GameOperateType::PlanMissionProgress, [](Player&, const Json&) -> Json {
-        return {{"progress", Json::array({})}};
-    });
+    installItems(registry);
+    installDraws(registry);
+    installDailyTasks(registry);
+    installPlanTasks(registry);
 }
 
 }  // namespace sandbox

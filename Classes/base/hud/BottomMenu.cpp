@@ -12,6 +12,7 @@
 #include "social/Screens.h"
 #include "social/mail/MailData.h"
 #include "tasks/guide/NewbieGuideManager.h"
+#include "tasks/Screens.h"
 #include "world/MissionData.h"
 #include "world/Screens.h"
 
@@ -61,13 +62,12 @@ const BottomMenu::Entry BottomMenu::kEntries[] = {
     // TODO(social): open EMailLayer at z::kScreen
     {5, "mail", "M_xx", [] {}, unreadMail},
 
-    // TODO(tasks): open ShowMaterialLayer with initUI(false, 1) at z::kScreen
-    {6, "shop", "M_sd", [] {}},
-    // TODO(tasks): open ShowMaterialLayer with initUI(true, 1) at z::kScreen
-    {7, "backpack", "M_bb", [] {}},
+    {6, "shop", "M_sd", [] { openItemShop(z::kScreen); }},
+    {7, "backpack", "M_bb", [] { openBackpack(z::kScreen); }},
 
     {8, "rankings", "M_pm", [] { openLeaderboards(z::kScreen); }},
     {11, "settings", "M_sz", [] { present<GameSettingLayer>(z::kScreen); }},
+    {12, "help", "L_help", openHelp},
 };
 
 void showPveClickEffect() {

@@ -8,8 +8,10 @@
 #include "events/ActivityData.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
+#include "tasks/Screens.h"
 #include "tasks/TasksData.h"
 #include "tasks/guide/NewbieGuideManager.h"
+#include "tasks/rules/LuckyDraw.h"
 #include "world/Screens.h"
 
 namespace game::hud {
@@ -18,8 +20,6 @@ namespace {
 enum Number { Boosts = 1, SignIn, Tasks, Events, LuckyDraw, Attacks, Garrisons, FirstRecharge, AllianceReward };
 
 constexpr float kRefreshSeconds = 0.1f;
-constexpr int kSuperDrawVipLevel = 5;
-constexpr int kSuperDrawHeroLevel = 15;
 
 bool signInWaits() {
     const Hero& hero = Hero::getInstance();
@@ -39,7 +39,8 @@ bool eventRewardWaits() {
 
 bool freeDrawWaits() {
     const Hero& hero = Hero::getInstance();
-    const bool hasSuperDraw = hero.getVipLevel() >= kSuperDrawVipLevel && hero.getHeroLevel() >= kSuperDrawHeroLevel;
+    const bool hasSuperDraw =
+        hero.getVipLevel() >= kFreeSuperDrawVipLevel && hero.getHeroLevel() >= kSuperDrawHeroLevel;
     return hero.getLuckyDrawToday() == 0 || (hasSuperDraw && hero.getSuperDrawToday() == 0);
 }
 
@@ -59,7 +60,7 @@ NodePtr sparklingGlow() {
 
 void tasksTapped() {
     NewbieGuideManager::showNewGuide(GuideStep::Mission_3);
-    // TODO(tasks): open TasksLayer at z::kHud
+    openTasks();
 }
 
 struct Entry {
@@ -73,8 +74,7 @@ struct Entry {
 
 /// In the order of the layout. The attacks come last, so that they move no other button when they come and go.
 constexpr Entry kEntries[] = {
-    // TODO(tasks): open GainInfoLayer at z::kHud
-    {Boosts, "boosts", [] {}},
+    {Boosts, "boosts", openBoosts},
 
     // TODO(events): open the daily sign-in at z::kHud
     {SignIn, "signIn", [] {}, signInWaits},
@@ -82,8 +82,7 @@ constexpr Entry kEntries[] = {
     // TODO(events): open the events centre at z::kHud
     {Events, "events", [] {}, eventRewardWaits, blinkingGlow},
 
-    // TODO(tasks): open LuckyDrawLayer at z::kHud
-    {LuckyDraw, "luckyDraw", [] {}, freeDrawWaits, sparklingGlow},
+    {LuckyDraw, "luckyDraw", [] { openLuckyDraw(z::kHud); }, freeDrawWaits, sparklingGlow},
 
     // TODO(alliance): open UnionArmyLayer at z::kHud
     {Garrisons, "garrisons", [] {}},

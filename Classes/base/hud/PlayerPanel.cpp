@@ -9,6 +9,7 @@
 #include "commander/genes/GeneData.h"
 #include "shell/Awards.h"
 #include "shell/kit/Kit.h"
+#include "tasks/Screens.h"
 
 namespace game::hud {
 namespace {
@@ -26,10 +27,6 @@ std::string vipPicture() {
 
 void playerItemCallback() {
     // TODO(commander): open HeroDetailLayer at z::kHud
-}
-
-void vipItemCallback() {
-    // TODO(tasks): open VipDetailLayer at z::kHud; it fades in while rising 0.3 of the height, in 0.2 s
 }
 
 }  // namespace
@@ -79,7 +76,7 @@ void PlayerPanel::initAtkNumUI() {
 }
 
 void PlayerPanel::initVipUI() {
-    vipButton_ = &add(ui::button(vipPicture(), vipItemCallback), rightOf(*battlePowerButton_, 3, 1).named("vip"));
+    vipButton_ = &add(ui::button(vipPicture(), openVipPrivileges), rightOf(*battlePowerButton_, 3, 1).named("vip"));
     addVIPLightAnima();
 }
 

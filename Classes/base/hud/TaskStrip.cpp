@@ -4,6 +4,7 @@
 #include "base/Screens.h"
 #include "shell/GameConfigData.h"
 #include "shell/kit/Kit.h"
+#include "tasks/Screens.h"
 #include "tasks/TasksData.h"
 
 namespace game::hud {
@@ -39,7 +40,7 @@ void TaskStrip::initMainTaskUI(bool justCompleted, bool ofMainTask) {
 void TaskStrip::show(const NormalTasksStruct& task, bool complete) {
     const auto onTap = [this, task, complete] {
         if (complete) return receiveItemCallback(task);
-        // TODO(tasks): TasksLayer::executeTaskCallback(task)
+        gotoFulfilTaskLayer(task);
     };
     auto& strip = add(ui::button(complete ? "done_Task.png" : "js_Task.png", onTap),
                       atPoint(0, 0, Anchor::BottomRight).named("mainTask"));

@@ -6,6 +6,7 @@
 #include "shell/MusicManagement.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
+#include "tasks/Screens.h"
 #include "tasks/TasksData.h"
 
 namespace game {
@@ -76,8 +77,7 @@ void WarehouseDetailLayer::addGemsRow() {
 
 void WarehouseDetailLayer::addResourceRow(ResourceType resource) {
     const ResourceKind kind = resourceKind(resource);
-    // TODO(tasks): GainDetailLayer(boostOf(resource), size), whose reply adds the PropertyB hours to the boost itself
-    auto& row = list_->addRow([](Size size) { return ui::group(size); });
+    auto& row = list_->addRow([resource](Size size) { return createWarehouseGoodsPanel(boostOf(resource), size); });
     row.setName(std::string(kind.amountKey));
     // The guide locks the list so that it cannot scroll, and then the row takes its own tap.
     if (isGuiding()) {

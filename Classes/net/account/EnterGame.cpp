@@ -6,6 +6,7 @@
 #include "host/CrashReporter.h"
 #include "net/ServerInfo.h"
 #include "net/account/SetNameLayer.h"
+#include "tasks/Screens.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,7 @@ void openFirstOffer() {
     } else if (!hero.getBuyGrowthPlan()) {
         // TODO(events): open ActGrowupPlan at z::kScreen
     } else if (hero.getLuckyDrawToday() == 0) {
-        // TODO(tasks): open LuckyDrawLayer at z::kScreen
+        openLuckyDraw(z::kScreen);
     }
 }
 

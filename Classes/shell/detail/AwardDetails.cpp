@@ -42,12 +42,7 @@ DetailedMsgLayer::Ptr describeTask(std::string description, std::string progress
 }
 
 std::string doneText() {
-    return tr("L_jd") + tr("L_ywc");
-}
-
-std::string_view progressCaptionKey(const PlanMissionConfig& config) {
-    if (config.typeA == kBuildingTasks && config.typeB == kBreedingTask) return "L_dqsl";
-    return config.typeA == kOutputTasks ? "L_dqcl" : "L_jd";
+    return tr("L_jd") + " " + tr("L_ywc");
 }
 
 }  // namespace
@@ -78,14 +73,15 @@ DetailedMsgLayer::Ptr DetailedMsgLayer::create(int typeA, int typeB, int code, b
         const DailyTasksStruct task = tasks.getDailyTaskStruct(typeA, typeB);
         const bool running = task.status == DailyTaskStatus::InProgress;
         return describeTask(task.description,
-                            running ? fmt::format("{}{}/{}", tr("L_jd"), task.progress, task.numberLimit) : doneText(),
+                            running ? fmt::format("{} {}/{}", tr("L_jd"), task.progress, task.numberLimit) : doneText(),
                             task.award);
     }
     const PlanMissionConfig config = GameConfigData::getInstance().getFixedPlanMissionData(typeA, typeB, code);
     const bool done = tasks.getNormalTaskStruct(typeA, typeB, code).done != 0;
-    return describeTask(TasksData::getNormalTaskDes(config),
-                        done ? doneText() : tr(progressCaptionKey(config)) + TasksData::getNormalTaskProgress(config),
-                        config.award);
+    return describeTask(
+        TasksData::getNormalTaskDes(config),
+        done ? doneText() : tr(progressCaptionKey(typeA, typeB)) + " " + TasksData::getNormalTaskProgress(config),
+        config.award);
 }
 
 }  // namespace game

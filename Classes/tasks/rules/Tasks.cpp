@@ -24,6 +24,17 @@ std::vector<DailyTasksStruct> loadDailyTasks(const std::string& folder) {
     return tasks;
 }
 
+std::array<int, 3> conditionNumbers(std::string_view condition) {
+    std::vector<int> numbers = stringToIntVector(condition, "-");
+    numbers.resize(3);
+    return {numbers[0], numbers[1], numbers[2]};
+}
+
+std::string_view progressCaptionKey(int typeA, int typeB) {
+    if (typeA == kBuildingTasks && typeB == kBreedingTask) return "L_dqsl";
+    return typeA == kOutputTasks ? "L_dqcl" : "L_jd";
+}
+
 BuildingType taskBuilding(int typeB) {
     using enum BuildingType;
     static constexpr std::array kBuildings{CommandCenter, SourceOfInfection, IronFactory,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct DailyTasksStruct {
 
 /// The groups of plan tasks: the values of `typeA`.
 enum PlanTaskGroup : int { kPlayerTasks = 1, kBuildingTasks, kOutputTasks };
+/// The values of `typeB` in the player's group.
+enum PlayerTask : int { kRaidTask = 1, kStoryTask, kLevelTask, kPrestigeTask, kMedalRankTask };
 /// The `typeB` of the building task that asks for monsters.
 inline constexpr int kBreedingTask = 10;
 
@@ -49,5 +52,9 @@ inline bool compareByStatus(const DailyTasksStruct& a, const DailyTasksStruct& b
 
 /// The building that a building task's `typeB` names; `None` for any other value.
 BuildingType taskBuilding(int typeB);
+/// The numbers of a plan task's condition, such as "2-3-50"; those that it lacks are 0.
+std::array<int, 3> conditionNumbers(std::string_view condition);
+/// The key of the text that goes before a plan task's progress.
+std::string_view progressCaptionKey(int typeA, int typeB);
 
 }  // namespace game
