@@ -1,8 +1,8 @@
 #include "sandbox/Features.h"
 #include "sandbox/tasks/Boosts.h"
-#include "sandbox/tasks/Guide.h"
 #include "sandbox/tasks/DailyTasks.h"
 #include "sandbox/tasks/Draws.h"
+#include "sandbox/tasks/Guide.h"
 #include "sandbox/tasks/Items.h"
 #include "sandbox/tasks/PlanTasks.h"
 

@@ -11,8 +11,8 @@
 #include "shell/settings/GameSettingLayer.h"
 #include "social/Screens.h"
 #include "social/mail/MailData.h"
-#include "tasks/guide/NewbieGuideManager.h"
 #include "tasks/Screens.h"
+#include "tasks/guide/NewbieGuideManager.h"
 #include "world/MissionData.h"
 #include "world/Screens.h"
 

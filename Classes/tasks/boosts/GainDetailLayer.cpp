@@ -11,8 +11,8 @@
 #include "shell/kit/Kit.h"
 #include "tasks/Screens.h"
 #include "tasks/boosts/GainInfoLayer.h"
-#include "world/Screens.h"
 #include "tasks/guide/NewbieGuideManager.h"
+#include "world/Screens.h"
 
 namespace game {
 namespace {

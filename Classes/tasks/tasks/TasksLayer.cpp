@@ -7,9 +7,9 @@
 #include "shell/kit/Kit.h"
 #include "tasks/Screens.h"
 #include "tasks/TasksData.h"
+#include "tasks/guide/NewbieGuideManager.h"
 #include "tasks/tasks/DailyTasksLayer.h"
 #include "tasks/tasks/TaskRow.h"
-#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
