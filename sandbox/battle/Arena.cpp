@@ -13,6 +13,7 @@
 #include "sandbox/production/Monsters.h"
 #include "sandbox/production/Strength.h"
 #include "sandbox/social/Chat.h"
+#include "sandbox/world/MarchReports.h"
 #include "sandbox/world/Neighbours.h"
 #include "shell/rules/Text.h"
 #include "social/rules/Mail.h"
@@ -94,10 +95,7 @@ Combatant combatantOf(World& world, const Rival& rival) {
 }
 
 Json side(const std::string& name, int level, const Casualties& casualties, const std::vector<GeneStruct>& genes) {
-    Json counts = Json::object();
-    for (const int quality : {1, 2, 3})
-        counts.set(std::to_string(quality), std::ranges::count(genes, quality, &GeneStruct::quality));
-    return {{"name", name}, {"level", level}, {"loseArmy", armyFormJson(casualties.lost)}, {"gene", counts}};
+    return {{"name", name}, {"level", level}, {"loseArmy", armyFormJson(casualties.lost)}, {"gene", geneCounts(genes)}};
 }
 
 /// `result.mine` is the challenger's side.

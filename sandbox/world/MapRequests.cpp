@@ -11,6 +11,7 @@
 #include "sandbox/world/Atlas.h"
 #include "sandbox/world/Marches.h"
 #include "shell/rules/Text.h"
+#include "social/rules/Reports.h"
 #include "world/rules/MapRules.h"
 
 namespace sandbox {
@@ -20,9 +21,6 @@ constexpr int kBadTile = 1;
 constexpr int kArmiesOut = 3;
 constexpr int kTooLittleInfect = 4;
 
-constexpr int kScoutReport = 4;
-constexpr int kScoutedPoint = 5;
-constexpr int kScoutedBase = 6;
 /// How long a scripted holder is taken to have worked its point.
 constexpr int kHolderHours = 2;
 
@@ -76,11 +74,11 @@ Json findingsAtBase(const Site& site) {
     for (const ResourceType type : kResourceTypes) {
         loot.set(resourceKind(type).amountKey, std::to_string(site.loot.get(type)));
     }
-    return {{"reportType", kScoutedBase}, {"place", site.owner->name}, {"couldRob", loot}};
+    return {{"reportType", ReportContentType::ScoutedBase}, {"place", site.owner->name}, {"couldRob", loot}};
 }
 
 Json findingsAtPoint(const Site& site, const Occupation* occupation) {
-    Json findings{{"reportType", kScoutedPoint},         {"place", site.resource}, {"level", site.level},
+    Json findings{{"reportType", ReportContentType::ScoutedPoint},         {"place", site.resource}, {"level", site.level},
                   {"createPerHour", site.outputPerHour}, {"defendName", ""},       {"haveGet", 0}};
     if (site.owner) findings.merge({{"defendName", site.owner->name}, {"haveGet", site.outputPerHour * kHolderHours}});
     if (occupation) findings.set("defendName", occupation->name);
@@ -98,18 +96,7 @@ Json scout(Player& player, const Json& body) {
     // The client deducts nothing for a scout by itself.
     pushResources(player, {0, 0, 0, 0, -cost});
 
-    Json report = site->isBase() ? findingsAtBase(*site) : findingsAtPoint(*site, atlas.occupationAt(site->tile));
-    report.merge({{"placeX", static_cast<int>(site->tile.x)},
-                  {"placeY", static_cast<int>(site->tile.y)},
-                  {"terrain", site->terrain},
-                  {"time", fmt::format("{:%Y-%m-%d %H:%M:%S}", engine::Clock::localTime())},
-                  {"army", armyFormJson(site->army)}});
-    const std::string target =
-        site->isBase() ? "Hero_" + site->owner->name : "Resource_" + std::to_string(static_cast<int>(site->resource));
-    const Json title{{"type", kScoutReport}, {"target", target}};
-    int id = 0;
-    player.emit(Scouted{title, report, id});
-    return {{"id", id}, {"title", title}, {"report", report}};
+    return fileScoutReport(player, *site);
 }
 
 Json relocate(Player& player, const Json& body) {
@@ -124,6 +111,22 @@ Json relocate(Player& player, const Json& body) {
 }
 
 }  // namespace
+
+Json fileScoutReport(Player& player, const Site& site) {
+    const Atlas& atlas = player.world().state<Atlas>();
+    Json report = site.isBase() ? findingsAtBase(site) : findingsAtPoint(site, atlas.occupationAt(site.tile));
+    report.merge({{"placeX", static_cast<int>(site.tile.x)},
+                  {"placeY", static_cast<int>(site.tile.y)},
+                  {"terrain", site.terrain},
+                  {"time", fmt::format("{:%Y-%m-%d %H:%M:%S}", engine::Clock::localTime())},
+                  {"army", armyFormJson(site.army)}});
+    const std::string target =
+        site.isBase() ? "Hero_" + site.owner->name : "Resource_" + std::to_string(static_cast<int>(site.resource));
+    const Json title{{"type", ReportType::Scout}, {"target", target}};
+    int id = 0;
+    player.emit(Scouted{title, report, id});
+    return {{"id", id}, {"title", title}, {"report", report}};
+}
 
 void installMapRequests(Registry& registry) {
     registry.onNewPlayer([](Player& player) { player.world().state<Atlas>().settle(player); });

@@ -2,14 +2,16 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "sandbox/base/Role.h"
+#include "sandbox/commander/GeneStock.h"
 #include "sandbox/production/Tables.h"
+#include "social/rules/Reports.h"
 
 namespace sandbox {
 namespace {
-
-enum class Content { WildPoint = 1, HeldPoint, Base, TurnBack };
 
 std::string targetCode(const std::string& playerName, WorldResourceType resource) {
     return playerName.empty() ? fmt::format("Resource_{}", static_cast<int>(resource)) : "Hero_" + playerName;
@@ -23,13 +25,13 @@ Json sideJson(World& world, const Party& party, TerrainType terrain, const Casua
             {"terrain", terrain},
             {"loseArmy", armyFormJson(own.lost)},
             {"medals", party.name.empty() ? 0 : medalsFor(world, foe.lost)},
-            {"gene", {{"1", 0}, {"2", 0}, {"3", 0}}}};
+            {"gene", geneCounts(party.genes)}};
 }
 
 }  // namespace
 
 Party partyOf(Player& player) {
-    return {player.state<Role>().name, heroLevel(player), baseTile(player)};
+    return {player.state<Role>().name, heroLevel(player), baseTile(player), player.state<GeneStock>().equipped()};
 }
 
 Party partyOf(const Neighbour& neighbour) {
@@ -58,12 +60,12 @@ void reportClash(Player& player, ReportType type, const Clash& clash) {
                  {"win", (result.won ? clash.attacker : clash.defender).name},
                  {"process", result.document.toJson()}};
     if (atBase) {
-        content.merge({{"reportType", Content::Base}, {"robResource", amountsJson(clash.plunder)}});
+        content.merge({{"reportType", ReportContentType::Base}, {"robResource", amountsJson(clash.plunder)}});
     } else if (clash.defender.name.empty()) {
-        content.merge({{"reportType", Content::WildPoint}, {"place", clash.resource}, {"award", clash.award}});
+        content.merge({{"reportType", ReportContentType::WildPoint}, {"place", clash.resource}, {"award", clash.award}});
         content.edit("defend").set("name", clash.resource);
     } else {
-        content.merge({{"reportType", Content::HeldPoint},
+        content.merge({{"reportType", ReportContentType::HeldPoint},
                        {"targetCode", clash.resource},
                        {"getResource", clash.plunder.get(static_cast<ResourceType>(clash.resource))}});
     }
@@ -72,14 +74,21 @@ void reportClash(Player& player, ReportType type, const Clash& clash) {
 }
 
 void reportTurnBack(Player& player, const Site& point) {
-    constexpr int kPointTaken = 3;
-    const Json content{{"reportType", Content::TurnBack},
-                       {"backType", kPointTaken},
+    const Json content{{"reportType", ReportContentType::ReturnNotice},
+                       {"backType", ReturnNoticeType::PointTaken},
                        {"positionX", static_cast<int>(point.tile.x)},
                        {"positionY", static_cast<int>(point.tile.y)},
                        {"code", point.resource},
                        {"level", point.level}};
     player.emit(ReportWritten{ReportType::Returned, targetCode("", point.resource), content});
+}
+
+Json geneCounts(const std::vector<GeneStruct>& genes) {
+    Json counts;
+    for (const int quality : {1, 2, 3}) {
+        counts.set(std::to_string(quality), std::ranges::count(genes, quality, &GeneStruct::quality));
+    }
+    return counts;
 }
 
 Json amountsJson(const ResourcesData& amounts) {

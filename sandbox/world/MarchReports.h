@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/rules/ResourcesData.h"
+#include "commander/rules/Genes.h"
 #include "sandbox/battle/Fight.h"
 #include "sandbox/world/Atlas.h"
 #include "social/rules/Mail.h"
@@ -25,6 +26,8 @@ struct Party {
     std::string name;
     int level = 0;
     Vec2 home;
+    /// Those that are equipped.
+    std::vector<GeneStruct> genes{};
 };
 
 Party partyOf(Player& player);
@@ -52,6 +55,9 @@ void reportClash(Player& player, ReportType type, const Clash& clash);
 
 /// A march has found its resource point taken, and turned back without a fight.
 void reportTurnBack(Player& player, const Site& point);
+
+/// A side's "gene": how many it has of each quality.
+Json geneCounts(const std::vector<GeneStruct>& genes);
 
 /// The five amounts as texts, the way pushes and reports carry them.
 Json amountsJson(const ResourcesData& amounts);

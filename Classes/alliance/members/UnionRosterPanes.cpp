@@ -6,6 +6,7 @@
 #include "alliance/members/UnionSetUpLayer.h"
 #include "base/Hero.h"
 #include "shell/kit/Kit.h"
+#include "social/Screens.h"
 
 namespace game {
 namespace {
@@ -52,10 +53,6 @@ void membersCheckItemCallback(int id) {
     if (member.id == id) openOverHub<UnionSetUpLayer>(z::kScreen, member);
 }
 
-void writeToAllItemCallback() {
-    // TODO(social): WriteMessageLayer::initUI(tr("L-qtlmcy"), "", toAllMembers = 1) at z::kAlert
-}
-
 }  // namespace
 
 UnionMembersPane::UnionMembersPane(Size size) : Layer(size) {
@@ -68,7 +65,7 @@ UnionMembersPane::UnionMembersPane(Size size) : Layer(size) {
     Node& bar = addBottomBar(*this);
     count_ = &bar.add(ui::label("", font(24).shadowed()), at(0.03f, 0.5f, Anchor::Left).named("cysl"));
     writeToAll_ =
-        &bar.add(barButton("secLVbotBn1.png", tr("L_qyfsyj"), writeToAllItemCallback), at(0.98f, 0.5f, Anchor::Right));
+        &bar.add(barButton("secLVbotBn1.png", tr("L_qyfsyj"), openAllianceMailComposer), at(0.98f, 0.5f, Anchor::Right));
     table_ = &addTable(*this, headers, bar, rows_, [this](const PlacedMember& entry) { return createMemSpr(entry); });
     updateMembersUI();
 

@@ -108,9 +108,7 @@ ui::Stack& UnionSetUpLayer::addSection(std::string_view headingKey, const Node& 
 }
 
 void UnionSetUpLayer::initContactItems(ui::Stack& buttons) {
-    const auto writeMsgItemCallback = [] {
-        // TODO(social): WriteMessageLayer::initUI(member_.name, "", toAllMembers = 0) at z::kAlert
-    };
+    const auto writeMsgItemCallback = [this] { openMailComposer(member_.name); };
     const auto whisperItemCallback = [this] { openPrivateChat(member_.name); };
     buttons.push(createItem("L_xyj", writeMsgItemCallback)).setEnabled(!isOwnCard());
     buttons.push(createItem("L_siliao", whisperItemCallback)).setEnabled(!isOwnCard());

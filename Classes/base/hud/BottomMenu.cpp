@@ -10,6 +10,7 @@
 #include "shell/kit/Kit.h"
 #include "shell/settings/GameSettingLayer.h"
 #include "social/Screens.h"
+#include "social/Screens.h"
 #include "social/mail/MailData.h"
 #include "tasks/Screens.h"
 #include "tasks/guide/NewbieGuideManager.h"
@@ -59,8 +60,7 @@ const BottomMenu::Entry BottomMenu::kEntries[] = {
 
     {4, "troops", "M_bd", [] { openTroopsHub(); }, woundedAndMarches},
 
-    // TODO(social): open EMailLayer at z::kScreen
-    {5, "mail", "M_xx", [] {}, unreadMail},
+    {5, "mail", "M_xx", [] { openMail(z::kScreen); }, unreadMail},
 
     {6, "shop", "M_sd", [] { openItemShop(z::kScreen); }},
     {7, "backpack", "M_bb", [] { openBackpack(z::kScreen); }},

@@ -4,6 +4,7 @@
 #include "battle/arena/ShowChallengeLayer.h"
 #include "shell/MusicManagement.h"
 #include "shell/kit/Kit.h"
+#include "social/Screens.h"
 #include "social/mail/MailData.h"
 
 namespace game {
@@ -29,10 +30,6 @@ void fillRow(Node& cell, int index) {
              at(0.18f, 0.7f, Anchor::Left));
     cell.add(ui::label(report.title, font(20).fitted(0.8f * cell.width())), at(0.18f, 0.33f, Anchor::Left));
     cell.add(rankChangeMark(report.rankChange), at(0.98f, 0.7f, Anchor::Right));
-}
-
-void showReport([[maybe_unused]] const EMailData& report) {
-    // TODO(social): open ShowReportContentLayer for `report`, kind 3, above z::kPopup
 }
 
 }  // namespace
@@ -79,7 +76,7 @@ void PVPBattleLogListLayer::pageReceived(const Reply& reply) {
 }
 
 void PVPBattleLogListLayer::requestMailContent(const EMailData& report) {
-    if (!report.content.empty()) return showReport(report);
+    if (!report.content.empty()) return openReport(report, ReportViewKind::Arena);
     request(SocketRequestType::ReadChallengeRecord, {{"id", report.id}},
             [this, id = report.id](const Reply& reply) { contentReceived(id, reply); });
 }
@@ -94,7 +91,7 @@ void PVPBattleLogListLayer::contentReceived(int id, const Reply& reply) {
     mail.setPVPEmailHaveRead(id);
     table_->reload();
     if (auto* arena = ShowChallengeLayer::getInstance()) arena->refreshNotReadPVPReportNumber();
-    showReport(mail.getPVPMailData_Id(id));
+    openReport(mail.getPVPMailData_Id(id), ReportViewKind::Arena);
 }
 
 }  // namespace game

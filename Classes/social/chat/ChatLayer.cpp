@@ -2,7 +2,6 @@
 
 #include "base/Hero.h"
 #include "base/Screens.h"
-#include "battle/Screens.h"
 #include "engine/widgets/EditBox.h"
 #include "net/rules/CBase64.h"
 #include "shell/GameConfigData.h"
@@ -11,6 +10,7 @@
 #include "social/chat/ChatObjictInfo.h"
 #include "social/chat/ChatRow.h"
 #include "social/chat/ContactsManage.h"
+#include "social/mail/EMailData.h"
 
 namespace game {
 namespace {
@@ -38,12 +38,6 @@ ChatDataStruct ownWhisper(const std::string& receiver, const std::string& text) 
             .chatType = ChatType::Private,
             .senderId = hero.getHeroNumber(),
             .time = GeneralMethod::getCurrentTime(false)};
-}
-
-void replayArenaReport(const Json& report) {
-    if (report["process"]["battleRecord"].isNull()) return;
-    const auto caption = [](const Json& side) { return BattleCaption{side["name"].asString(), side["level"].asInt()}; };
-    openBattleReplay(report["process"], caption(report["attack"]), caption(report["defend"]));
 }
 
 }  // namespace
@@ -188,8 +182,8 @@ void ChatLayer::openReportBtn(const ChatDataStruct& line) const {
     const std::string content = CBase64::Decode(line.rawMessage);
     const Json report = Json::parse(content).value_or(Json());
     if (!report.isObject()) return;
-    if (isSharedPvpReport(line.chatType)) return replayArenaReport(report);
-    // TODO(social): ShowReportContentLayer::initUI({.type = line.reportType, .sender, .title, .content}, 2)
+    if (isSharedPvpReport(line.chatType)) return replayReport(report);
+    openReport({.type = line.reportType, .sender = line.senderName, .title = line.text, .content = content}, ReportViewKind::SharedBattle);
 }
 
 // Sending

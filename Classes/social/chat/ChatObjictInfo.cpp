@@ -75,7 +75,7 @@ ui::Button& ChatObjictInfo::addButton(std::string picture, std::string_view key,
 }
 
 void ChatObjictInfo::send_email() {
-    // TODO(social): WriteMessageLayer::initUI(target_.name, "", 0)
+    openMailComposer(target_.name);
     close();
 }
 

@@ -156,6 +156,10 @@ void MailData::addOutEmailData(EMailData mail, bool front) {
     outBox_.add(std::move(mail), front);
 }
 
+void MailData::noteMailSent() {
+    outBox_ = {.records = {}, .total = saturatingAdd(outBox_.total, 1)};
+}
+
 void MailData::setOutEmailHaveRead(int id) {
     outBox_.markRead(id);
 }

@@ -66,6 +66,8 @@ public:
     void setDownloadSendBox(bool downloaded) { outBox_.downloaded = downloaded; }
     /// Does nothing until the out box is downloaded. A mail without a receiver went to the whole alliance.
     void addOutEmailData(EMailData mail, bool front);
+    /// A mail has been sent. Only the server knows its id, so the out box must be downloaded again.
+    void noteMailSent();
     void setOutEmailHaveRead(int id);
     void setOutEmailContent(std::string content, int id);
     void deleteOutMailData(int id);

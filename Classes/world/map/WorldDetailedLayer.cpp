@@ -6,6 +6,7 @@
 #include "shell/GameConfigData.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
+#include "social/Screens.h"
 #include "social/mail/MailData.h"
 #include "world/Screens.h"
 #include "world/map/CollectionTypeLayer.h"
@@ -48,7 +49,7 @@ void getDetectDataRequestCompleted(const Reply& reply) {
                      .time = reply["report"]["time"].asString()};
     report.setTarget(reply["title"]["target"].asString());
     MailData::getInstance().insertOneReport(report);
-    // TODO(social): ShowReportContentLayer::initUI(report, 6), a scout report just made, sliding up at z::kAlert
+    openReport(report, ReportViewKind::FreshScout);
 }
 
 }  // namespace
@@ -188,7 +189,7 @@ void WorldDetailedLayer::detectDefineCallback() const {
 }
 
 void WorldDetailedLayer::sendEmailItemCallback() {
-    // TODO(social): WriteMessageLayer::initUI(building_.name, "", 0), sliding up at z::kAlert
+    openMailComposer(building_.name);
 }
 
 void WorldDetailedLayer::collectItemCallback() {

@@ -1,0 +1,273 @@
+#include "social/mail/EMailLayer.h"
+
+#include "shell/kit/Kit.h"
+#include "shell/kit/Tabs.h"
+#include "social/Screens.h"
+#include "social/mail/MailData.h"
+#include "social/mail/MailTexts.h"
+#include "social/mail/ShowMailContentLayer.h"
+
+namespace game {
+namespace {
+
+constexpr float kRowGap = 5;
+constexpr float kSwitchSeconds = 0.08f;
+constexpr int kSwitchTimer = 1;
+constexpr Color kReadColor{150, 156, 154};
+constexpr ui::TabStyle kTabStyle{.off = "secLVHealthBn03.png",
+                                 .pressed = "secLVHealthBn01.png",
+                                 .on = "secLVHealthBn02.png",
+                                 .fontSize = 25,
+                                 .gap = 16,
+                                 .offColor = color::kWhite,
+                                 .onColor = color::kWhite};
+
+MailData& mail() {
+    return MailData::getInstance();
+}
+
+void storeMail(int id, std::string content, const Reply& reply) {
+    mail().setEmailHaveRead(id);
+    mail().setEmailContent(std::move(content), id);
+    if (mail().getOneMailData(id).mailType == kMailWithAward) {
+        mail().setEmailAwardInfo(id, reply["award"].asString(), reply["getAward"].asInt());
+    }
+}
+
+void storeReport(int id, std::string content, const Reply&) {
+    mail().setReportHaveRead(id);
+    mail().setReportContent(std::move(content), id);
+}
+
+void storeSentMail(int id, std::string content, const Reply&) {
+    mail().setOutEmailHaveRead(id);
+    mail().setOutEmailContent(std::move(content), id);
+}
+
+/// What sets one tab apart: its texts, its requests and its share of the model.
+struct Box {
+    std::string_view captionKey;
+    std::string_view clearKey;
+    std::string_view clearQuestionKey;
+    std::string_view clearedKey;
+    SocketRequestType listRequest;
+    MailBoxType type;
+
+    const std::vector<EMailData>& (MailData::*records)() const;
+    EMailData (MailData::*find)(int) const;
+    int (MailData::*unread)() const;  ///< Null for the box that has no such count.
+    int (MailData::*total)() const;
+    void (MailData::*setTotal)(int);
+    bool (MailData::*downloaded)() const;
+    void (MailData::*setDownloaded)(bool);
+    void (MailData::*erase)(int);
+    void (MailData::*clear)();
+    void (*addRow)(const Json& row);
+    void (*storeContent)(int id, std::string content, const Reply& reply);
+};
+
+const std::array<Box, 3> kBoxes{{
+    {"L_sjx", "L_xcyj", "E_d_tips_1", "L_yjqk", SocketRequestType::GetEmailList, MailBoxType::Inbox,
+     &MailData::emailList, &MailData::getOneMailData, &MailData::getNotReadEmailNumber, &MailData::getTotalEmailNum,
+     &MailData::setTotalEmailNum, &MailData::getDownloadEmail, &MailData::setDownloadEmail, &MailData::deleteMailData,
+     &MailData::clearEmailData, [](const Json& row) { mail().addEmailData(EMailData::fromInboxRow(row)); }, storeMail},
+
+    {"L_bg", "L_scbg", "E_d_tips_2", "L_bkqk", SocketRequestType::GetReportList, MailBoxType::Reports,
+     &MailData::getMyEmailReportData, &MailData::getOneReportData, &MailData::getNotReadReportNumber,
+     &MailData::getTotalReportNum, &MailData::setTotalReportNum, &MailData::getDownloadReport,
+     &MailData::setDownloadReport, &MailData::deleteReportData, &MailData::clearReportData,
+     [](const Json& row) { mail().addReportData(EMailData::fromReportRow(row)); }, storeReport},
+
+    {"L_fjx", "L_xcyj", "E_d_tips_3", "L_yjqk", SocketRequestType::GetSendEmailList, MailBoxType::OutBox,
+     &MailData::outEmailList, &MailData::getOneOutMailData, nullptr, &MailData::getTotalSendBoxNum,
+     &MailData::setTotalSendBoxNum, &MailData::getDownloadSendBox, &MailData::setDownloadSendBox,
+     &MailData::deleteOutMailData, &MailData::clearOutEmailData,
+     [](const Json& row) { mail().addOutEmailData(EMailData::fromOutBoxRow(row), false); }, storeSentMail},
+}};
+
+const Box& boxOf(MailTab tab) {
+    return kBoxes.at(static_cast<std::size_t>(tab));
+}
+
+const std::vector<EMailData>& recordsOf(MailTab tab) {
+    return (mail().*boxOf(tab).records)();
+}
+
+int totalOf(MailTab tab) {
+    return (mail().*boxOf(tab).total)();
+}
+
+int unreadOf(MailTab tab) {
+    return boxOf(tab).unread ? (mail().*boxOf(tab).unread)() : 0;
+}
+
+bool isDownloaded(MailTab tab) {
+    return (mail().*boxOf(tab).downloaded)();
+}
+
+void goShowEMamilLayer(MailTab tab, const EMailData& record) {
+    if (tab == MailTab::Reports) {
+        const bool scout = static_cast<ReportType>(record.type) == ReportType::Scout;
+        return openReport(record, scout ? ReportViewKind::Scout : ReportViewKind::Battle);
+    }
+    const MailReaderKind kind = tab == MailTab::Inbox ? MailReaderKind::Received : MailReaderKind::Sent;
+    present<ShowMailContentLayer>(z::kAlert, record, kind).slideUp();
+}
+
+}  // namespace
+
+void openMail(int zOrder) {
+    present<EMailLayer>(zOrder);
+}
+
+EMailLayer::EMailLayer() : FramedScreen({.picture = "secLv2UiBg.png"}) {
+    setName("mailScreen");
+    addTable();
+    addFooter();
+    addTabs();
+    listen({DispatchMsgType::NewMail}, [this] { refresh(MailTab::Inbox); });
+    listen({DispatchMsgType::NewReport}, [this] { refresh(MailTab::Reports); });
+    listen({DispatchMsgType::MailChanged, DispatchMsgType::ReportsChanged}, [this] { refreshShowMessagesNum(); });
+    refresh(tab_);
+}
+
+void EMailLayer::addTabs() {
+    tabs_ = &panel().add(ui::tabs(kTabStyle));
+    for (const Box& box : kBoxes) tabs_->addTab(tr(box.captionKey));
+    tabs_->place(at(0, 1, Anchor::Left).offset(30, -48));
+    tabs_->select(static_cast<int>(tab_));
+    tabs_->onSelect = [this](int index) { selectTab(static_cast<MailTab>(index)); };
+    panel().add(ui::picture("MailTextLineBg.png"), at(0.5f, 0.85f));
+}
+
+void EMailLayer::addTable() {
+    const float rowHeight = GeneralMethod::getSizeFromImage("MailTextBg-NOR.png").height + kRowGap;
+    const TableView::Source rows{
+        .count = [this] { return switching_ ? 0 : static_cast<int>(recordsOf(tab_).size()); },
+        .extent = [rowHeight](int) { return rowHeight; },
+        .fill = [this](Node& cell, int index) { fillRow(cell, recordsOf(tab_).at(index)); },
+        .tapped = [this](int index) { tableCellTouched(recordsOf(tab_).at(index)); },
+    };
+    const ui::MoreRow more{
+        .picture = "MailTextBg-NOR.png",
+        .text = tr("L_xshm"),
+        .available = [this] { return !switching_ && isDownloaded(tab_) && totalOf(tab_) > std::ssize(recordsOf(tab_)); },
+        .load = [this] { RequestMailData(recordsOf(tab_).empty() ? 0 : recordsOf(tab_).back().id); },
+    };
+    const Size size{GeneralMethod::getSizeFromImage("MailTextBg-NOR.png").width, 0.7f * panel().height()};
+    table_ = &panel().add(ui::pagedTable(size, rows, more), at(0.5f, 0.135f, Anchor::Bottom));
+}
+
+void EMailLayer::addFooter() {
+    constexpr float kY = 46;
+    constexpr TextStyle kCounter = font(20).fitted(190);
+    constexpr TextStyle kCaption = font(18).outlined(2);
+    unread_ = &panel().add(ui::label("", kCounter.colored(color::kPaleYellow)),
+                           atPoint(44, kY, Anchor::Left).named("unread"));
+    total_ = &panel().add(ui::label("", kCounter), atPoint(254, kY, Anchor::Left).named("total"));
+    auto& write = panel().add(ui::button("secLVsBn01.png", tr("L_fsyj"), [] { openMailComposer(""); }, kCaption),
+                              at(1, 0, Anchor::Right).offset(-34, kY).scaled(0.9f).named("write"));
+    clear_ = &panel().add(ui::button("secLVsBn02.png", tr("L_xcyj"), [this] { deleteAllReadMessages(); }, kCaption),
+                          leftOf(write, 14).scaled(0.9f).named("clear"));
+}
+
+void EMailLayer::fillRow(Node& cell, const EMailData& record) const {
+    const bool read = record.haveRead != 0;
+    const bool report = tab_ == MailTab::Reports;
+    const auto text = [read](float size, Color unread) { return font(size).colored(read ? kReadColor : unread); };
+    const std::string title = report ? reportTitle(record) : record.title;
+    const std::string from =
+        tab_ == MailTab::OutBox ? receiverLine(record.sender) : senderLine(report ? kSystemSender : record.sender);
+
+    const char* unreadPicture = report ? "MailTextBg-REP.png" : "MailTextBg-NOR.png";
+    auto& row = cell.add(ui::picture(read ? "MailTextBg-ED.png" : unreadPicture), centered().named("row"));
+    row.add(ui::picture(read ? "mailIcon-off.png" : "mailIcon-on.png"), at(0.055f, 0.5f));
+    row.add(ui::label(title, text(20, color::kPaleYellow).fitted(0.86f * row.width(), 28)),
+            at(0.11f, 0.68f, Anchor::Left));
+    row.add(ui::label(from, text(16, color::kWhite).fitted(0.6f * row.width(), 24)), at(0.11f, 0.29f, Anchor::Left));
+    row.add(ui::label(record.time, text(16, color::kWhite).fitted(0.24f * row.width())),
+            at(0.97f, 0.29f, Anchor::Right));
+}
+
+void EMailLayer::refreshShowMessagesNum() {
+    unread_->setText(tr("L_wdyj", {{"num", unreadOf(tab_)}}));
+    total_->setText(tr("L_zgxx", {{"num", totalOf(tab_)}}));
+    clear_->setCaption(tr(boxOf(tab_).clearKey)).setEnabled(!recordsOf(tab_).empty());
+    for (const MailTab tab : {MailTab::Inbox, MailTab::Reports}) {
+        GeneralMethod::updatePromptIcon(tabs_->tab(static_cast<int>(tab)), unreadOf(tab));
+    }
+}
+
+void EMailLayer::selectTab(MailTab tab) {
+    tab_ = tab;
+    switching_ = isDownloaded(tab);
+    refresh(tab);
+    after(kSwitchSeconds, [this] { tableReloadData(); }, kSwitchTimer);
+}
+
+void EMailLayer::tableReloadData() {
+    switching_ = false;
+    table_->reload();
+    table_->scrollToTop();
+}
+
+void EMailLayer::refresh(MailTab tab) {
+    if (tab != tab_) return;
+    table_->reload();
+    refreshShowMessagesNum();
+    if (!isDownloaded(tab)) RequestMailData(0);
+}
+
+void EMailLayer::deleteMailData(MailTab tab, int id) {
+    const Box& box = boxOf(tab);
+    (mail().*box.erase)(id);
+    (mail().*box.setTotal)(std::max(totalOf(tab), 1) - 1);
+    if (EMailLayer* screen = share()) screen->refresh(tab);
+}
+
+void EMailLayer::RequestMailData(int maxId) {
+    request(boxOf(tab_).listRequest, {{"maxId", maxId}},
+            [this, tab = tab_](const Reply& reply) { ReturnMailData(tab, reply); });
+}
+
+void EMailLayer::ReturnMailData(MailTab tab, const Reply& reply) {
+    if (!accepted(reply, Success::Negative, kErrorCodeBare)) return;
+    const Box& box = boxOf(tab);
+    if (!isDownloaded(tab)) {
+        (mail().*box.setDownloaded)(true);
+        (mail().*box.setTotal)(reply["total"].asInt());
+    }
+    for (const Json& row : reply["list"].items()) box.addRow(row);
+    refresh(tab);
+}
+
+void EMailLayer::tableCellTouched(const EMailData& record) {
+    if (!record.content.empty()) return goShowEMamilLayer(tab_, record);
+    // By id, since new mail may shift the rows before the reply comes.
+    request(SocketRequestType::ReadEmail, {{"id", record.id}},
+            [this, tab = tab_, id = record.id](const Reply& reply) { returnContentMessage(tab, id, reply); });
+}
+
+void EMailLayer::returnContentMessage(MailTab tab, int id, const Reply& reply) {
+    if (!accepted(reply)) return;
+    const Box& box = boxOf(tab);
+    box.storeContent(id, GeneralMethod::myBase64Decode(reply["content"].asString()), reply);
+    refresh(tab);
+    goShowEMamilLayer(tab, (mail().*box.find)(id));
+}
+
+void EMailLayer::deleteAllReadMessages() {
+    confirm(tr(boxOf(tab_).clearQuestionKey), [this, tab = tab_] {
+        request(SocketRequestType::ClearAllEmail, {{"type", boxOf(tab).type}},
+                [this, tab](const Reply& reply) { ReturnDeleteMailData(tab, reply); });
+    });
+}
+
+void EMailLayer::ReturnDeleteMailData(MailTab tab, const Reply& reply) {
+    if (!accepted(reply, Success::NotPositive)) return;
+    (mail().*boxOf(tab).clear)();
+    toast(tr(boxOf(tab).clearedKey));
+    refresh(tab);
+}
+
+}  // namespace game

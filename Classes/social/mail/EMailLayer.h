@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shell/kit/FramedScreen.h"
+
+namespace engine {
+class TableView;
+}
+
+namespace game {
+
+namespace ui {
+class Tabs;
+}
+struct EMailData;
+
+enum class MailTab { Inbox, Reports, OutBox };
+
+/// The mail screen: the inbox, the report box and the out box, each fetched page by page and kept in `MailData`.
+/// A record's content is fetched when it is first opened.
+class EMailLayer final : public FramedScreen {
+public:
+    EMailLayer();
+
+    static EMailLayer* share() { return Live<EMailLayer>::get(); }
+
+    /// Takes a record that the server has deleted off its list, and off the screen if that is open.
+    static void deleteMailData(MailTab tab, int id);
+    /// Shows a list as the model has it now, fetching its first page if need be; nothing unless it is the chosen one.
+    void refresh(MailTab tab);
+
+private:
+    void addTabs();
+    void addTable();
+    void addFooter();
+    void fillRow(Node& cell, const EMailData& record) const;
+    void refreshShowMessagesNum();
+    void selectTab(MailTab tab);
+    void tableReloadData();
+
+    void RequestMailData(int maxId);
+    void ReturnMailData(MailTab tab, const Reply& reply);
+    void tableCellTouched(const EMailData& record);
+    void returnContentMessage(MailTab tab, int id, const Reply& reply);
+    void deleteAllReadMessages();
+    void ReturnDeleteMailData(MailTab tab, const Reply& reply);
+
+    MailTab tab_ = MailTab::Inbox;
+    /// The table stays empty for a moment between two tabs.
+    bool switching_ = false;
+    ui::Tabs* tabs_ = nullptr;
+    TableView* table_ = nullptr;
+    Label* unread_ = nullptr;
+    Label* total_ = nullptr;
+    ui::Button* clear_ = nullptr;
+    Live<EMailLayer> live_{this};
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "social/mail/MailTexts.h"
+
+#include "shell/Locallanguage.h"
+#include "social/mail/EMailData.h"
+
+namespace game {
+
+std::string captioned(std::string_view key, std::string_view value) {
+    return tr(key).append(" ").append(value);
+}
+
+std::string senderLine(const std::string& sender) {
+    return captioned("L_lzy", sender == kSystemSender ? tr("L_xtyj") : sender);
+}
+
+std::string receiverLine(const std::string& receiver) {
+    return captioned("L_fsg", receiver);
+}
+
+std::string reportTitle(const EMailData& report) {
+    const auto about = [&](std::string_view key) { return tr(key, {{"name", report.target}}); };
+    switch (static_cast<ReportType>(report.type)) {
+        case ReportType::Attacked: return about("L_zdbg") + about("L_gj");
+        case ReportType::WasAttacked: return about("L_zdbg") + about("L_zaodaogj");
+        case ReportType::Returned: return tr("L_fhbg");
+        case ReportType::Scout: return about("L_zcbg");
+    }
+    return tr("L_zdbg");
+}
+
+}  // namespace game
