@@ -52,7 +52,8 @@ struct Mailbox {
 };
 
 std::string timeText(Player& player, int hoursAgo = 0) {
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::localtime(static_cast<std::time_t>(player.now()) - hoursAgo * 3600));
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}",
+                       fmt::localtime(static_cast<std::time_t>(player.now()) - hoursAgo * 3600));
 }
 
 int fileReport(Player& player, Json heading, const Json& content, bool read) {
@@ -155,7 +156,8 @@ void installMailbox(Registry& registry) {
     });
     registry.onFact<ReportWanted>([](Player& player, const ReportWanted& wanted) {
         const Record* record = wanted.ofArena ? nullptr : player.state<Mailbox>().find(wanted.id);
-        if (record && record->box == MailBoxType::Reports) wanted.content = Json::parse(record->content).value_or(Json());
+        if (record && record->box == MailBoxType::Reports)
+            wanted.content = Json::parse(record->content).value_or(Json());
     });
 
     registry.on(SocketRequestType::GetEmailList, listOf(MailBoxType::Inbox));

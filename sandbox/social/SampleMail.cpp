@@ -56,10 +56,14 @@ void seedReports(Player& player) {
     fileScoutReport(player, held);
     fileScoutReport(player, siteAt(kRivalBase));
     reportTurnBack(player, held);
-    report(ReportType::Attacked,
-           {me, weakling, held.tile, held.resource, {}, {0, 0, 0, 5400, 0}});
+    report(ReportType::Attacked, {me, weakling, held.tile, held.resource, {}, {0, 0, 0, 5400, 0}});
     report(ReportType::Attacked, {me, weakling, kWeakBase, WorldResourceType::None, {}, {8200, 6100, 950, 0, 0}});
-    report(ReportType::Attacked, {me, {"", wild.level, wild.tile}, wild.tile, wild.resource, {}, {},
+    report(ReportType::Attacked, {me,
+                                  {"", wild.level, wild.tile},
+                                  wild.tile,
+                                  wild.resource,
+                                  {},
+                                  {},
                                   {{"Exp", 120}, {"Goods_1_12", 2}, {"Goods_4_3", 1}}});
     report(ReportType::WasAttacked, {bully, me, me.home, WorldResourceType::None, {}, {12400, 9800, 3100, 640, 0}});
 }

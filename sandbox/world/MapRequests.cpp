@@ -78,8 +78,8 @@ Json findingsAtBase(const Site& site) {
 }
 
 Json findingsAtPoint(const Site& site, const Occupation* occupation) {
-    Json findings{{"reportType", ReportContentType::ScoutedPoint},         {"place", site.resource}, {"level", site.level},
-                  {"createPerHour", site.outputPerHour}, {"defendName", ""},       {"haveGet", 0}};
+    Json findings{{"reportType", ReportContentType::ScoutedPoint}, {"place", site.resource}, {"level", site.level},
+                  {"createPerHour", site.outputPerHour},           {"defendName", ""},       {"haveGet", 0}};
     if (site.owner) findings.merge({{"defendName", site.owner->name}, {"haveGet", site.outputPerHour * kHolderHours}});
     if (occupation) findings.set("defendName", occupation->name);
     if (occupation && occupation->gathered) findings.set("haveGet", occupation->gathered());

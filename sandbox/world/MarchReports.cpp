@@ -62,7 +62,8 @@ void reportClash(Player& player, ReportType type, const Clash& clash) {
     if (atBase) {
         content.merge({{"reportType", ReportContentType::Base}, {"robResource", amountsJson(clash.plunder)}});
     } else if (clash.defender.name.empty()) {
-        content.merge({{"reportType", ReportContentType::WildPoint}, {"place", clash.resource}, {"award", clash.award}});
+        content.merge(
+            {{"reportType", ReportContentType::WildPoint}, {"place", clash.resource}, {"award", clash.award}});
         content.edit("defend").set("name", clash.resource);
     } else {
         content.merge({{"reportType", ReportContentType::HeldPoint},

@@ -64,8 +64,8 @@ UnionMembersPane::UnionMembersPane(Size size) : Layer(size) {
                                                    {tr("L_caozuo"), kButtonColumn, 0.17f}});
     Node& bar = addBottomBar(*this);
     count_ = &bar.add(ui::label("", font(24).shadowed()), at(0.03f, 0.5f, Anchor::Left).named("cysl"));
-    writeToAll_ =
-        &bar.add(barButton("secLVbotBn1.png", tr("L_qyfsyj"), openAllianceMailComposer), at(0.98f, 0.5f, Anchor::Right));
+    writeToAll_ = &bar.add(barButton("secLVbotBn1.png", tr("L_qyfsyj"), openAllianceMailComposer),
+                           at(0.98f, 0.5f, Anchor::Right));
     table_ = &addTable(*this, headers, bar, rows_, [this](const PlacedMember& entry) { return createMemSpr(entry); });
     updateMembersUI();
 

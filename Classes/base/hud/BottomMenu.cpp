@@ -10,7 +10,6 @@
 #include "shell/kit/Kit.h"
 #include "shell/settings/GameSettingLayer.h"
 #include "social/Screens.h"
-#include "social/Screens.h"
 #include "social/mail/MailData.h"
 #include "tasks/Screens.h"
 #include "tasks/guide/NewbieGuideManager.h"

@@ -183,7 +183,8 @@ void ChatLayer::openReportBtn(const ChatDataStruct& line) const {
     const Json report = Json::parse(content).value_or(Json());
     if (!report.isObject()) return;
     if (isSharedPvpReport(line.chatType)) return replayReport(report);
-    openReport({.type = line.reportType, .sender = line.senderName, .title = line.text, .content = content}, ReportViewKind::SharedBattle);
+    openReport({.type = line.reportType, .sender = line.senderName, .title = line.text, .content = content},
+               ReportViewKind::SharedBattle);
 }
 
 // Sending

@@ -151,7 +151,8 @@ void EMailLayer::addTable() {
     const ui::MoreRow more{
         .picture = "MailTextBg-NOR.png",
         .text = tr("L_xshm"),
-        .available = [this] { return !switching_ && isDownloaded(tab_) && totalOf(tab_) > std::ssize(recordsOf(tab_)); },
+        .available =
+            [this] { return !switching_ && isDownloaded(tab_) && totalOf(tab_) > std::ssize(recordsOf(tab_)); },
         .load = [this] { RequestMailData(recordsOf(tab_).empty() ? 0 : recordsOf(tab_).back().id); },
     };
     const Size size{GeneralMethod::getSizeFromImage("MailTextBg-NOR.png").width, 0.7f * panel().height()};
@@ -165,9 +166,11 @@ void EMailLayer::addFooter() {
     unread_ = &panel().add(ui::label("", kCounter.colored(color::kPaleYellow)),
                            atPoint(44, kY, Anchor::Left).named("unread"));
     total_ = &panel().add(ui::label("", kCounter), atPoint(254, kY, Anchor::Left).named("total"));
-    auto& write = panel().add(ui::button("secLVsBn01.png", tr("L_fsyj"), [] { openMailComposer(""); }, kCaption),
+    auto& write = panel().add(ui::button(
+                                  "secLVsBn01.png", tr("L_fsyj"), [] { openMailComposer(""); }, kCaption),
                               at(1, 0, Anchor::Right).offset(-34, kY).scaled(0.9f).named("write"));
-    clear_ = &panel().add(ui::button("secLVsBn02.png", tr("L_xcyj"), [this] { deleteAllReadMessages(); }, kCaption),
+    clear_ = &panel().add(ui::button(
+                              "secLVsBn02.png", tr("L_xcyj"), [this] { deleteAllReadMessages(); }, kCaption),
                           leftOf(write, 14).scaled(0.9f).named("clear"));
 }
 
@@ -202,7 +205,8 @@ void EMailLayer::selectTab(MailTab tab) {
     tab_ = tab;
     switching_ = isDownloaded(tab);
     refresh(tab);
-    after(kSwitchSeconds, [this] { tableReloadData(); }, kSwitchTimer);
+    after(
+        kSwitchSeconds, [this] { tableReloadData(); }, kSwitchTimer);
 }
 
 void EMailLayer::tableReloadData() {

@@ -19,8 +19,8 @@ constexpr float kRaisedY = 495;
 
 std::unique_ptr<EditBox> lineBox(std::string picture, Size size, std::string_view placeholderKey, int maxLength) {
     return std::make_unique<EditBox>(
-        size, EditBox::Options{
-                  .background = std::move(picture), .placeholder = tr(placeholderKey), .maxLength = maxLength});
+        size,
+        EditBox::Options{.background = std::move(picture), .placeholder = tr(placeholderKey), .maxLength = maxLength});
 }
 
 }  // namespace
@@ -43,7 +43,8 @@ WriteMessageLayer::WriteMessageLayer(std::string receiver, std::string title, bo
                           at(0.5f, 0.775f).named("subject"));
     title_->setText(std::move(title));
     addBody();
-    panel().add(ui::button("secLVHealthBn01.png", tr("L_fs"), [this] { sendBtn(); }, font(25).outlined(2)),
+    panel().add(ui::button(
+                    "secLVHealthBn01.png", tr("L_fs"), [this] { sendBtn(); }, font(25).outlined(2)),
                 at(0.5f, 0.085f).named("send"));
 }
 
@@ -53,7 +54,8 @@ void WriteMessageLayer::setCloseName(std::string name) {
 
 void WriteMessageLayer::addReceiverLine() {
     auto& contacts =
-        panel().add(ui::button("secLVsBn01.png", tr("L_sjr"), [this] { addCotactsLayer(); }, font(18).outlined(2)),
+        panel().add(ui::button(
+                        "secLVsBn01.png", tr("L_sjr"), [this] { addCotactsLayer(); }, font(18).outlined(2)),
                     at(0.03f, 0.905f, Anchor::Left).scaled(0.9f).named("contacts"));
     contacts.setEnabled(!toAllMembers_);
 

@@ -259,11 +259,11 @@ ReportContentType contentTypeOf(const Json& report) {
 
 Encounter encounterOf(const Json& report, std::string reader) {
     const Json& defender = report["defend"]["name"];
-    return {.attacker = report["attack"]["name"].asString(),
-            .defender =
-                contentTypeOf(report) == ReportContentType::WildPoint ? pointName(defender) : defender.asString(),
-            .winner = report["win"].asString(),
-            .reader = std::move(reader)};
+    return {
+        .attacker = report["attack"]["name"].asString(),
+        .defender = contentTypeOf(report) == ReportContentType::WildPoint ? pointName(defender) : defender.asString(),
+        .winner = report["win"].asString(),
+        .reader = std::move(reader)};
 }
 
 void writeBattleReport(ReportColumn& page, const Json& report, const Encounter& encounter, ReportType type,
