@@ -61,6 +61,7 @@ void Hero::initPersonalData(const Json& document) {
 }
 
 void Hero::changeAccount() {
+    firstComeMetalRank_ = true;
     showPowerChange_ = false;
     MsgDispatch::getInstance().clearMsgReceive();
     ActivityData::destroyInstance();

@@ -5,6 +5,7 @@
 
 #include "base/Hero.h"
 #include "base/Screens.h"
+#include "commander/Screens.h"
 #include "net/SocketChat.h"
 #include "production/EffectMakeData.h"
 #include "production/LabResearchData.h"
@@ -166,7 +167,7 @@ void TimeController::tickGains() {
 
 void TimeController::tickEnergy() {
     --powerTime_;
-    // TODO(commander): HeroDetailLayer::updatePowerLabel(powerTime_)
+    refreshEnergyCountdown(powerTime_);
     if (powerTime_ == 0) SocketChat::getInstance().sendInfoToServerWithAuto(SocketRequestType::ReceivePower);
 }
 

@@ -3,7 +3,9 @@
 #include "production/rules/MonsterType.h"
 #include "sandbox/Features.h"
 #include "sandbox/base/Wallet.h"
+#include "sandbox/commander/Dice.h"
 #include "sandbox/commander/GeneStock.h"
+#include "sandbox/commander/Profile.h"
 #include "sandbox/commander/SkillLevels.h"
 #include "sandbox/production/Strength.h"
 
@@ -60,6 +62,10 @@ void addBonuses(Player& player, const BonusesWanted& wanted) {
 }  // namespace
 
 void installCommander(Registry& registry) {
+    installProfile(registry);
+    registry.cheat("dice", [](Player& player, const Json& rolls) {
+        for (const Json& roll : rolls.items()) player.state<Dice>().fixed.push_back(roll.asDouble());
+    });
     registry.onNewPlayer(startPlayer);
     registry.onPersonalData(addSkills);
     registry.onDataAfterLogin(addEquippedGenes);

@@ -6,6 +6,7 @@
 #include "base/Screens.h"
 #include "base/power/BattlePowerGuideLayer.h"
 #include "base/rules/Progression.h"
+#include "commander/Screens.h"
 #include "commander/genes/GeneData.h"
 #include "shell/Awards.h"
 #include "shell/kit/Kit.h"
@@ -26,7 +27,7 @@ std::string vipPicture() {
 }
 
 void playerItemCallback() {
-    // TODO(commander): open HeroDetailLayer at z::kHud
+    openCommander(CommanderTab::Info, z::kHud);
 }
 
 }  // namespace

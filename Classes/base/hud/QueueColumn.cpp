@@ -6,6 +6,7 @@
 #include "base/Screens.h"
 #include "base/hud/FoldSwitch.h"
 #include "base/hud/QueueLabels.h"
+#include "commander/Screens.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
 #include "world/Screens.h"
@@ -47,8 +48,8 @@ struct QueueColumn::Entry {
 
 const QueueColumn::Entry QueueColumn::kEntries[] = {
     {"buildSeat", "addBuildingItem.png", isBuilt<CommandCenter>, nullptr, [] { offerBuildSeat(z::kHud); }},
-    // TODO(commander): open HeroDetailLayer on its buildings tab at z::kHud
-    {"buildingItem", "buildingItem.png", isBuilt<CommandCenter>, buildQueueLabel, [] {}},
+    {"buildingItem", "buildingItem.png", isBuilt<CommandCenter>, buildQueueLabel,
+     [] { openCommander(CommanderTab::Buildings, z::kHud); }},
     {"researchItem", "researchItem.png", isBuilt<Laboratory>, researchLabel, initModulationEffLayer<Laboratory>},
     {"createItem", "monsterCreate.png", isBuilt<BiologicalFactory>, breedingLabel,
      initModulationEffLayer<BiologicalFactory>},

@@ -6,6 +6,7 @@
 #include "base/Hero.h"
 #include "base/Screens.h"
 #include "base/hud/QueueLabels.h"
+#include "commander/Screens.h"
 #include "commander/genes/GeneData.h"
 #include "commander/skills/HeroSkillsData.h"
 #include "production/LabResearchData.h"
@@ -33,15 +34,14 @@ PowerAdvice paidWithGoods(std::string_view titleKey, float fraction, int code, s
 
 PowerAdvice commandLevel() {
     const Hero& hero = Hero::getInstance();
-    // TODO(commander): open HeroDetailLayer at z::kAlert
     return paidWithGoods("L_tsdj", ui::shareOf(hero.getCaptainLevel(), hero.getHeroLevel()), kCommandBook, "L_yytss",
-                         [] {});
+                         [] { openCommander(CommanderTab::Info, z::kAlert); });
 }
 
 PowerAdvice skills() {
     const float fraction = ui::shareOf(HeroSkillsData::getInstatnce().getCurrentSkillToMaxPercent(), 1);
-    // TODO(commander): open HeroDetailLayer on its skills tab at z::kAlert
-    return paidWithGoods("L_jndj", fraction, kHonourBadgeCode, "L_yykjzz", [] {});
+    return paidWithGoods("L_jndj", fraction, kHonourBadgeCode, "L_yykjzz",
+                         [] { openCommander(CommanderTab::Skills, z::kAlert); });
 }
 
 PowerAdvice research() {

@@ -7,6 +7,7 @@
 #include "base/Screens.h"
 #include "battle/fight/BattleLayer.h"
 #include "battle/rules/Campaign.h"
+#include "commander/Screens.h"
 #include "engine/skeleton/Skeleton.h"
 #include "production/MonsterCreateData.h"
 #include "shell/MusicManagement.h"
@@ -62,12 +63,12 @@ void openFactory() {
     openBuilding(chosen, BuildingView::Function, kBuildingZ);
 }
 
-void openCommander() {
-    // TODO(commander): open HeroDetailLayer at z::kAlert
+void openCommandLevel() {
+    openCommander(CommanderTab::Info, z::kAlert);
 }
 
 void openSkills() {
-    // TODO(commander): open HeroDetailLayer on jumpToPlayerSkillLayer() at z::kAlert
+    openCommander(CommanderTab::Skills, z::kAlert);
 }
 
 void openCure() {
@@ -86,7 +87,7 @@ struct Hint {
 constexpr std::array<Hint, 5> kHints{{
     {"L_yjkjzjsx", "L_yjkj", "secLVbotBn1.png", BuildingType::Laboratory, openLaboratory},
     {"L_jzgxhdsw", "L_jzsw", "secLVArmyBn01.png", BuildingType::BiologicalFactory, openFactory},
-    {"L_tigtl", "L_tgtl", "secLVbotBn1.png", {}, openCommander},
+    {"L_tigtl", "L_tgtl", "secLVbotBn1.png", {}, openCommandLevel},
     {"L_tgjn", "L_tsjn", "secLVbotBn1.png", {}, openSkills},
     {"L_xfsw", "L_zlbd", "secLVbotBn1.png", {}, openCure},
 }};

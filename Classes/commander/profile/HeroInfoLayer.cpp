@@ -74,7 +74,7 @@ HeroInfoLayer::HeroInfoLayer(Size size) : Layer(size) {
     updateCommandUI();
     updatePrestigeUI();
     showBattlePower(GeneralMethod::changeFloatToString(Hero::getInstance().getBattlePower()));
-    listen({DispatchMsgType::EnergyChanged}, [this] { updatePowerUI(); });
+    listen({DispatchMsgType::PowerChanged}, [this] { updatePowerUI(); });
     listen({DispatchMsgType::PrestigeChanged}, [this] { updatePrestigeUI(); });
 }
 

@@ -19,7 +19,8 @@ NodePtr HeroPrestigeLayer::createSpr(const PrestigeOffer& offer) {
     row->add(ui::label(tr(offer.nameKey) + tr("L_kjd", {{"num", offer.prestige}}),
                        font(20).colored(color::kGold).fitted(570)),
              at(0.145f, 0.68f, Anchor::Left));
-    row->add(ui::label(tr(offer.inGems ? "L_hfbs" : "L_hfgrt", {{"use", offer.cost}})), at(0.145f, 0.32f, Anchor::Left));
+    row->add(ui::label(tr(offer.inGems ? "L_hfbs" : "L_hfgrt", {{"use", offer.cost}})),
+             at(0.145f, 0.32f, Anchor::Left));
 
     auto& exchange = row->add(ui::button("secLVupBn.png", [this, offer] { prestigeUpgradeItemCallback(offer); }),
                               at(0.97f, 0.5f, Anchor::Right).named(fmt::format("exchange{}", offer.type)));

@@ -14,8 +14,7 @@ namespace {
 constexpr float kPageWidth = 460;
 
 NodePtr heading(std::string_view key) {
-    return ui::column(2, 0, ui::label(tr(key), font(20).colored(color::kCyan)),
-                      ui::line("buffBgLine.png", kPageWidth));
+    return ui::column(2, 0, ui::label(tr(key), font(20).colored(color::kCyan)), ui::line("buffBgLine.png", kPageWidth));
 }
 
 NodePtr entry(std::string_view key, std::string value, Color color) {
@@ -39,13 +38,12 @@ NodePtr createRankSpr(const MedalsConfig& rank) {
     header->add(ui::row(10, ui::picture(GeneralMethod::getHonorPic(rank.level), {46, 46}),
                         ui::label(Hero::getRankName(rank.level), font(22).colored(color::kGold).fitted(360))),
                 centered().named("rankPage"));
-    return ui::column(5, 0.5f, std::move(header), heading("L_dctj"),
-                      condition("L_sxjg", rank.needMedals, hero.getTotalMedals()),
-                      condition("L_sxdj", rank.needLevel, hero.getHeroLevel()),
-                      entry("L_rsxz", rank.totalLimit < 1 ? tr("L_wu") : std::to_string(rank.totalLimit), color::kWhite),
-                      heading("L_dcjl"), reward("W_dbsl_1", rank.armyNum),
-                      reward("L_jcgj", wholePercent(rank.proAtk), "%"), reward("L_jcxl", wholePercent(rank.proHp), "%"),
-                      reward("L_mrsw", rank.increasePre));
+    return ui::column(
+        5, 0.5f, std::move(header), heading("L_dctj"), condition("L_sxjg", rank.needMedals, hero.getTotalMedals()),
+        condition("L_sxdj", rank.needLevel, hero.getHeroLevel()),
+        entry("L_rsxz", rank.totalLimit < 1 ? tr("L_wu") : std::to_string(rank.totalLimit), color::kWhite),
+        heading("L_dcjl"), reward("W_dbsl_1", rank.armyNum), reward("L_jcgj", wholePercent(rank.proAtk), "%"),
+        reward("L_jcxl", wholePercent(rank.proHp), "%"), reward("L_mrsw", rank.increasePre));
 }
 
 }  // namespace

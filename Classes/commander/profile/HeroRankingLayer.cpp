@@ -30,8 +30,8 @@ NodePtr createRankingSpr(const RankingStruct& player, int rank) {
 HeroRankingLayer::HeroRankingLayer() : SideScreen("bg5.png", tr("L_zebhb")) {
     tabs().addTab(tr("L_zebhb"));
     tabs().select(0);
-    auto& headings = panel().add(ui::group({GeneralMethod::getSizeFromImage(kRowPicture).width, 36}),
-                                 inside(Anchor::Top, {0, 14}));
+    auto& headings =
+        panel().add(ui::group({GeneralMethod::getSizeFromImage(kRowPicture).width, 36}), inside(Anchor::Top, {0, 14}));
     ui::addColumns(headings, columns(tr("M_pm"), tr("M_mc"), tr("M_dj"), tr("L_zez")), font(20).colored(color::kCyan));
 
     if (Hero::getInstance().getFirstComeMetalRank()) {
