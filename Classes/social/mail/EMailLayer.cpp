@@ -36,6 +36,7 @@ void storeMail(int id, std::string content, const Reply& reply) {
 
 void storeReport(int id, std::string content, const Reply&) {
     mail().setReportHaveRead(id);
+    mail().setReportTitle(reportTitle(mail().getOneReportData(id)), id);
     mail().setReportContent(std::move(content), id);
 }
 
