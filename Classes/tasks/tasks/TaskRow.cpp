@@ -28,11 +28,12 @@ void TaskRow::addTexts() {
     auto lines = ui::column(isCard ? 6 : 2, 0);
     if (isCard) lines->push(ui::label(content_.title, titleFont(24).fitted(room)));
     lines->push(ui::label(content_.description, font(isCard ? 24 : 20).shadowed({1, -1}).fitted(room)));
-    lines->push(ui::label(content_.progress, font(17).colored(color::kSteel).fitted(room))).setName("progress");
+    progress_ = &lines->push(ui::label(content_.progress, font(17).fitted(room)));
     add(std::move(lines), rightOf(icon, 14));
 }
 
 void TaskRow::setStatus(DailyTaskStatus status) {
+    progress_->setTextColor(status == DailyTaskStatus::Complete ? color::kGreen : color::kSteel);
     removeChild("action");
     const Placement place = atPoint(kButtonCenter).named("action");
     if (status == DailyTaskStatus::Received) {
@@ -42,7 +43,7 @@ void TaskRow::setStatus(DailyTaskStatus status) {
     auto button = status == DailyTaskStatus::Complete ? ui::button("secLVsBn01.png", tr("L_lq"), content_.onReceive)
                                                       : ui::button("secLVsBn03.png", tr("L_qw"), content_.onJump);
     button->setSize(kButtonSize);
-    setGlow(add(std::move(button), place), status == DailyTaskStatus::Complete);
+    add(std::move(button), place);
 }
 
 }  // namespace game

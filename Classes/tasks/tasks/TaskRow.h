@@ -32,6 +32,7 @@ private:
     void addTexts();
 
     Content content_;
+    Label* progress_ = nullptr;
 };
 
 }  // namespace game
