@@ -6,6 +6,8 @@
 #include "commander/skills/HeroSkillsData.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
+#include "shell/rules/Goods.h"
+#include "tasks/Screens.h"
 
 namespace game {
 namespace {
@@ -108,7 +110,7 @@ void HeroSkillsLayer::resetRequestCompleted(const Reply& reply) {
 }
 
 void HeroSkillsLayer::buyItemCallback() {
-    // TODO(tasks): open ShowMaterialLayer in shop mode on its fourth tab at z::kScreen
+    openItemShop(z::kScreen, GoodsType::Other);
     if (auto* screen = ancestor<HeroDetailLayer>()) screen->close();
 }
 

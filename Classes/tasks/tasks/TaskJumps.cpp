@@ -9,6 +9,7 @@
 #include "base/rules/Construction.h"
 #include "base/rules/Progression.h"
 #include "battle/Screens.h"
+#include "commander/Screens.h"
 #include "production/MonsterCreateData.h"
 #include "shell/GameConfigData.h"
 #include "shell/kit/GlobalTipsSprite.h"
@@ -42,9 +43,7 @@ void jumpToLayer(const BuildingPtr& building) {
 void gotoPlayerTask(int typeB) {
     if (typeB == kRaidTask || typeB == kLevelTask) hud::jumpToWorldMapLayer();
     if (typeB == kStoryTask) openCurrentChapter();
-    if (typeB == kPrestigeTask || typeB == kMedalRankTask) {
-        // TODO(commander): open HeroDetailLayer at z::kAlert
-    }
+    if (typeB == kPrestigeTask || typeB == kMedalRankTask) openCommander(CommanderTab::Info, z::kAlert);
 }
 
 void gotoBreeding() {
@@ -113,7 +112,7 @@ void jumpToResearchLayer() {
 }
 
 void jumpToHeroBuildingLayer() {
-    // TODO(commander): open HeroDetailLayer on its buildings tab at z 11
+    openCommander(CommanderTab::Buildings, z::kBuilding + 1);
 }
 
 void jumpToGeneLayer() {
