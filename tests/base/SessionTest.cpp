@@ -45,7 +45,9 @@ protected:
         ASSERT_TRUE(AccountRoleOperate::resolve_role_completed_data(
             {{"result", "0"}, {"data", player.compose(Document::Role)}}));
         hero.initPersonalData(player.compose(Document::PersonalData));
-        GeneData::getInstance().initEquipedGeneData(player.compose(Document::DataAfterLogin)["gene"]);
+        const Json rest = player.compose(Document::DataAfterLogin);
+        hero.initHeroBuff(rest["buffValue"]);
+        GeneData::getInstance().initEquipedGeneData(rest["gene"]);
     }
 
     /// Everything in the record that an award can change.
