@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
-#include "sandbox/World.h"
+#include "sandbox/Player.h"
 
 namespace sandbox {
 namespace {
@@ -41,10 +41,17 @@ Json EventCalendar::toJson() const {
     });
 }
 
+ActivityState EventCalendar::stateOf(ActivityId id) const {
+    const auto event = states.find(id);
+    return event == states.end() ? ActivityState::Ended : event->second;
+}
+
+bool isRunning(Player& player, ActivityId id) {
+    return player.world().state<EventCalendar>().stateOf(id) == ActivityState::Running;
+}
+
 float speedUpBonus(World& world) {
-    const auto& states = world.state<EventCalendar>().states;
-    const auto event = states.find(ActivityId::SpeedUp);
-    return event != states.end() && event->second == ActivityState::Running ? kSpeedUpRate : 0;
+    return world.state<EventCalendar>().stateOf(ActivityId::SpeedUp) == ActivityState::Running ? kSpeedUpRate : 0;
 }
 
 Json EventProgress::toJson() const {

@@ -13,6 +13,7 @@
 #include "tasks/guide/NewbieGuideManager.h"
 #include "tasks/rules/LuckyDraw.h"
 #include "world/Screens.h"
+#include "events/Screens.h"
 
 namespace game::hud {
 namespace {
@@ -76,19 +77,16 @@ struct Entry {
 constexpr Entry kEntries[] = {
     {Boosts, "boosts", openBoosts},
 
-    // TODO(events): open the daily sign-in at z::kHud
-    {SignIn, "signIn", [] {}, signInWaits},
+    {SignIn, "signIn", openSignIn, signInWaits},
     {Tasks, "tasks", tasksTapped, taskRewardWaits},
-    // TODO(events): open the events centre at z::kHud
-    {Events, "events", [] {}, eventRewardWaits, blinkingGlow},
+    {Events, "events", openEventCentre, eventRewardWaits, blinkingGlow},
 
     {LuckyDraw, "luckyDraw", [] { openLuckyDraw(z::kHud); }, freeDrawWaits, sparklingGlow},
 
     // TODO(alliance): open UnionArmyLayer at z::kHud
     {Garrisons, "garrisons", [] {}},
 
-    // TODO(events): open ActFirstDoubleLayer at z::kHud
-    {FirstRecharge, "firstRecharge", [] {}},
+    {FirstRecharge, "firstRecharge", [] { openEvent(ActivityId::FirstRecharge, z::kHud); }},
     {AllianceReward, "allianceReward", openUnionAward},
     {Attacks, "attacks", [] { openIncomingAttacks(z::kHud); }},
 };

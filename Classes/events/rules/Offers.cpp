@@ -67,6 +67,18 @@ int explorePrice(ExploreKind kind) {
     return 0;
 }
 
+std::vector<ExplorePrize> readExplorePrizes(const engine::Json& record) {
+    std::vector<ExplorePrize> prizes;
+    for (const engine::Json& prize : record.items()) {
+        if (const auto members = prize.members(); !members.empty()) {
+            prizes.push_back({members.front().key, members.front().value.asInt()});
+        } else if (prize[0].isString()) {
+            prizes.push_back({prize[0].asString(), prize[1].asInt()});
+        }
+    }
+    return prizes;
+}
+
 AwardList AwardData::awards() const {
     AwardList all{{"Gold", gems}, {"Goods_4_3", badges}, {"Goods_4_4", books}, {"Goods_1_1", boosts}};
     std::erase_if(all, [](const auto& award) { return award.second == 0; });

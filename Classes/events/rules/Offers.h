@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "events/rules/Activity.h"
 #include "shell/rules/AwardKey.h"
 
@@ -79,6 +80,8 @@ inline constexpr int kExploreLevels = 4;
 
 /// In gems, unless it is the free one; 0 for an unknown kind.
 int explorePrice(ExploreKind kind);
+/// A reply's prizes, each of which comes as {key: amount} or as [key, amount]. Anything else is skipped.
+std::vector<ExplorePrize> readExplorePrizes(const engine::Json& record);
 
 // The level road
 

@@ -3,6 +3,7 @@
 #include "shell/kit/Layer.h"
 
 namespace engine {
+class Label;
 class ListView;
 }
 

@@ -7,6 +7,7 @@
 #include "net/ServerInfo.h"
 #include "net/account/SetNameLayer.h"
 #include "tasks/Screens.h"
+#include "events/Screens.h"
 
 namespace game {
 namespace {
@@ -16,9 +17,9 @@ void openFirstOffer() {
     if (!hero.getHaveSetName()) {
         present<SetNameLayer>(z::kScreen);
     } else if (!hero.getCompleteFirstPay()) {
-        // TODO(events): open ActFirstDoubleLayer at z::kScreen
+        openEvent(ActivityId::FirstRecharge, z::kScreen);
     } else if (!hero.getBuyGrowthPlan()) {
-        // TODO(events): open ActGrowupPlan at z::kScreen
+        openEvent(ActivityId::GrowthPlan, z::kScreen);
     } else if (hero.getLuckyDrawToday() == 0) {
         openLuckyDraw(z::kScreen);
     }
@@ -32,7 +33,7 @@ void enterGame() {
 
     const Hero& hero = Hero::getInstance();
     if (hero.getCouldGetReinforce()) {
-        // TODO(events): open ReinforceLayer::create(3) at z::kScreen
+        openReinforcements(ReinforceMode::Receive);
     } else if (!hero.isInGuide()) {
         // The player sees the base for a second before the offer slides in, and cannot act meanwhile.
         Screen& pause = present<Screen>(z::kScreen);

@@ -7,6 +7,7 @@
 #include "shell/GameConfigData.h"
 #include "shell/PlatformOperation.h"
 #include "shell/kit/Kit.h"
+#include "events/Screens.h"
 
 namespace game {
 namespace {
@@ -84,9 +85,7 @@ void SetNameLayer::modifyNameBack(const Reply& reply) {
 }
 
 void SetNameLayer::closeBtn() {
-    const auto offerGift = [] {
-        // TODO(events): open ReinforceLayer::create(1) at z::kScreen
-    };
+    const auto offerGift = [] { openReinforcements(ReinforceMode::NewGift); };
     run({act::moveBy(FullScreen::kSlideSeconds, -VisibleRect::MainLayerMove()), act::call(offerGift), act::remove()});
 }
 

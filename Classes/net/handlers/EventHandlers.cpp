@@ -4,6 +4,7 @@
 #include "base/Screens.h"
 #include "base/rules/Saturate.h"
 #include "events/ActivityData.h"
+#include "events/rules/Offers.h"
 #include "net/MsgDispatch.h"
 #include "net/handlers/Handlers.h"
 
@@ -87,22 +88,15 @@ void onExploreConfig(const Reply& reply) {
     events().initExploreConfigData(reply["config"]);
 }
 
-/// A prize comes as {key: amount} or as [key, amount].
-void recordExplorePrize(const Json& prize) {
-    if (const auto members = prize.members(); !members.empty()) {
-        events().increaseExploreRecord(members.front().key, members.front().value.asInt());
-    } else if (prize[0].isString()) {
-        events().increaseExploreRecord(prize[0].asString(), prize[1].asInt());
-    }
-}
-
 void onExplore(const Reply& reply) {
     if (isRefused(reply)) return;
     settleAwardAndSpend(reply);
     events().setNormalLevel(reply["normalLevel"].asInt());
     events().setExploreFree(reply["free"].asInt());
     events().setVipExploreTimes(reply["vipTimes"].asInt());
-    for (const Json& prize : reply["record"].items()) recordExplorePrize(prize);
+    for (const ExplorePrize& prize : readExplorePrizes(reply["record"])) {
+        events().increaseExploreRecord(prize.key, prize.number);
+    }
     refreshBadges();
 }
 

@@ -48,6 +48,7 @@ void onUpdateResource(const Reply& reply) {
 void onNextDayRegis(const Reply&) {
     Hero& hero = Hero::getInstance();
     hero.updateGapDays(saturatingAdd(hero.getRegisData().gapDays, 1));
+    hero.getRegisData().price = 0;  // It was the price of yesterday's gap.
     MsgDispatch::getInstance().insertMsg(DispatchMsgType::NewSignInDay);
 }
 
