@@ -113,7 +113,8 @@ void closeRanking(Player& player, ActivityId id) {
 void installRankings(Registry& registry) {
     registry.on(SocketRequestType::GetActRankData, getActRankData);
     for (const Contest& contest : kContests) {
-        registry.on(contest.claim, [&contest](Player& player, const Json&) { return receiveRankAward(player, contest); });
+        registry.on(contest.claim,
+                    [&contest](Player& player, const Json&) { return receiveRankAward(player, contest); });
     }
 }
 

@@ -133,6 +133,8 @@ Problem logIn(Context& context) {
     context.hand.press(*start);
     const auto hudIsUp = [] { return Screen().find(Target::named("hud")).has_value(); };
     if (!context.stage.waitUntil(hudIsUp, kLoginPatience)) return "the #hud did not appear";
+    // An offer opens only when the pause after the login is over.
+    context.stage.waitUntil([] { return !Screen().find(Target::named("waitingView")); }, kPopupDelay);
     return closePopups(context);
 }
 

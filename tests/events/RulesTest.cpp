@@ -25,8 +25,8 @@ TEST(SignIn, TheCalendarAndThePriceFollowTheStreak) {
         const char* days;
         int price;
     } cases[] = {
-        {{0, 1}, "BT...", 0},  {{2, 0}, "SST..", 0},   {{2, 1}, "SSBT.", 0}, {{2, 3}, "SS..B", 38},
-        {{3, 4}, "SSS.B", 118}, {{9, 1}, "SSSSB", 0},   {{3, 5}, "BTS..", 0}, {{kHuge, 2}, "SSSSB", 8},
+        {{0, 1}, "BT...", 0},   {{2, 0}, "SST..", 0}, {{2, 1}, "SSBT.", 0}, {{2, 3}, "SS..B", 38},
+        {{3, 4}, "SSS.B", 118}, {{9, 1}, "SSSSB", 0}, {{3, 5}, "BTS..", 0}, {{kHuge, 2}, "SSSSB", 8},
     };
     for (const auto& [streak, days, price] : cases) {
         EXPECT_EQ(calendar(streak), days) << streak.day << " " << streak.gap;

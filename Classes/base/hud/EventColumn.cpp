@@ -6,6 +6,7 @@
 #include "base/Hero.h"
 #include "base/Screens.h"
 #include "events/ActivityData.h"
+#include "events/Screens.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
 #include "tasks/Screens.h"
@@ -13,7 +14,6 @@
 #include "tasks/guide/NewbieGuideManager.h"
 #include "tasks/rules/LuckyDraw.h"
 #include "world/Screens.h"
-#include "events/Screens.h"
 
 namespace game::hud {
 namespace {

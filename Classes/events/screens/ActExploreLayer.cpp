@@ -100,7 +100,7 @@ void ActExploreLayer::addOffer(ExploreKind kind, std::string_view captionKey, fl
         tag.push(ui::label("VIP", font(22).colored(color::kOrange)));
         tag.push(ui::label(fmt::format("({}/{})", model().getVipExploreTimes(), hero.getVipLevel()), font(22)));
     } else {
-        page_.add(ui::picture("LD.png"), below(tag));
+        page_.add(ui::picture("LD.png"), atPoint(tag.x(), tag.box().bottom()));
     }
 }
 

@@ -20,7 +20,7 @@ constexpr Gift kGifts[] = {
 };
 
 void addGift(Node& box, int index, NodePtr icon, std::string caption) {
-    const Placement place = at(index % 2 == 0 ? 0.3f : 0.7f, index < 2 ? 0.975f : 0.5f, Anchor::Top);
+    const Placement place = at(index % 2 == 0 ? 0.3f : 0.7f, index < 2 ? 0.95f : 0.49f, Anchor::Top);
     const Node& picture = box.add(std::move(icon), place.scaled(0.92f));
     box.add(ui::label(std::move(caption), font(17).colored(color::kPaleYellow).fitted(0.38f * box.width())),
             below(picture, 2));
@@ -33,7 +33,7 @@ ActFirstDoubleLayer::ActFirstDoubleLayer() : EventScreen(ActivityId::FirstRechar
     list.append(section("L_hdsj", {{period()}}, 19));
     list.append(section("L_hdxq", {{tr("L_czTips_1")}}, 19));
 
-    Node& gifts = list.append(box(210));
+    Node& gifts = list.append(box(232));
     addGift(gifts, 0, ui::icon("Task_3_2.png"), tr("L_sbjb"));
     int index = 1;
     for (const Gift& gift : kGifts) {

@@ -2,12 +2,12 @@
 
 #include "base/Hero.h"
 #include "base/Screens.h"
+#include "events/Screens.h"
 #include "host/Analytics.h"
 #include "host/CrashReporter.h"
 #include "net/ServerInfo.h"
 #include "net/account/SetNameLayer.h"
 #include "tasks/Screens.h"
-#include "events/Screens.h"
 
 namespace game {
 namespace {

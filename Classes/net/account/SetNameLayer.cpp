@@ -2,12 +2,12 @@
 
 #include "base/Hero.h"
 #include "base/Screens.h"
+#include "events/Screens.h"
 #include "net/account/AccountForms.h"
 #include "net/account/EnterGame.h"
 #include "shell/GameConfigData.h"
 #include "shell/PlatformOperation.h"
 #include "shell/kit/Kit.h"
-#include "events/Screens.h"
 
 namespace game {
 namespace {
