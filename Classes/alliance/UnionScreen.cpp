@@ -6,8 +6,12 @@
 namespace game {
 namespace {
 
-constexpr ui::TabStyle kHeaderTabs{
-    .off = "hdbn02.png", .on = "hdbn01.png", .fontSize = 22, .gap = 13, .offColor = color::kBeige, .onColor = color::kWhite};
+constexpr ui::TabStyle kHeaderTabs{.off = "hdbn02.png",
+                                   .on = "hdbn01.png",
+                                   .fontSize = 22,
+                                   .gap = 13,
+                                   .offColor = color::kBeige,
+                                   .onColor = color::kWhite};
 
 }  // namespace
 
@@ -22,8 +26,8 @@ ui::Tabs& UnionScreen::addTabs() {
 }
 
 std::unique_ptr<ui::Button> helpButton(std::string_view textKey, Color color) {
-    auto button =
-        ui::button("msg.png", [text = tr(textKey), color] { present(DetailedMsgLayer::create(text, color), z::kAlert); });
+    auto button = ui::button(
+        "msg.png", [text = tr(textKey), color] { present(DetailedMsgLayer::create(text, color), z::kAlert); });
     button->setName("help");
     return button;
 }

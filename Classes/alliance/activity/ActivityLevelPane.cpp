@@ -63,8 +63,9 @@ Action getItemAnimate(float dx) {
 
 /// The arrow drifts inside a touch area that stands still.
 void addPageArrow(Node& strip, PagedScrollView& pager, int direction) {
-    auto& button = strip.add(ui::touchArea({56, strip.height()}, [&pager, direction] { pager.scrollPageView(direction); }),
-                             inside(direction < 0 ? Anchor::Left : Anchor::Right).named(direction < 0 ? "previous" : "next"));
+    auto& button =
+        strip.add(ui::touchArea({56, strip.height()}, [&pager, direction] { pager.scrollPageView(direction); }),
+                  inside(direction < 0 ? Anchor::Left : Anchor::Right).named(direction < 0 ? "previous" : "next"));
     auto& arrow = button.add(ui::picture("JR.png"), centered().offset(-10.f * direction, 0));
     if (direction < 0) arrow.setRotation(180);
     arrow.run(getItemAnimate(20.f * direction));
@@ -85,7 +86,8 @@ NodePtr initWelfareDetailUI(int level, Label& title) {
 NodePtr createActGetSpr(const ActivitySource& source, const UnionStruct& alliance) {
     const int number = static_cast<int>(source.deed);
     auto deed = ui::frame("KK.png", {kWidth - 156, 1.975_own});
-    auto& icon = deed->add(ui::icon(fmt::format("getActive_{}.png", number)), atPoint(46, deed->height() / 2).scaled(0.85f));
+    auto& icon =
+        deed->add(ui::icon(fmt::format("getActive_{}.png", number)), atPoint(46, deed->height() / 2).scaled(0.85f));
     const TextStyle style = font(18).fitted(deed->width() - 110);
     deed->add(ui::column(6, 0, ui::label(tr(kSourceTitles[number - 1]), style),
                          ui::label(tr("L_hydj", {{"num", source.points}}), style.colored(color::kGreen))),

@@ -34,7 +34,8 @@ bool addAmounts(Node& frame, float height, std::string_view headingKey, const Un
         frame.add(std::move(entry), atPoint(first + step, Anchor::Left));
         ++shown;
     }
-    if (shown == 0) frame.add(ui::label(tr("L_swlq"), font(26).colored(color::kPaleYellow)), atPoint(first, Anchor::Left));
+    if (shown == 0)
+        frame.add(ui::label(tr("L_swlq"), font(26).colored(color::kPaleYellow)), atPoint(first, Anchor::Left));
     return shown > 0;
 }
 

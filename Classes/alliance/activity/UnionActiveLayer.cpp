@@ -79,7 +79,8 @@ Node& UnionActiveLayer::initActAwardUI() {
     Node& pane = panel().add(ui::group(panel().size()));
     const Placement body = inside(Anchor::Bottom, {0, 22});
     auto& tabs = pane.add(ui::tabs(kWelfareTabs), atPoint(32, 22 + kBody.height, Anchor::BottomLeft));
-    tabs.addPane(tr("L_ujl"), [=, &pane]() -> Node& { return pane.add(std::make_unique<SharedResourcesPane>(kBody), body); });
+    tabs.addPane(tr("L_ujl"),
+                 [=, &pane]() -> Node& { return pane.add(std::make_unique<SharedResourcesPane>(kBody), body); });
     tabs.addPane(tr("M_phb"), [=, &pane]() -> Node& { return pane.add(initActRankUI(kBody), body); });
     tabs.select(0);
     return pane;

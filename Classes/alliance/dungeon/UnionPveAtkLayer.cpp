@@ -49,9 +49,10 @@ NodePtr skillFigure(int picture, int value) {
 NodePtr createMonsterSpr(const MonsterStruct& configured, int standing, std::pair<int, int> figures) {
     auto box = ui::frame("KK.png", {kWidth / 2 - 6, 2.6_own});
     const bool empty = configured.type == 0;
-    auto& icon = box->add(empty ? ui::icon("armyUnknown.png")
-                                : GeneralMethod::getAwardWithIcon(fmt::format("Monster_{}_{}", configured.type, configured.level)),
-                          inside(Anchor::Left, {12, 0}));
+    auto& icon = box->add(
+        empty ? ui::icon("armyUnknown.png")
+              : GeneralMethod::getAwardWithIcon(fmt::format("Monster_{}_{}", configured.type, configured.level)),
+        inside(Anchor::Left, {12, 0}));
     if (empty) return box;
 
     auto& strip = box->add(ui::frame("kj2.png", {box->width() - icon.box().right() - 16, 34}), rightOf(icon, 8, 1));
@@ -75,7 +76,8 @@ NodePtr enemyGrid(int chapter, int level) {
     constexpr Size kCell{kWidth / 2, 113};
     NodePtr grid = ui::group({kWidth, 3 * kCell.height});
     for (int slot = 0; slot < kArmySlots; ++slot)
-        grid->add(createMonsterSpr(config.monsters[slot], standing[slot].count, config.pairs[slot]), armySlotCell(slot, kCell));
+        grid->add(createMonsterSpr(config.monsters[slot], standing[slot].count, config.pairs[slot]),
+                  armySlotCell(slot, kCell));
     return grid;
 }
 
@@ -100,8 +102,8 @@ UnionPveAtkLayer::UnionPveAtkLayer(int chapter, int level)
 }
 
 void UnionPveAtkLayer::initScrollView(const Node& separator) {
-    auto& list =
-        panel().add(ui::list({separator.width(), 0.87f * panel().height() - separator.box().top()}, 6), above(separator));
+    auto& list = panel().add(ui::list({separator.width(), 0.87f * panel().height() - separator.box().top()}, 6),
+                             above(separator));
     list.append(heading("L_djsy"));
     list.append(createPropsSpr(itemA_));
     list.append(createPropsSpr(itemB_));
@@ -123,7 +125,8 @@ NodePtr UnionPveAtkLayer::createPropsSpr(Item& item) {
     const float room = item.toggle->box().left() - icon.box().right() - 36;
     auto& name = row->add(ui::label(GeneralMethod::getAwardName(key), font(20).colored(color::kGold).fitted(room)),
                           rightOf(icon, 24, 1).offset(0, -4));
-    row->add(ui::label(GeneralMethod::getAwardDescribe(key), font(18).wrapped(room).fitted(room, 70)), below(name, 6, 0));
+    row->add(ui::label(GeneralMethod::getAwardDescribe(key), font(18).wrapped(room).fitted(room, 70)),
+             below(name, 6, 0));
     return row;
 }
 

@@ -26,11 +26,13 @@ void openUnionDungeon(int zOrder) {
 }
 
 UnionPveLayer::UnionPveLayer() : UnionScreen("L_lmfb") {
-    auto& caption = panel().add(ui::label(tr("L_jrgjcs"), font(24).colored(color::kCyan)), at(0.045f, 0.865f, Anchor::TopLeft));
+    auto& caption =
+        panel().add(ui::label(tr("L_jrgjcs"), font(24).colored(color::kCyan)), at(0.045f, 0.865f, Anchor::TopLeft));
     times_ = &panel().add(ui::label("", font(24)), rightOf(caption, 6).named("timesLabel"));
     auto& tip = panel().add(ui::label(tr("L_fbts"), font(20).fitted(0.84f * panel().width())), below(caption, 2, 0));
     panel().add(helpButton("L_UnionPve_Des"), at(0.95f, 0.865f, Anchor::Top).scaled(0.9f));
-    list_ = &panel().add(ui::list({0.93f * panel().width(), tip.box().bottom() - 30}, 4), inside(Anchor::Bottom, {0, 22}));
+    list_ =
+        &panel().add(ui::list({0.93f * panel().width(), tip.box().bottom() - 30}, 4), inside(Anchor::Bottom, {0, 22}));
 
     updatePersonalAtkTimes();
     initScrollViewCell();
@@ -56,8 +58,9 @@ NodePtr UnionPveLayer::createSectionSpr(int chapter) {
     const bool locked = chapter > 1 && model.getPveStruct(chapter, 1).isLocked();
     auto row = ui::frame("KK.png", {list_->width(), 2.8_own});
     auto& plate = row->add(chapterPlate(chapter, locked), inside(Anchor::Left, {8, 0}));
-    auto& view = row->add(ui::button("secLVbotBn2.png", tr("L_chakan"), [this, chapter] { checkItemCallback(chapter); }),
-                          at(0.98f, 0.5f, Anchor::Right).scaled(0.85f).named(fmt::format("chapter{}", chapter)));
+    auto& view =
+        row->add(ui::button("secLVbotBn2.png", tr("L_chakan"), [this, chapter] { checkItemCallback(chapter); }),
+                 at(0.98f, 0.5f, Anchor::Right).scaled(0.85f).named(fmt::format("chapter{}", chapter)));
     view.setEnabled(!locked);
 
     const TextStyle style = font(20).fitted(view.box().left() - plate.box().right() - 36);

@@ -24,7 +24,8 @@ NodePtr enemyBar(int chapter, int level) {
     double configured = 0;
     for (const MonsterStruct& slot : config.monsters) configured += slot.count;
     auto bar = ui::fillBar("lmfbxc.png", "lmfbx.png");
-    bar->setShare(std::floor(100 * ui::shareOf(UnionData::getInstance().getRemainMonster(chapter, level), configured)) / 100);
+    bar->setShare(std::floor(100 * ui::shareOf(UnionData::getInstance().getRemainMonster(chapter, level), configured)) /
+                  100);
     bar->add(ui::picture("xx.png"), at(0, 0.5f));
     return bar;
 }
@@ -49,9 +50,10 @@ void UnionPveSectionLayer::updateMap() {
 NodePtr UnionPveSectionLayer::createPveSpr(int level) {
     const UnionPveStruct stage = UnionData::getInstance().getPveStruct(chapter_, level);
     auto base = ui::picture("lmfbsd.png");
-    const std::string caption =
-        stage.passed ? tr("L_jxx", {{"num", unionPveStageNumber(chapter_, level)}}) : unionPveStageName(chapter_, level);
-    base->add(ui::label(caption, font(18).outlined(2).fitted(base->width() - 16)), at(0.5f, stage.passed ? 0.5f : 0.68f));
+    const std::string caption = stage.passed ? tr("L_jxx", {{"num", unionPveStageNumber(chapter_, level)}})
+                                             : unionPveStageName(chapter_, level);
+    base->add(ui::label(caption, font(18).outlined(2).fitted(base->width() - 16)),
+              at(0.5f, stage.passed ? 0.5f : 0.68f));
     if (!stage.passed) base->add(enemyBar(chapter_, level), at(0.53f, 0.3f));
 
     auto& button = base->add(stageButton(level, stage),

@@ -13,7 +13,8 @@ namespace {
 NodePtr armySlot(const MonsterStruct& slot, float width) {
     const bool empty = slot.type == 0 && slot.level == 0;
     const std::string name = empty ? "" : MonsterCreateData::getMonsterName(slot.type, slot.level);
-    return ui::column(4, 0.5f, ui::icon(empty ? "armyUnknown.png" : MonsterCreateData::getMonsterPicName(slot.type, slot.level)),
+    return ui::column(4, 0.5f,
+                      ui::icon(empty ? "armyUnknown.png" : MonsterCreateData::getMonsterPicName(slot.type, slot.level)),
                       ui::label(fmt::format("{}({})", name, std::max(slot.count, 0)), font(20).fitted(width)));
 }
 
@@ -21,7 +22,8 @@ NodePtr armyGrid(std::vector<MonsterStruct> army, float width) {
     const Size cell{width / 2, 118};
     army.resize(kArmySlots);
     NodePtr grid = ui::group({width, 3 * cell.height});
-    for (int slot = 0; slot < kArmySlots; ++slot) grid->add(armySlot(army[slot], cell.width - 20), armySlotCell(slot, cell));
+    for (int slot = 0; slot < kArmySlots; ++slot)
+        grid->add(armySlot(army[slot], cell.width - 20), armySlotCell(slot, cell));
     return grid;
 }
 
@@ -40,7 +42,8 @@ UnionArmyDetailLayer::UnionArmyDetailLayer(const UnionGarrisionStruct& garrison)
     : Popup({.title = tr("L_bdxq"), .picture = "secLVchaArmyBgN.png", .size = {0.716_own, 1.8_own}, .dim = 150}),
       id_(garrison.id) {
     setName("garrisonDetail");
-    auto& list = panel().add(ui::list({0.933f * panel().width(), 0.8f * panel().height()}, 10), at(0.5f, 0.04f, Anchor::Bottom));
+    auto& list =
+        panel().add(ui::list({0.933f * panel().width(), 0.8f * panel().height()}, 10), at(0.5f, 0.04f, Anchor::Bottom));
     const TextStyle lineStyle = font(22).wrapped(0.9f * list.width());
     list.append(ui::label(tr("L_bdzt") + " " + tr("L_uzj"), lineStyle));
     time_ = &list.append(ui::label("", lineStyle));

@@ -43,7 +43,8 @@ UnionArmyLayer::UnionArmyLayer() : Popup({.picture = "secLVchaArmyBgN.png", .siz
     panel().setTitle(tr("L_yjbd"), titleFont().colored(color::kGold));
     count_ = &panel().add(ui::label("", font(20).fitted(0.75f * panel().width())), at(0.05f, 0.76f, Anchor::Left));
     panel().add(helpButton("L_UnionDefend_des", color::kPaleYellow), at(0.93f, 0.76f).scaled(0.7f));
-    list_ = &panel().add(ui::list({0.92f * panel().width(), 0.64f * panel().height()}, 10), at(0.5f, 0.05f, Anchor::Bottom));
+    list_ = &panel().add(ui::list({0.92f * panel().width(), 0.64f * panel().height()}, 10),
+                         at(0.5f, 0.05f, Anchor::Bottom));
     updateScrollView();
 }
 
@@ -74,7 +75,8 @@ NodePtr UnionArmyLayer::createSpr(const UnionGarrisionStruct& garrison) {
 
     const float room = detail.box().left() - icon.box().right() - 24;
     const Color color = garrison.operateFlag && garrison.secondsAway() == 0 ? color::kCyan : color::kWhite;
-    auto& name = row->add(ui::label(garrison.name, font(24).colored(color).fitted(room)), rightOf(icon, 12, 1).offset(0, -4));
+    auto& name =
+        row->add(ui::label(garrison.name, font(24).colored(color).fitted(room)), rightOf(icon, 12, 1).offset(0, -4));
     auto& status = row->add(ui::label(statusText(garrison), font(20).colored(color).fitted(room)), below(name, 8, 0));
     statuses_.push_back({garrison.id, &status});
     return row;

@@ -32,7 +32,9 @@ UnionDefendLayer::UnionDefendLayer()
 
     Placement row = at(0.12f, 0.58f, Anchor::Left);
     for (const Option& option : kOptions) {
-        box.add(options_.option(static_cast<int>(option.value), tr(option.textKey), font(20).wrapped(0.73f * box.width())), row);
+        box.add(
+            options_.option(static_cast<int>(option.value), tr(option.textKey), font(20).wrapped(0.73f * box.width())),
+            row);
         row = row.offset(0, -66);
     }
 }

@@ -32,7 +32,8 @@ void initRewardUI(Node& box, const UnionDonation& donation) {
     box.add(ui::line("buffBgLine.png", 0.96f * box.width()), at(0.5f, 0.56f));
     box.add(ui::label(tr("L_jangli"), font(20).colored(color::kCyan)), at(0.04f, 0.45f, Anchor::Left));
     for (const Gain& gain : kGains) {
-        box.add(ui::label(tr(gain.textKey) + std::to_string(donation.*gain.amount), font(20).fitted(gain.width * box.width())),
+        box.add(ui::label(tr(gain.textKey) + std::to_string(donation.*gain.amount),
+                          font(20).fitted(gain.width * box.width())),
                 at(gain.place.x, gain.place.y, Anchor::Left));
     }
 }
@@ -84,7 +85,8 @@ void UnionDonateDetailLayer::donateItemCallback(bool withGems) {
         confirm(tr("L_vipjx"), [] { openGemsShop(); });
         return;
     }
-    request(SocketRequestType::UnionContribution, {{"tecType", techType_}, {"useType", resource_}, {"goldReplace", withGems}},
+    request(SocketRequestType::UnionContribution,
+            {{"tecType", techType_}, {"useType", resource_}, {"goldReplace", withGems}},
             &UnionDonateDetailLayer::donateSocketRequested);
 }
 

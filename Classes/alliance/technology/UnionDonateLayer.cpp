@@ -23,11 +23,11 @@ constexpr float kColumnWidth = 0.145f;
 
 UnionDonateLayer::UnionDonateLayer(int techType, Size size) : Layer(size), techType_(techType) {
     const float textWidth = 0.85f * width();
-    auto& description =
-        add(ui::label(tr(fmt::format("L_unionTech_des_{}", techType)),
-                      font(18).wrapped(textWidth).fitted(textWidth, kDescriptionHeight - 6)),
-            at(1, 1, Anchor::Right).offset(0, -kDescriptionHeight / 2));
-    add(ui::label(tr("L_ukjsm"), font(18).colored(color::kCyan).fitted(width() - textWidth - 16)), leftOf(description, 10));
+    auto& description = add(ui::label(tr(fmt::format("L_unionTech_des_{}", techType)),
+                                      font(18).wrapped(textWidth).fitted(textWidth, kDescriptionHeight - 6)),
+                            at(1, 1, Anchor::Right).offset(0, -kDescriptionHeight / 2));
+    add(ui::label(tr("L_ukjsm"), font(18).colored(color::kCyan).fitted(width() - textWidth - 16)),
+        leftOf(description, 10));
     initDonateUi(height() - kDescriptionHeight - 3);
     listen({DispatchMsgType::UnionTechChanged}, [this] { updateUI(); });
 }
@@ -68,8 +68,9 @@ NodePtr UnionDonateLayer::createResDonateSpr(ResourceType resource, Size size) {
     ui::addColumns(*row, {{changeFloatToString(next.cost), kCostColumn},
                           {fmt::format("+{}", next.techExp), kExpColumn},
                           {fmt::format("+{}", next.contribution), kContributionColumn}});
-    row->add(ui::row(4, ui::picture(stock >= next.cost ? "DONE.png" : "failed.png"), ui::label(changeFloatToString(stock))),
-             at(kStockColumn - 0.06f, 0.5f, Anchor::Left));
+    row->add(
+        ui::row(4, ui::picture(stock >= next.cost ? "DONE.png" : "failed.png"), ui::label(changeFloatToString(stock))),
+        at(kStockColumn - 0.06f, 0.5f, Anchor::Left));
     row->add(ui::button("secLVsBn01.png", tr("L_jx"), [this, resource] { donateItemCallback(resource); }),
              at(kButtonColumn, 0.5f).scaled(0.75f).named(fmt::format("donate{}", static_cast<int>(resource))))
         .setEnabled(model.isTechUnlocked(techType_) && model.getTechLevel(techType_) < kMaxUnionLevel);

@@ -22,10 +22,12 @@ void openUnionTechnologies(int zOrder) {
 }
 
 UnionTechLayer::UnionTechLayer() : UnionScreen("L_lmkj") {
-    auto& list = panel().add(std::make_unique<ui::UnfoldingList>(Size{0.94f * panel().width(), 0.82f * panel().height()}),
-                             at(0.5f, 0.04f, Anchor::Bottom));
+    auto& list =
+        panel().add(std::make_unique<ui::UnfoldingList>(Size{0.94f * panel().width(), 0.82f * panel().height()}),
+                    at(0.5f, 0.04f, Anchor::Bottom));
     for (int type = kUnionLevelTech; type <= kUnionFundTech; ++type) {
-        initListViewItem(list.addRow([type](Size size) { return std::make_unique<UnionDonateLayer>(type, size); }), type);
+        initListViewItem(list.addRow([type](Size size) { return std::make_unique<UnionDonateLayer>(type, size); }),
+                         type);
     }
     updateUI();
     listen({DispatchMsgType::UnionTechChanged}, [this] { updateUI(); });
