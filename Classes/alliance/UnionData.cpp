@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "alliance/rules/UnionDungeon.h"
+#include "alliance/Screens.h"
 #include "alliance/UnionTexts.h"
 #include "base/Hero.h"
 #include "base/rules/Saturate.h"
@@ -131,6 +133,16 @@ int UnionData::getUnionTecLevel(int type) const {
     return tech != technologies_.end() ? tech->level : 0;
 }
 
+int UnionData::getTechLevel(int type) const {
+    return type == kUnionLevelTech ? own_.level : getUnionTecLevel(type);
+}
+
+int UnionData::getTechExp(int type) const {
+    if (type == kUnionLevelTech) return own_.levelExp;
+    const auto tech = std::ranges::find(technologies_, type, &UnionTechStruct::type);
+    return tech != technologies_.end() ? tech->exp : 0;
+}
+
 void UnionData::increaseUnionTecExp(int type, int exp) {
     if (!techHasLevels(type)) return;
     if (type == kUnionLevelTech) {
@@ -145,7 +157,6 @@ void UnionData::increaseUnionTecExp(int type, int exp) {
     } else {
         technologies_.push_back({type, 0, exp});
     }
-    // TODO(alliance): UnionTechLayer::updateUI(type), when the screen is open
 }
 
 int UnionData::getConWith(ResourceType resource) const {
@@ -158,6 +169,11 @@ void UnionData::countDonation(int resourceCode) {
         donations_[*resource] = saturatingAdd(getConWith(*resource), 1);
 }
 
+int UnionData::getAttackPveLimit() const {
+    const int vipLevel = Hero::getInstance().getVipLevel();
+    return unionPveDailyAttacks(GameConfigData::getInstance().getFixedLevelVipData(vipLevel).unionPveTimes);
+}
+
 void UnionData::updateUnionShareResource(const Json& received) {
     for (const auto& [code, amount] : received.members()) {
         const auto resource = toResourceType(myConvert<int>(code));
@@ -165,7 +181,7 @@ void UnionData::updateUnionShareResource(const Json& received) {
         shareToReceive_[*resource] = saturatingSubtract(shareToReceive_[*resource], amount.asInt());
         receivedToday_[*resource] = saturatingAdd(receivedToday_[*resource], amount.asInt());
     }
-    // TODO(alliance): UnionActiveLayer::updateRecordUI(), when the screen is open
+    refreshSharedResources();
 }
 
 void UnionData::initUnionNormalShopData(const Json& boughtRows) {

@@ -45,6 +45,10 @@ public:
     const std::vector<UnionTechStruct>& getTotalUnionTechData() const { return technologies_; }
     /// 0 for a technology that has had no donation.
     int getUnionTecLevel(int type) const;
+    /// These two also know the first technology, which is the alliance's own level.
+    int getTechLevel(int type) const;
+    int getTechExp(int type) const;
+    bool isTechUnlocked(int type) const { return own_.level >= getTechLimitLevel(type); }
     void increaseUnionTecExp(int type, int exp);
 
     // The player's own counters.
@@ -53,6 +57,7 @@ public:
     /// Counts one more; a code that names no resource is ignored.
     void countDonation(int resourceCode);
     int getAttackPveTimes() const { return attackPveTimes_; }
+    int getAttackPveLimit() const;
     void setAttackPveTimes(int times) { attackPveTimes_ = times; }
     int getRecGarrisionState() const { return recGarrisionState_; }
     void setRecGarrisionState(int state) { recGarrisionState_ = state; }

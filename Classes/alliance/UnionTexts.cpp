@@ -49,6 +49,11 @@ std::string getDutyName(UnionDuty duty) {
     return "";
 }
 
+std::string_view dutyPicture(UnionDuty duty) {
+    if (duty == UnionDuty::Leader) return "leader.png";
+    return duty == UnionDuty::DeputyLeader ? "deputyLeader.png" : "member.png";
+}
+
 std::string getLoginInTimeString(int minutes) {
     const int days = offlineDays(minutes);
     return days > 1 ? tr("L_tn", {{"days", days}}) : tr("L_xsn", {{"hours", offlineHours(minutes)}});
@@ -67,6 +72,11 @@ std::string getUnionEventContent(int eventType, std::string_view content) {
         const std::string placeholder{'[', static_cast<char>('A' + i), ']'};
         text = GeneralMethod::CSreplace(std::move(text), placeholder, arguments[i], 1);
     }
+    return text;
+}
+
+std::string fillNumbers(std::string text, std::initializer_list<int> numbers) {
+    for (const int number : numbers) text = GeneralMethod::CSreplace(std::move(text), "%d", std::to_string(number), 1);
     return text;
 }
 

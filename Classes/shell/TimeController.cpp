@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "alliance/Screens.h"
 #include "base/Hero.h"
 #include "base/Screens.h"
 #include "engine/core/Scheduler.h"
@@ -300,7 +301,7 @@ int TimeController::getMinTimeInBeAttack() const {
 
 void TimeController::insertGetUnionGarrisionData(const UnionGarrisionStruct& garrison) {
     garrisons_.push_back(garrison);
-    // TODO(alliance): UnionArmyLayer::updateScrollView()
+    refreshGarrisons();
 }
 
 UnionGarrisionStruct TimeController::getUnionGarrisionData(int id) const {
@@ -309,17 +310,17 @@ UnionGarrisionStruct TimeController::getUnionGarrisionData(int id) const {
 
 void TimeController::deleteUnioinGarrisionData(int id) {
     eraseBy(garrisons_, &UnionGarrisionStruct::id, id);
-    // TODO(alliance): UnionArmyLayer::updateScrollView()
+    refreshGarrisons();
 }
 
 void TimeController::operateUnionGarrision(int id, int operate) {
     for (auto& garrison : garrisons_) garrison.operateFlag = operate == kChooseDefender && garrison.id == id;
-    // TODO(alliance): UnionArmyLayer::updateScrollView()
+    refreshGarrisons();
 }
 
 void TimeController::updateGarrisionTime(int id) {
     if (auto* garrison = find(garrisons_, &UnionGarrisionStruct::id, id)) garrison->remainTime = 0;
-    // TODO(alliance): UnionArmyLayer::updateTime()
+    refreshGarrisonTimes();
 }
 
 void TimeController::udpateGarrisionState(int id, int state) {

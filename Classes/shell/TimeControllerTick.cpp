@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/Hero.h"
+#include "alliance/Screens.h"
 #include "base/Screens.h"
 #include "commander/Screens.h"
 #include "net/SocketChat.h"
@@ -150,14 +151,13 @@ void TimeController::tickResearch() {
 void TimeController::tickMarches() {
     spendOnEach(marches_, 1);
     completeEach(marches_, [](const auto& march) { return march.state == MarchState::Returning && hasRunOut(march); });
-    // TODO(alliance): UnionArmyLayer::updateTime()
 }
 
 void TimeController::tickGarrisons() {
     for (auto& garrison : garrisons_) {
         if (garrison.state == UnionGarrisionStruct::OnTheWay) spendTime(garrison, 1);
     }
-    // TODO(alliance): UnionArmyLayer::updateTime() and UnionArmyDetailLayer::updateTime()
+    refreshGarrisonTimes();
 }
 
 void TimeController::tickGains() {

@@ -71,10 +71,11 @@ int Alliance::deputyCount() const {
     return static_cast<int>(std::ranges::count(members, UnionDuty::DeputyLeader, &Member::duty));
 }
 
-void Alliance::announce(UnionPushType type, Json push) {
+void Alliance::announce(UnionPushType type, Json push, Timing timing) {
     push.set("type", type);
+    const auto send = timing == Timing::BeforeReply ? &Player::pushBeforeReply : &Player::push;
     for (const Member& member : members) {
-        if (Player* player = realPlayer(world_, member.id)) player->pushBeforeReply("unionOperateMessage", push);
+        if (Player* player = realPlayer(world_, member.id)) (player->*send)("unionOperateMessage", push);
     }
 }
 
@@ -98,6 +99,7 @@ void Alliance::admit(Member newcomer) {
 void Alliance::removeMember(int id) {
     std::erase_if(members, [id](const Member& member) { return member.id == id; });
     announce(UnionPushType::Left, {{"id", id}});
+    if (Player* player = realPlayer(world_, id)) player->emit(LeftAlliance{});
 }
 
 void Alliance::expel(int id, std::string officer) {
@@ -133,12 +135,12 @@ bool Alliance::removeApplicant(int id) {
     return true;
 }
 
-void Alliance::addContribution(Member& member, int amount, int activity) {
+void Alliance::addContribution(Member& member, int amount, int activity, Timing timing) {
     member.contribution += amount;
     member.rankingContribution += std::max(amount, 0);
     member.dailyActive += activity;
     announce(UnionPushType::Contribution,
-             {{"id", member.id}, {"number", std::abs(amount)}, {"increase", amount > 0}, {"active", activity}});
+             {{"id", member.id}, {"number", std::abs(amount)}, {"increase", amount > 0}, {"active", activity}}, timing);
 }
 
 void Alliance::startNewDay() {

@@ -19,6 +19,16 @@ struct Member : UnionPlayerStruct {
     std::string country;
 };
 
+/// The "backCode" of a request that only a member may make.
+inline constexpr int kNoMember = 1;
+
+/// Where an announcement goes while a request is being served. The members' screens read the model when the reply
+/// comes; the shop and the donations redraw at the announcement, and need what the reply has brought by then.
+enum class Timing { BeforeReply, AfterReply };
+
+/// The player has quit their alliance, or was expelled.
+struct LeftAlliance {};
+
 /// One alliance, from its founding to the end of the world; one that was dissolved has no members. Whatever changes
 /// here is announced to the real players among them.
 class Alliance {
@@ -34,8 +44,8 @@ public:
     Member* leader();
     int deputyCount() const;
 
-    /// Pushes "unionOperateMessage". It goes ahead of any reply, since screens read the model when the reply comes.
-    void announce(UnionPushType type, Json members = {});
+    /// Pushes "unionOperateMessage".
+    void announce(UnionPushType type, Json members = {}, Timing timing = Timing::BeforeReply);
     /// Adds a line to the event log, and announces it.
     void log(UnionEventType type, std::initializer_list<std::string> arguments, double secondsAgo = 0);
     /// Newest first, as the reply "getEventRecord" has them.
@@ -52,7 +62,7 @@ public:
     /// False when there was no such applicant.
     bool removeApplicant(int id);
     /// Earns a member contribution, or spends it when negative, and counts activity of the day.
-    void addContribution(Member& member, int amount, int activity = 0);
+    void addContribution(Member& member, int amount, int activity = 0, Timing timing = Timing::BeforeReply);
 
     /// A feature's own state for this alliance, made on first use by `T(Alliance&)` or else by `T()`.
     template <class T>

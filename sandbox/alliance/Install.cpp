@@ -26,6 +26,11 @@ void installAlliance(Registry& registry) {
     registry.onNewDay(startNewDay);
     installJoining(registry);
     installDuties(registry);
+    installActivity(registry);
+    installTechnologies(registry);
+    installAllianceShop(registry);
+    installDungeon(registry);
+    installGarrisons(registry);
 }
 
 }  // namespace sandbox

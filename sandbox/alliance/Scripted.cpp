@@ -76,6 +76,7 @@ void furnishHome(Alliance& home) {
     home.log(Joined, {"Monsoon"}, 30 * kHour);
     home.log(Raided, {"Tinker", "Belladonna"}, 20 * kHour);
     home.log(Plundered, {"Valkyrie", "Belladonna", "1284000"}, 19 * kHour);
+    home.log(StageCleared, {"Juniper", "3", "30", "6"}, 2 * kHour);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/rules/Economy.h"
 #include "sandbox/Facts.h"
+#include "sandbox/alliance/Guests.h"
 #include "sandbox/base/Buildings.h"
 #include "sandbox/base/Role.h"
 #include "sandbox/base/Wallet.h"
@@ -64,7 +65,7 @@ void announce(Player& player, const Raid& raid, const Clash& clash, Json outcome
     player.push("defendResourceEnd",
                 outcome.merge({{"id", raid.id},
                                {"win", result.won ? 0 : 1},
-                               {"loseMine", true},
+                               {"loseMine", outcome["loseMine"].asBool(true)},
                                {"loseMonster", armyFormJson(result.enemy.lost)},
                                {"award", grant(player, {{"Medals", medalsFor(player.world(), result.mine.lost)}})}}));
     player.emit(FightEnded{FightEnded::Kind::Defence, !result.won});
@@ -74,14 +75,21 @@ void announce(Player& player, const Raid& raid, const Clash& clash, Json outcome
 
 void strikeBase(Player& player, const Raid& raid) {
     MonsterPool& pool = player.state<MonsterPool>();
-    Clash clash = clashOf(player, raid, limitedToOwned(player.state<BaseDefence>().army, pool.stacks()));
-    if (pool.take(clash.result.enemy.lost)) pool.addWounded(clash.result.enemy.lost);
+    const Guest* guard = player.state<Guests>().defender();
+    Clash clash = clashOf(player, raid, guard ? guard->army : limitedToOwned(player.state<BaseDefence>().army, pool.stacks()));
+    Json outcome;
+    if (guard) {
+        outcome = {{"garrisionId", guard->id}, {"loseMine", false}};
+        player.state<Guests>().sufferAttack(clash.result.enemy.survivors, clash.result.won);
+    } else if (pool.take(clash.result.enemy.lost)) {
+        pool.addWounded(clash.result.enemy.lost);
+    }
     if (clash.result.won) {
         const auto capacity = armyLoad(clash.result.mine.survivors, player.table<ProductionTables>().monsters, 0);
         clash.plunder = carriedOff(exposedStock(player), capacity);
         player.state<Wallet>().resources -= clash.plunder;
     }
-    announce(player, raid, clash, {{"loseResource", amountsJson(clash.plunder)}});
+    announce(player, raid, clash, outcome.set("loseResource", amountsJson(clash.plunder)));
 }
 
 void strikePoint(Player& player, const Raid& raid, const March& holder) {

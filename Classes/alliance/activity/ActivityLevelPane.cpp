@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 constexpr float kWidth = 784;
-constexpr int kLevels = static_cast<int>(kActivityLevelStarts.size());
+constexpr int kLevels = 1 + static_cast<int>(kActivityThresholds.size());
 constexpr TextStyle kHeading = font(20).colored(color::kCyan).fitted(kWidth);
 constexpr TextStyle kLevelStyle = font(20).colored(color::kOrange);
 
@@ -24,7 +24,7 @@ std::string levelText(int level) {
 /// Odd levels stand above the bar and even ones hang below it.
 void addLevelMark(Node& bar, int level) {
     const bool odd = level % 2 == 1;
-    const float share = ui::shareOf(kActivityLevelStarts[level - 1], kFullActivityExp);
+    const float share = level == 1 ? 0 : ui::shareOf(kActivityThresholds[level - 2], kFullActivityExp);
     auto& mark = bar.add(ui::picture(odd ? "lvs1.png" : "lvs2.png"),
                          odd ? at(share, 1, Anchor::Bottom) : at(share, 0, Anchor::Top));
     mark.add(ui::label(levelText(level), kLevelStyle), at(0.5f, odd ? 0.8f : 0.63f, Anchor::Top));
@@ -66,7 +66,7 @@ void addPageArrow(Node& strip, PagedScrollView& pager, int direction) {
     auto& button =
         strip.add(ui::touchArea({56, strip.height()}, [&pager, direction] { pager.scrollPageView(direction); }),
                   inside(direction < 0 ? Anchor::Left : Anchor::Right).named(direction < 0 ? "previous" : "next"));
-    auto& arrow = button.add(ui::picture("JR.png"), centered().offset(-10.f * direction, 0));
+    auto& arrow = button.add(ui::picture("unionPageArrow.png"), centered().offset(-10.f * direction, 0));
     if (direction < 0) arrow.setRotation(180);
     arrow.run(getItemAnimate(20.f * direction));
 }

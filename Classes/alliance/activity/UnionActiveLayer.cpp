@@ -1,6 +1,7 @@
 #include "alliance/activity/UnionActiveLayer.h"
 
 #include "alliance/UnionData.h"
+#include "alliance/UnionTexts.h"
 #include "alliance/activity/ActivityLevelPane.h"
 #include "alliance/activity/SharedResourcesPane.h"
 #include "alliance/rules/UnionActivity.h"
@@ -25,11 +26,6 @@ constexpr float kNameColumn = 0.28f;
 constexpr float kDutyColumn = 0.52f;
 constexpr float kLevelColumn = 0.7f;
 constexpr float kActivityColumn = 0.89f;
-
-std::string_view dutyPicture(UnionDuty duty) {
-    if (duty == UnionDuty::Leader) return "leader.png";
-    return duty == UnionDuty::DeputyLeader ? "deputyLeader.png" : "member.png";
-}
 
 void fillRankRow(Node& cell, const PlacedMember& placed) {
     const UnionPlayerStruct& member = placed.member;

@@ -58,7 +58,8 @@ UnionArmyDetailLayer::UnionArmyDetailLayer(const UnionGarrisionStruct& garrison)
 }
 
 void UnionArmyDetailLayer::updateTime() {
-    const int seconds = TimeController::getInstence().getUnionGarrisionData(id_).secondsAway();
+    const UnionGarrisionStruct garrison = TimeController::getInstence().getUnionGarrisionData(id_);
+    const int seconds = garrison.state == UnionGarrisionStruct::OnTheWay ? garrison.remainTime : 0;
     time_->setText(tr("L_sysj") + " " + GeneralMethod::translateSecondsToDate(seconds));
 }
 

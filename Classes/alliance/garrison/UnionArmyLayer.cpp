@@ -14,8 +14,12 @@ namespace {
 
 constexpr std::size_t kMostRows = 5;
 
+int secondsAway(const UnionGarrisionStruct& garrison) {
+    return garrison.state == UnionGarrisionStruct::OnTheWay ? garrison.remainTime : 0;
+}
+
 std::string statusText(const UnionGarrisionStruct& garrison) {
-    if (const int seconds = garrison.secondsAway(); seconds > 0)
+    if (const int seconds = secondsAway(garrison); seconds > 0)
         return tr("L_uddsj", {{"time", GeneralMethod::translateSecondsToDate(seconds)}});
     return tr(garrison.operateFlag ? "L_zjfsz" : "L_bdydm");
 }
@@ -53,7 +57,7 @@ void UnionArmyLayer::updateScrollView() {
     if (garrisons.empty()) return close();
     count_->setText(fillNumbers(tr("L_zjbd"), {static_cast<int>(garrisons.size())}));
 
-    std::ranges::stable_sort(garrisons, {}, &UnionGarrisionStruct::secondsAway);
+    std::ranges::stable_sort(garrisons, {}, secondsAway);
     garrisons.resize(std::min(garrisons.size(), kMostRows));
     statuses_.clear();
     list_->clear();
@@ -74,7 +78,7 @@ NodePtr UnionArmyLayer::createSpr(const UnionGarrisionStruct& garrison) {
                             at(0.97f, 0.5f, Anchor::Right).named("detail"));
 
     const float room = detail.box().left() - icon.box().right() - 24;
-    const Color color = garrison.operateFlag && garrison.secondsAway() == 0 ? color::kCyan : color::kWhite;
+    const Color color = garrison.operateFlag && secondsAway(garrison) == 0 ? color::kCyan : color::kWhite;
     auto& name =
         row->add(ui::label(garrison.name, font(24).colored(color).fitted(room)), rightOf(icon, 12, 1).offset(0, -4));
     auto& status = row->add(ui::label(statusText(garrison), font(20).colored(color).fitted(room)), below(name, 8, 0));

@@ -1,5 +1,10 @@
 #include "alliance/hub/UnionFunctionLayer.h"
 
+#include "alliance/garrison/UnionDefendLayer.h"
+#include "alliance/activity/UnionEventLayer.h"
+#include "alliance/dungeon/UnionPveLayer.h"
+#include "alliance/technology/UnionTechLayer.h"
+#include "alliance/shop/UnionShopLayer.h"
 #include "alliance/hub/UnionLayer.h"
 #include "shell/kit/Kit.h"
 
@@ -16,11 +21,11 @@ struct Function {
 
 /// Pictures and texts are numbered in this order, from 1.
 constexpr Function kFunctions[] = {
-    {"shop", [] {}},          // TODO(alliance): openOverHub<UnionShopLayer>(z::kPopup)
-    {"technologies", [] {}},  // TODO(alliance): openOverHub<UnionTechLayer>(z::kPopup)
-    {"dungeon", [] {}},       // TODO(alliance): openOverHub<UnionPveLayer>(z::kPopup)
-    {"log", [] {}},           // TODO(alliance): openOverHub<UnionEventLayer>(z::kPopup)
-    {"garrisons", [] {}},     // TODO(alliance): openOverHub<UnionDefendLayer>(z::kPopup)
+    {"shop", [] { openOverHub<UnionShopLayer>(z::kPopup); }},
+    {"technologies", [] { openOverHub<UnionTechLayer>(z::kPopup); }},
+    {"dungeon", [] { openOverHub<UnionPveLayer>(z::kPopup); }},
+    {"log", [] { openOverHub<UnionEventLayer>(z::kPopup); }},
+    {"garrisons", [] { openOverHub<UnionDefendLayer>(z::kPopup); }},
 };
 
 NodePtr createFuncSpr(int number, const Function& function) {

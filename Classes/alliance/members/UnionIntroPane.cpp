@@ -1,5 +1,6 @@
 #include "alliance/members/UnionIntroPane.h"
 
+#include "alliance/activity/UnionActiveLayer.h"
 #include "alliance/UnionData.h"
 #include "alliance/hub/Outcome.h"
 #include "alliance/hub/UnionLayer.h"
@@ -25,7 +26,7 @@ struct Figure {
 };
 
 void unionActItemCallback() {
-    // TODO(alliance): openOverHub<UnionActiveLayer>(z::kPopup)
+    openOverHub<UnionActiveLayer>(z::kPopup);
 }
 
 void quitUnionSocketRequested(const Reply& reply) {

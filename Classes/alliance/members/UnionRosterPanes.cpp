@@ -1,6 +1,7 @@
 #include "alliance/members/UnionRosterPanes.h"
 
 #include "alliance/UnionData.h"
+#include "alliance/UnionTexts.h"
 #include "alliance/hub/UnionLayer.h"
 #include "alliance/hub/UnionWidgets.h"
 #include "alliance/members/UnionSetUpLayer.h"
@@ -24,11 +25,6 @@ constexpr Columns kMemberColumns{0.07f, 0.26f, 0.45f, 0.58f, 0.72f};
 constexpr float kButtonColumn = 0.9f;
 constexpr Columns kDonorColumns{0.07f, 0.28f, 0.5f, 0.66f, 0.86f};
 constexpr float kNarrow = 0.12f;
-
-std::string_view dutyPicture(UnionDuty duty) {
-    if (duty == UnionDuty::Leader) return "leader.png";
-    return duty == UnionDuty::DeputyLeader ? "deputyLeader.png" : "member.png";
-}
 
 std::vector<PlacedMember> listMembers(UnionPlayerOrder ranking, UnionPlayerOrder listing) {
     return placeMembers(UnionData::getInstance().members(), ranking, listing, Hero::getInstance().getHeroNumber());

@@ -9,8 +9,8 @@ namespace game {
 
 /// The experience for which the activity bar is full.
 inline constexpr int kFullActivityExp = 12'000;
-/// The experience above which each activity level begins.
-inline constexpr std::array kActivityLevelStarts{0, 1000, 3000, 6000, 10'000};
+/// The experience above which the activity levels from the second on begin.
+inline constexpr std::array kActivityThresholds{1000, 3000, 6000, 10'000};
 
 /// Numbered as the push's members "getActive_1" to "getActive_4".
 enum class ActivityDeed { Donation = 1, DungeonAttack, Purchase, Garrison };

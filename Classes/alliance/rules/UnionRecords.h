@@ -36,6 +36,12 @@ enum class UnionPushType {
     RankingReset,
 };
 
+/// The "state" of the request `setGarrisionState`: which of the allies' garrisons becomes the base's defender.
+enum class GarrisonAcceptance { ByHand, Newest, Strongest };
+
+/// The "operate" of the request `operateGarrision`.
+enum class GarrisonOperation { Choose = 1, Release };
+
 /// The lines of the event log, with their arguments.
 enum class UnionEventType {
     Plundered = 1,  ///< Member, victim, amount.
@@ -117,6 +123,8 @@ struct UnionPveStruct {
     std::vector<MonsterStruct> monsters{};  ///< The enemies still standing: six slots, or none until they are known.
     bool passed = false;
     bool received = false;
+
+    bool isLocked() const { return chapter < 0; }
 
     static UnionPveStruct fromRow(const engine::Json& row);
 };

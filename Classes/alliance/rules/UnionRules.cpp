@@ -5,6 +5,8 @@
 
 #include "base/rules/Saturate.h"
 
+#include "alliance/rules/UnionActivity.h"
+
 namespace game {
 namespace {
 
@@ -18,8 +20,6 @@ int ofTech(const ByTech& numbers, int type) {
     return type >= kUnionLevelTech && type <= kUnionFundTech ? numbers[type - 1] : 0;
 }
 
-/// Where active levels 2 to 5 begin, and what is lost overnight below the first of them and from each on.
-constexpr std::array kActivityThresholds{1000, 3000, 6000, 10000};
 constexpr std::array kActivityDecay{50, 200, 300, 400, 600};
 
 constexpr std::array<int, kUnionDonationTiers> kDonationCosts{50'000,     400'000,    2'400'000,
@@ -49,6 +49,10 @@ int decayedActivityExp(int activityExp) {
 
 int getFixedTecnologyExp(int type, int level) {
     return saturatingMultiply(ofTech(kExpSteps, type), saturatingAdd(level, 1));
+}
+
+int getTotalExp(int type, int level) {
+    return getFixedTecnologyExp(type, std::min(level, kMaxUnionLevel - 1));
 }
 
 int getTechLimitLevel(int type) {

@@ -30,6 +30,8 @@ int decayedActivityExp(int activityExp);
 
 /// The experience that takes a technology from `level` to the next; 0 for one without levels.
 int getFixedTecnologyExp(int type, int level);
+/// The same as a technology's bar has it: at the last level, that of the step before.
+int getTotalExp(int type, int level);
 /// The alliance level that unlocks a technology; 0 for one that is always open.
 int getTechLimitLevel(int type);
 /// The technology with `exp` added: one level higher at most, and without experience at the last level.
@@ -48,6 +50,10 @@ struct UnionDonation {
 };
 
 inline constexpr int kUnionDonationTiers = 6;
+
+constexpr bool mayDonateGems(int vipLevel) {
+    return vipLevel > 0;
+}
 
 /// `times` counts today's donations of the resource, this one included; it is brought within the tiers.
 UnionDonation getContributionSpendGet(int techType, int times, bool useGold);

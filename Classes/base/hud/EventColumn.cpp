@@ -83,8 +83,7 @@ constexpr Entry kEntries[] = {
 
     {LuckyDraw, "luckyDraw", [] { openLuckyDraw(z::kHud); }, freeDrawWaits, sparklingGlow},
 
-    // TODO(alliance): open UnionArmyLayer at z::kHud
-    {Garrisons, "garrisons", [] {}},
+    {Garrisons, "garrisons", openGarrisons},
 
     {FirstRecharge, "firstRecharge", [] { openEvent(ActivityId::FirstRecharge, z::kHud); }},
     {AllianceReward, "allianceReward", openUnionAward},

@@ -21,6 +21,7 @@ void openUnionCopyPreparation(int chapter, int level, bool useGoodsA, bool useGo
 
 PveSetArmyLayer::PveSetArmyLayer(const ArmyOrder& order) : TroopsHub(tr("L_chuzhan"), tr("L_szbd"), order) {
     setName("preparation");
+    if (order.mode == ForceType::AllianceDungeon) listen({DispatchMsgType::UnionChanged}, [this] { close(); });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Marches, attacks on the player and garrisons.
 
 #include "base/Hero.h"
+#include "alliance/Screens.h"
 #include "net/handlers/Handlers.h"
 #include "production/MonsterCreateData.h"
 #include "shell/TimeController.h"
@@ -33,7 +34,7 @@ void onMissionDirectBack(const Reply& reply) {
 void onMissionBack(const Reply& reply) {
     const int id = reply["id"].asInt();
     countdowns().deleteUnioinGarrisionData(id);
-    // TODO(alliance): UnionArmyDetailLayer::closeLayer(id)
+    closeGarrisonDetail(id);
     if (!reply.has("needTime")) return;
     const int seconds = reply["needTime"].asInt();
     countdowns().updateMissionTime(id, seconds, MarchState::Returning);
@@ -114,8 +115,8 @@ void onAllyGarrisonArrived(const Reply& reply) {
 
     countdowns().udpateGarrisionState(id, state);
     countdowns().updateGarrisionTime(id);
-    // TODO(alliance): UnionArmyDetailLayer::updateItemStatus()
     if (const int defender = reply["recId"].asInt()) countdowns().operateUnionGarrision(defender, kOperateDefend);
+    refreshGarrisonDetail();
 }
 
 void onOperateGarrison(const Reply& reply) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "alliance/rules/UnionDungeon.h"
 #include "base/Hero.h"
 #include "base/rules/Saturate.h"
 #include "battle/MapData.h"
@@ -26,9 +27,6 @@ namespace {
 
 using Send = ArmyPurpose::Send;
 
-constexpr int kBattleGoodsType = 2;
-constexpr int kGoodsA = 10;
-constexpr int kGoodsB = 11;
 
 Json formOf(const Army& army) {
     return HeroTroopsData::createMonsterFormJson(army);
@@ -207,8 +205,8 @@ Json allianceDungeonBody(const ArmyOrder& order, const Army& army) {
 }
 
 void allianceDungeonFought(const ArmyOrder& order, const Army&, const Reply& reply) {
-    if (order.useGoodsA) Hero::getInstance().updateMaterial(kGoodsA, kBattleGoodsType, 1, false);
-    if (order.useGoodsB) Hero::getInstance().updateMaterial(kGoodsB, kBattleGoodsType, 1, false);
+    if (order.useGoodsA) Hero::getInstance().updateMaterial(kUnionPveGoodsA, kUnionPveGoodsType, 1, false);
+    if (order.useGoodsB) Hero::getInstance().updateMaterial(kUnionPveGoodsB, kUnionPveGoodsType, 1, false);
     launchBattle(GameOverType::UnionCopy, reply);
 }
 
