@@ -69,8 +69,8 @@ std::unique_ptr<ui::Button> UnionPveSectionLayer::stageButton(int level, const U
                           [this, level] { add(std::make_unique<UnionPveAtkLayer>(chapter_, level), atZ(z::kPopup)); });
     }
     const bool last = level == kUnionPveStagesPerChapter;
-    return ui::button({.normal = last ? "x21.png" : "x11.png", .disabled = last ? "x22.png" : "x12.png"}, "",
-                      [this, level] { receive(level); });
+    const ui::Button::Faces chest{.normal = last ? "x21.png" : "x11.png", .disabled = last ? "x22.png" : "x12.png"};
+    return std::make_unique<ui::Button>(chest, [this, level] { receive(level); });
 }
 
 void UnionPveSectionLayer::receive(int level) {

@@ -20,6 +20,7 @@ int ofTech(const ByTech& numbers, int type) {
     return type >= kUnionLevelTech && type <= kUnionFundTech ? numbers[type - 1] : 0;
 }
 
+/// What is lost overnight below the first activity threshold, and from each on.
 constexpr std::array kActivityDecay{50, 200, 300, 400, 600};
 
 constexpr std::array<int, kUnionDonationTiers> kDonationCosts{50'000,     400'000,    2'400'000,
