@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "alliance/rules/UnionDungeon.h"
 #include "alliance/Screens.h"
 #include "alliance/UnionTexts.h"
+#include "alliance/rules/UnionDungeon.h"
 #include "base/Hero.h"
 #include "base/rules/Saturate.h"
 #include "net/MsgDispatch.h"

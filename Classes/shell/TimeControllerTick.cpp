@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "base/Hero.h"
 #include "alliance/Screens.h"
+#include "base/Hero.h"
 #include "base/Screens.h"
 #include "commander/Screens.h"
 #include "net/SocketChat.h"

@@ -33,7 +33,8 @@ void share(Alliance& alliance, int gathererId, ResourceType resource, std::int64
         Player* player = alliance.world().findPlayer(std::to_string(member.id));
         if (player && member.id != gathererId) player->state<PersonalRecord>().today.shareToReceive += each;
     }
-    alliance.announce(UnionPushType::RunningValues, {{"shareResource", amountsByCode(each)}, {"shareHero", gathererId}});
+    alliance.announce(UnionPushType::RunningValues,
+                      {{"shareResource", amountsByCode(each)}, {"shareHero", gathererId}});
 }
 
 Json receiveShares(Player& player, const Json&) {

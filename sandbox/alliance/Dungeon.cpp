@@ -110,7 +110,10 @@ Json listEnemies(Player& player, const Json& body) {
 void bookFight(Alliance& alliance, Stage stage, const ArmyForm& survivors) {
     alliance.today<Campaign>().survivors[stage.number()] = survivors;
     const bool cleared = !hasMonsters(survivors);
-    Json push{{"chapter", stage.chapter}, {"level", stage.level}, {"pass", cleared ? 1 : 0}, {"pveRemain", armyFormJson(survivors)}};
+    Json push{{"chapter", stage.chapter},
+              {"level", stage.level},
+              {"pass", cleared ? 1 : 0},
+              {"pveRemain", armyFormJson(survivors)}};
     if (int& open = alliance.state<Progress>().openStages; cleared && stage.number() == open && open < kStages) {
         const Stage next = Stage::numbered(++open);
         push.merge({{"unLockChapter", next.chapter}, {"unLockLevel", next.level}});
@@ -139,7 +142,8 @@ Json priceOfGoods(const Json& body) {
 FightResult fightStage(Player& player, Stage stage, const Json& body) {
     Combatant mine = combatantOf(player, readArmyForm(body["mineMonster"]));
     if (body["useGoodsB"].asBool())
-        mine.damageFactor += static_cast<float>(configTables(player).getFixedGoodData(kUnionPveGoodsType, kUnionPveGoodsB).propertyA);
+        mine.damageFactor +=
+            static_cast<float>(configTables(player).getFixedGoodData(kUnionPveGoodsType, kUnionPveGoodsB).propertyA);
     return fight(mine, wildCombatant(player.world(), enemiesOf(*allianceOf(player), stage)), player.random().next(),
                  {.useGoodsA = body["useGoodsA"].asBool()});
 }
@@ -151,7 +155,8 @@ Json attack(Player& player, const Json& body) {
     int& attacks = player.state<PersonalRecord>().today.dungeonAttacks;
     if (!stage || attacks >= unionPveDailyAttacks(vipPrivileges(player).unionPveTimes)) return refuse(kNotAllowed);
     if (isCleared(*alliance, *stage)) return refuse(kAlreadyCleared);
-    if (!canField(player, readArmyForm(body["mineMonster"])) || !pay(player, priceOfGoods(body))) return refuse(kBadArmy);
+    if (!canField(player, readArmyForm(body["mineMonster"])) || !pay(player, priceOfGoods(body)))
+        return refuse(kBadArmy);
 
     ++attacks;
     const int number = stage->number();
@@ -166,12 +171,9 @@ Json attack(Player& player, const Json& body) {
     }
     player.emit(FightEnded{FightEnded::Kind::AllianceDungeon, result.won});
     // The client takes the used goods out of its backpack by itself, so nothing is named as spent.
-    return {{"win", result.won ? 1 : 0},
-            {"star", result.stars},
-            {"armyLevel", number},
-            {"battleData", result.document.toJson()},
-            {"award", grant(player, award)},
-            {"spend", Json::object()}};
+    return {{"win", result.won ? 1 : 0},     {"star", result.stars},
+            {"armyLevel", number},           {"battleData", result.document.toJson()},
+            {"award", grant(player, award)}, {"spend", Json::object()}};
 }
 
 Json openChest(Player& player, const Json& body) {

@@ -70,7 +70,8 @@ void Guests::sendFrom(const Neighbour& ally, int seconds) {
     if (std::ranges::any_of(guests_, [&](const auto& entry) { return entry.second.sender == ally.name; })) return;
     const int id = ++lastId_;
     guests_[id] = {id, ally.name, ally.army, ally.power, player_.after(seconds, [this, id] { arrive(id); })};
-    player_.push("getUnionGarrision", {{"id", id}, {"friendName", ally.name}, {"time", seconds}, {"army", armyFormJson(ally.army)}});
+    player_.push("getUnionGarrision",
+                 {{"id", id}, {"friendName", ally.name}, {"time", seconds}, {"army", armyFormJson(ally.army)}});
 }
 
 bool Guests::isHere(int id) const {
@@ -117,8 +118,9 @@ void installGarrisons(Registry& registry) {
     registry.on(SocketRequestType::OperateGarrision, operate);
     registry.on(SocketRequestType::SetGarrisionState, setAcceptance);
     registry.onPersonalData([](Player& player, Json& data) { data.set("garrision", player.state<Guests>().rows()); });
-    registry.onFact<GarrisonDismissed>(
-        [](Player& player, const GarrisonDismissed& recall) { recall.found = player.state<Guests>().dismiss(recall.id); });
+    registry.onFact<GarrisonDismissed>([](Player& player, const GarrisonDismissed& recall) {
+        recall.found = player.state<Guests>().dismiss(recall.id);
+    });
     registry.onFact<LeftAlliance>([](Player& player, const LeftAlliance&) { player.state<Guests>().sendAllHome(); });
     registry.cheat("garrison", [](Player& player, const Json& order) {
         if (const Neighbour* ally = findNeighbour(player.world(), order["from"].asString()))

@@ -16,8 +16,8 @@ struct Guest {
     Timer arrival{};
 };
 
-/// The garrisons that scripted allies have sent: `player.state<Guests>()`. One at most defends the base, in place of the
-/// player's own army.
+/// The garrisons that scripted allies have sent: `player.state<Guests>()`. One at most defends the base, in place of
+/// the player's own army.
 class Guests {
 public:
     explicit Guests(Player& player) : player_(player) {}

@@ -47,15 +47,19 @@ struct ExchangedTreasures {
 Json listGoods(Player& player, const Json&) {
     Alliance* alliance = allianceOf(player);
     if (!alliance) return refuse(kNoMember);
-    return {{"data", Json::arrayOf(alliance->today<Stock>().sold,
-                                   [](const auto& sale) { return Json::array({sale.first, sale.second}); })}};
+    return {{"data", Json::arrayOf(alliance->today<Stock>().sold, [](const auto& sale) {
+                 return Json::array({sale.first, sale.second});
+             })}};
 }
 
 Json listTreasures(Player& player, const Json&) {
     Alliance* alliance = allianceOf(player);
     if (!alliance) return refuse(kNoMember);
     Stock& stock = alliance->today<Stock>();
-    return {{"data", Json::arrayOf(stock.treasures, [&](int id) { return Json::array({id, stock.sold[id]}); })},
+    return {{"data", Json::arrayOf(stock.treasures,
+                                   [&](int id) {
+                                       return Json::array({id, stock.sold[id]});
+                                   })},
             {"hadChange", Json::arrayOf(player.state<ExchangedTreasures>().ids)}};
 }
 
@@ -83,7 +87,8 @@ Json exchange(Player& player, const Json& body) {
 
 void announceTreasures(Player& player) {
     if (Alliance* alliance = allianceOf(player))
-        alliance->announce(UnionPushType::RunningValues, {{"shopGoods", Json::arrayOf(alliance->today<Stock>().treasures)}});
+        alliance->announce(UnionPushType::RunningValues,
+                           {{"shopGoods", Json::arrayOf(alliance->today<Stock>().treasures)}});
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ constexpr std::pair<MonsterPropertyType, Tech> kPropertyTechs[] = {
 };
 
 /// The veteran's alliance is a few donations short of a level in Joint Mining.
-constexpr UnionTechStruct kHomeTechnologies[] = {{2, 4, 118}, {3, 3, 41}, {4, 2, 12}, {5, 1, 30}, {6, 0, 9}, {7, 0, 22}};
+constexpr UnionTechStruct kHomeTechnologies[] = {{2, 4, 118}, {3, 3, 41}, {4, 2, 12},
+                                                 {5, 1, 30},  {6, 0, 9},  {7, 0, 22}};
 constexpr int kHomeLevelExp = 1240;
 
 UnionTechStruct techOf(const Alliance& alliance, int type) {
@@ -58,7 +59,8 @@ Json donate(Player& player, const Json& body) {
     const auto resource = toResourceType(body["useType"].asInt());
     const bool withGems = body["goldReplace"].asBool();
     if (!alliance) return refuse(kNoMember);
-    if (!type || !resource || (withGems && !mayDonateGems(player.state<Role>().vip.level))) return refuse(kNoSuchDonation);
+    if (!type || !resource || (withGems && !mayDonateGems(player.state<Role>().vip.level)))
+        return refuse(kNoSuchDonation);
     if (alliance->record.level < getTechLimitLevel(*type)) return refuse(kTechLocked);
     if (techOf(*alliance, *type).level >= kMaxUnionLevel) return refuse(kTechComplete);
 
@@ -95,7 +97,8 @@ void addMonsterBonuses(Player& player, const BonusesWanted& wanted) {
         wanted.bonuses.attackRates[type] += techBonus(*alliance, Tech::Attack);
         wanted.bonuses.hpRates[type] += techBonus(*alliance, Tech::Health);
     }
-    for (const auto& [property, tech] : kPropertyTechs) wanted.bonuses.properties[property] += techBonus(*alliance, tech);
+    for (const auto& [property, tech] : kPropertyTechs)
+        wanted.bonuses.properties[property] += techBonus(*alliance, tech);
 }
 
 }  // namespace

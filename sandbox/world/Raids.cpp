@@ -76,7 +76,8 @@ void announce(Player& player, const Raid& raid, const Clash& clash, Json outcome
 void strikeBase(Player& player, const Raid& raid) {
     MonsterPool& pool = player.state<MonsterPool>();
     const Guest* guard = player.state<Guests>().defender();
-    Clash clash = clashOf(player, raid, guard ? guard->army : limitedToOwned(player.state<BaseDefence>().army, pool.stacks()));
+    Clash clash =
+        clashOf(player, raid, guard ? guard->army : limitedToOwned(player.state<BaseDefence>().army, pool.stacks()));
     Json outcome;
     if (guard) {
         outcome = {{"garrisionId", guard->id}, {"loseMine", false}};

@@ -1,11 +1,11 @@
 #include "alliance/hub/UnionFunctionLayer.h"
 
-#include "alliance/garrison/UnionDefendLayer.h"
 #include "alliance/activity/UnionEventLayer.h"
 #include "alliance/dungeon/UnionPveLayer.h"
-#include "alliance/technology/UnionTechLayer.h"
-#include "alliance/shop/UnionShopLayer.h"
+#include "alliance/garrison/UnionDefendLayer.h"
 #include "alliance/hub/UnionLayer.h"
+#include "alliance/shop/UnionShopLayer.h"
+#include "alliance/technology/UnionTechLayer.h"
 #include "shell/kit/Kit.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "alliance/members/UnionIntroPane.h"
 
-#include "alliance/activity/UnionActiveLayer.h"
 #include "alliance/UnionData.h"
+#include "alliance/activity/UnionActiveLayer.h"
 #include "alliance/hub/Outcome.h"
 #include "alliance/hub/UnionLayer.h"
 #include "alliance/hub/UnionWidgets.h"

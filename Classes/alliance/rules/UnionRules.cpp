@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "base/rules/Saturate.h"
-
 #include "alliance/rules/UnionActivity.h"
+#include "base/rules/Saturate.h"
 
 namespace game {
 namespace {

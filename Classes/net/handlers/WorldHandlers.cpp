@@ -1,7 +1,7 @@
 // Marches, attacks on the player and garrisons.
 
-#include "base/Hero.h"
 #include "alliance/Screens.h"
+#include "base/Hero.h"
 #include "net/handlers/Handlers.h"
 #include "production/MonsterCreateData.h"
 #include "shell/TimeController.h"

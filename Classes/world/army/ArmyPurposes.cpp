@@ -27,7 +27,6 @@ namespace {
 
 using Send = ArmyPurpose::Send;
 
-
 Json formOf(const Army& army) {
     return HeroTroopsData::createMonsterFormJson(army);
 }
