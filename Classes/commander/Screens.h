@@ -9,4 +9,10 @@ void openCommander(CommanderTab tab, int zOrder);
 /// The energy countdown has ticked.
 void refreshEnergyCountdown(int seconds);
 
+enum class GeneTab { Equip, Dungeon, Warehouse };
+
+void openGenes(GeneTab tab = GeneTab::Equip);
+/// A gene has come into the warehouse, and may fit an empty slot.
+void refreshGeneSlots();
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 
 #include "sandbox/Player.h"
@@ -19,6 +20,8 @@ public:
         return next;
     }
     bool succeeds(double chance) { return roll() < chance; }
+    /// 1 to `count`.
+    int pick(int count) { return std::clamp(1 + static_cast<int>(roll() * count), 1, std::max(count, 1)); }
 
     std::deque<double> fixed;
 

@@ -4,6 +4,8 @@
 #include "sandbox/Features.h"
 #include "sandbox/base/Wallet.h"
 #include "sandbox/commander/Dice.h"
+#include "sandbox/commander/GeneDungeon.h"
+#include "sandbox/commander/GeneLab.h"
 #include "sandbox/commander/GeneStock.h"
 #include "sandbox/commander/Profile.h"
 #include "sandbox/commander/SkillLevels.h"
@@ -23,7 +25,7 @@ void stockVeteran(GeneStock& stock) {
         }
         stock.addGene(kArmourBreakGene, kGreenGene, useFor);
     }
-    stock.addGene(kAttackGene, kPurpleGene, 1).level = 4;
+    stock.addGene(kAttackGene, kPurpleGene, 1).level = 16;
     stock.addGene(kDefenceGene, kBlueGene, 2);
     stock.addGene(kHpAttackGene, kPurpleGene, 3);
 
@@ -63,6 +65,8 @@ void addBonuses(Player& player, const BonusesWanted& wanted) {
 
 void installCommander(Registry& registry) {
     installProfile(registry);
+    installGeneLab(registry);
+    installGeneDungeon(registry);
     registry.cheat("dice", [](Player& player, const Json& rolls) {
         for (const Json& roll : rolls.items()) player.state<Dice>().fixed.push_back(roll.asDouble());
     });

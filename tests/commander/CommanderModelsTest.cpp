@@ -122,8 +122,8 @@ TEST_F(CommanderModels, EveryCodeHasItsText) {
         EXPECT_EQ(HeroSkillsData::getSkillName(code).empty(), !isSkillType(code));
         EXPECT_EQ(HeroSkillsData::getUpgradeDes(code).empty(), !isSkillType(code));
     }
-    EXPECT_EQ(GeneData::getMonsterPropertyDes(MonsterPropertyType::Attack, 0.26F), "Attack bonus:26.00%");
-    EXPECT_EQ(GeneData::getMonsterPropertyDes(MonsterPropertyType::ArmorBreak, 16.4F), "Armour break:16.40");
+    EXPECT_EQ(GeneData::getMonsterPropertyDes(MonsterPropertyType::Attack, 0.26F), "Attack bonus: 26.00%");
+    EXPECT_EQ(GeneData::getMonsterPropertyDes(MonsterPropertyType::ArmorBreak, 16.4F), "Armour break: 16.40");
 }
 
 TEST_F(CommanderModels, AWonStageClosesAndDropsOneKindOfThing) {

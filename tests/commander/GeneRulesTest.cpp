@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "commander/rules/Commander.h"
 #include "commander/rules/Genes.h"
 #include "commander/rules/Skills.h"
 #include "tests/support/ModelTest.h"
@@ -83,6 +84,14 @@ TEST(SkillRules, BonusesAddToWhatIsThere) {
     EXPECT_THAT(attack, ElementsAre(Pair(4, FloatEq(0.12F))));
     EXPECT_THAT(hp, ElementsAre(Pair(1, FloatEq(0.52F))));
     EXPECT_THAT(properties, ElementsAre(Pair(Property::Hit, FloatEq(0.03F)), Pair(Property::Armor, FloatEq(0.07F))));
+}
+
+TEST(CommanderRules, EveryWholeRateReadsAsItsOwnPercent) {
+    for (int percent = 0; percent <= 100; ++percent) {
+        EXPECT_EQ(wholePercent(static_cast<float>(percent / 100.0)), percent);
+    }
+    EXPECT_EQ(wholePercent(0.359F), 35);
+    EXPECT_EQ(wholePercent(strengthenChance(0.3F, 3)), 45);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/Screens.h"
 #include "base/rules/Progression.h"
 #include "battle/Screens.h"
+#include "commander/Screens.h"
 #include "production/MonsterCreateData.h"
 #include "shell/kit/Kit.h"
 #include "shell/settings/GameSettingLayer.h"
@@ -52,8 +53,7 @@ struct BottomMenu::Entry {
 
 const BottomMenu::Entry BottomMenu::kEntries[] = {
     {1, "story", "M_rq", storyTapped},
-    // TODO(commander): open GeneLayer at z::kScreen
-    {2, "genes", "M_jy", [] {}, nullptr, kGeneSystemLevel},
+    {2, "genes", "M_jy", [] { openGenes(); }, nullptr, kGeneSystemLevel},
 
     {3, "friends", "M_hy", openFriends},
 

@@ -66,8 +66,7 @@ PowerAdvice genes(std::string_view titleKey, float fraction, const GeneAdvice& a
             .picture = possible ? genePicture(gene) : "Task_1_4.png",
             .hint = tr(hintKeys.at(static_cast<std::size_t>(advice.state))),
             .enabled = possible,
-            // TODO(commander): open GeneLayer at z::kScreen
-            .open = [] {}};
+            .open = [] { openGenes(); }};
 }
 
 PowerAdvice armySize() {

@@ -40,7 +40,9 @@ AwardList rewardsOf(const Json& award) {
 
 /// The one thing that a gene dungeon drops.
 AwardList geneCopyRewardOf(const Json& reply) {
-    const auto key = [](std::string_view kind, const Json& row, int first) {
+    const auto key = [](std::string_view kind, const Json& drop, int first) {
+        // One row, or a list of them as in a sweep.
+        const Json& row = drop[0].isArray() ? drop[0] : drop;
         return fmt::format("{}_{}_{}_{}", kind, row[first].asInt(), row[first + 1].asInt(), row[first + 2].asInt());
     };
     if (reply["material"].isArray()) return {{fmt::format("Material_{}", reply["material"][0].asInt()), 1}};

@@ -4,6 +4,7 @@
 
 #include "base/Hero.h"
 #include "base/rules/Saturate.h"
+#include "commander/Screens.h"
 #include "commander/genes/GeneCopyData.h"
 #include "engine/storage/Files.h"
 #include "net/MsgDispatch.h"
@@ -202,17 +203,17 @@ std::string GeneData::getChipQuality(int quality) {
 
 std::string GeneData::getMonsterPropertyDes(MonsterPropertyType property, float value) {
     switch (property) {
-        case MonsterPropertyType::Attack: return fmt::format("{}{:.2f}%", tr("L_gjjc"), value * 100);
-        case MonsterPropertyType::Hp: return fmt::format("{}{:.2f}%", tr("L_smjc"), value * 100);
-        case MonsterPropertyType::ArmorBreak: return fmt::format("{}{:.2f}", tr("L_pjjc"), value);
-        case MonsterPropertyType::Defence: return fmt::format("{}{:.2f}", tr("L_hjjc"), value);
+        case MonsterPropertyType::Attack: return fmt::format("{} {:.2f}%", tr("L_gjjc"), value * 100);
+        case MonsterPropertyType::Hp: return fmt::format("{} {:.2f}%", tr("L_smjc"), value * 100);
+        case MonsterPropertyType::ArmorBreak: return fmt::format("{} {:.2f}", tr("L_pjjc"), value);
+        case MonsterPropertyType::Defence: return fmt::format("{} {:.2f}", tr("L_hjjc"), value);
         default: return "";
     }
 }
 
 void GeneData::addGeneData(int id, int type, int quality, int useFor) {
     geneVec_.push_back(readGene(Json::array({id, type, quality, useFor})));
-    // TODO(commander): GeneLayer::updateTipMask(geneVec_.back()), when the gene screen is open
+    refreshGeneSlots();
 }
 
 void GeneData::sortGeneData() {

@@ -12,6 +12,10 @@ namespace game {
 inline constexpr const char* kGeneCopyFile = "config_geneCopy.plist";
 inline constexpr int kGeneCopyFullStars = 3;
 inline constexpr int kGeneCopyResetGems = 98;
+/// What a stage's first attack of the day costs.
+inline constexpr int kGeneCopyEnergy = 1;
+/// The lowest VIP level that may sweep.
+inline constexpr int kGeneCopySweepVip = 4;
 
 struct GeneCopyStruct {
     std::string name{};

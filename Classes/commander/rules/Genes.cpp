@@ -94,6 +94,10 @@ Json GeneStruct::toRow() const {
     return Json::array({id, type, quality, useFor, level, alterLevel, equipFlag});
 }
 
+engine::Json GeneChipStruct::kindJson() const {
+    return {{"type", type}, {"quality", quality}, {"useFor", useFor}};
+}
+
 GeneUpgradeTable::GeneUpgradeTable(const Json& rows) {
     for (const Json& row : rows.items()) {
         if (row.isArray()) geneConfigVec_.push_back({row[0].asInt(), row[1].asInt(), row[2].asInt(), row[3].asFloat()});
@@ -133,6 +137,12 @@ int getChipNeedNumberWhenCompose(int type, int quality) {
 
 float strengthenChance(float successRate, int protectNum) {
     return static_cast<float>(std::min(successRate + 0.05 * protectNum, 1.0));
+}
+
+GeneStruct alteredGene(GeneStruct gene, bool useRepair) {
+    ++gene.alterLevel;
+    if (!useRepair) gene.level = std::max(gene.level - kLevelsLostByAltering, 0);
+    return gene;
 }
 
 AlterMaterials getGeneAlterNeed(int quality, int alterLevel) {

@@ -74,6 +74,8 @@ struct GeneChipStruct {
     bool isKind(int otherType, int otherQuality, int otherUseFor) const {
         return type == otherType && quality == otherQuality && useFor == otherUseFor;
     }
+    /// The stack as a request names it.
+    engine::Json kindJson() const;
 };
 
 struct GeneMaterial {
@@ -120,6 +122,8 @@ float strengthenChance(float successRate, int protectNum);
 using AlterMaterials = std::array<int, 4>;
 /// The price of going from `alterLevel` to the next. An unknown quality pays as a green gene.
 AlterMaterials getGeneAlterNeed(int quality, int alterLevel);
+/// What an alteration makes of a gene's levels.
+GeneStruct alteredGene(GeneStruct gene, bool useRepair);
 
 /// The `kEnhancerMaterial` in one gene, or in one chip.
 int getGeneAnalysisMatNumber(int quality, int type);

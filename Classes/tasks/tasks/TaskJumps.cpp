@@ -116,11 +116,11 @@ void jumpToHeroBuildingLayer() {
 }
 
 void jumpToGeneLayer() {
-    // TODO(commander): open GeneLayer at z::kScreen
+    openGenes();
 }
 
 void jumpToGeneCopyLayer() {
-    // TODO(commander): open GeneLayer on its gene copy list at z::kScreen
+    openGenes(GeneTab::Dungeon);
 }
 
 void jumpToWenyiDaTingLayer() {
