@@ -5,6 +5,7 @@
 #include "host/Analytics.h"
 #include "net/ServerInfo.h"
 #include "shell/Locallanguage.h"
+#include "shell/PlatformOperation.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Dialogs.h"
 #include "tasks/TasksData.h"
@@ -102,6 +103,7 @@ void readRole(const Json& role) {
     hero.setHeroData({role["RIron"].asInt64(), role["ROil"].asInt64(), role["RCrystal"].asInt64(),
                       role["RVirus"].asInt64(), role["RInfect"].asInt64()});
     ActivityData::getInstance().initActivity(role["activity"]);
+    PlatformOperation::onLogin(hero.getHeroID());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <jni.h>
 
+#include <atomic>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Scheduler.h"
 #include "engine/storage/UserDefaults.h"
@@ -20,6 +22,7 @@ constexpr int kFramesPerSecond = 60;
 constexpr std::string_view kCrashChannel = "GP";
 
 thread_local bool onEngineThread = false;
+std::atomic<int> returnsToForeground = 0;
 
 bool isMusicSwitchedOn() {
     return userDefaults::get("isOpenMusic").asBool();
@@ -55,16 +58,18 @@ void AppDelegate::applicationWillEnterForeground() {
     SocketChat::getInstance().enterForeground();
     TimeController::getInstence().updateAllTime();
     PlatformOperation::removeNotification();
+    ++returnsToForeground;
 }
 
 }  // namespace game
 
 extern "C" void addNotification() {
-    if (game::onEngineThread) {
-        game::scheduleNotifications();
-    } else {
-        engine::Scheduler::main().post(game::scheduleNotifications);
-    }
+    using namespace game;
+    if (onEngineThread) return scheduleNotifications();
+    // No frames run in the background, so the next one may come only when the player is back and needs no reminding.
+    Scheduler::main().post([returns = returnsToForeground.load()] {
+        if (returns == returnsToForeground) scheduleNotifications();
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_tessaly_ironbloom_NativeHelper_addNotification(JNIEnv*, jclass) {

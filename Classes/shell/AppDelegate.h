@@ -16,5 +16,6 @@ public:
 }  // namespace game
 
 /// Schedules the local notifications for the running countdowns. Any thread: called from another than the engine's, it
-/// is carried over to the next frame. Java calls it as `NativeHelper.addNotification()`.
+/// is carried over to the next frame, unless the game returns to the foreground first. Java calls it as
+/// `NativeHelper.addNotification()`.
 extern "C" void addNotification();

@@ -51,4 +51,8 @@ void setOpenTransl(bool on) {
     kTranslation.set(on);
 }
 
+void storeSwitches() {
+    for (const Switch& setting : {kPush, kGarrison, kTranslation}) setting.set(setting.isOn());
+}
+
 }  // namespace game::GeneralMethod

@@ -15,4 +15,7 @@ void setOpenGarrison(bool on);
 bool isOpenTransl();
 void setOpenTransl(bool on);
 
+/// Writes out the settings that the player has not set yet, as on.
+void storeSwitches();
+
 }  // namespace game::GeneralMethod

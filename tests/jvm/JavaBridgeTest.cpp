@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 #include "host/JavaActivity.h"
 #include "host/Utf16.h"
+#include "shell/AppDelegate.h"
 #include "shell/PlatformOperation.h"
 
 namespace game {
@@ -116,6 +117,11 @@ TEST_F(JavaBridge, JavasCallForNotificationsIsCarriedOverToTheEngineThread) {
     EXPECT_EQ(takeCalls(), "");
     engine::Scheduler::main().update(0);
     EXPECT_NE(takeCalls().find("11:59"), std::string::npos);
+
+    callHelper("addNotificationFromAnotherThread");
+    AppDelegate().applicationWillEnterForeground();
+    engine::Scheduler::main().update(0);
+    EXPECT_EQ(takeCalls(), "remove\n") << "a call made while away lapses with the return";
 }
 
 }  // namespace

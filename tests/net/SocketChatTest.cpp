@@ -1,3 +1,4 @@
+#include "net/account/LoginLayer.h"
 #include "shell/kit/CutomWaitingView.h"
 #include "tests/net/NetTest.h"
 #include "tests/support/LoopbackPeer.h"
@@ -145,6 +146,15 @@ TEST_F(SocketChatTest, AnotherLoginIsShownInPlaceOfTheDropThatFollowsIt) {
     EXPECT_FALSE(shows(tr("L_dklj_ser")));
     EXPECT_FALSE(socket.getAuthorization());
     EXPECT_EQ(hero.getHeroData().getIron(), 0);
+}
+
+TEST_F(SocketChatTest, AConnectionThatEndsRightAfterItsAuthorizationOpensNoBase) {
+    logIn();
+    hangUp();
+    MsgDispatch& bus = MsgDispatch::getInstance();
+    while (!bus.isIdle()) bus.dispatchMsgUpdate();
+    EXPECT_TRUE(LoginLayer::getInstance());
+    EXPECT_TRUE(shows(tr("L_dklj_ser")));
 }
 
 TEST_F(SocketChatTest, ARefusedAuthorizationEndsTheWaitAndTheConnection) {

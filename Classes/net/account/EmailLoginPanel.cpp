@@ -1,11 +1,27 @@
 #include "net/account/EmailLoginPanel.h"
 
+#include "engine/core/Log.h"
+#include "net/ServerInfo.h"
 #include "net/account/FindPasswordLayer.h"
 #include "net/account/UserAccountData.h"
 #include "net/account/showUserAccount.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
+namespace {
+
+/// Traces a box's events, for developers. What is typed into a masked box stays out of the log.
+void logEditing(EditBox& box) {
+    const void* id = &box;
+    box.onBegin = [id] { log("editBox {} DidBegin !", id); };
+    box.onEnd = [id] { log("editBox {} DidEnd !", id); };
+    box.onReturn = [id] { log("editBox {} was returned !", id); };
+    box.onChange = [id, masked = box.options().masked](const std::string& text) {
+        log("editBox {} TextChanged, text: {} ", id, masked ? std::string() : text);
+    };
+}
+
+}  // namespace
 
 EmailLoginPanel::EmailLoginPanel(Actions actions) : actions_(std::move(actions)) {
     auto& panel = ui::addPanel(*this, "secLVpupBg.png", {620, 340});
@@ -36,8 +52,9 @@ EditBox& EmailLoginPanel::addField(Node& panel, std::string caption, float heigh
     auto& row = panel.add(ui::frame("loginTextBg2.png", {0.91_w, 62}), at(0.5f, height));
     row.add(ui::label(std::move(caption), font(20).fitted(112)), inside(Anchor::Left, {16, 0}));
     options.background = "editBoxBg.png";
-    return row.add(std::make_unique<EditBox>(Size{row.width() - 196, 46}, std::move(options)),
-                   inside(Anchor::Left, {136, 0}));
+    auto box = std::make_unique<EditBox>(Size{row.width() - 196, 46}, std::move(options));
+    if (ServerInfo::isDev_Version()) logEditing(*box);
+    return row.add(std::move(box), inside(Anchor::Left, {136, 0}));
 }
 
 void EmailLoginPanel::plusMinusButtonCallback(bool unfold) {

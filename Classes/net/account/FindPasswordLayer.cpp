@@ -11,6 +11,7 @@ constexpr int kWaitAfterUnknownAccount = 60;
 }  // namespace
 
 FindPasswordLayer::FindPasswordLayer() : AccountFormScreen(tr("L_zhmm")) {
+    panel().child<ui::Button>("close")->setSilent();
     showGetVerifCodeUI();
 }
 
@@ -50,21 +51,27 @@ void FindPasswordLayer::sendEmailBackCompleted(const Json& reply) {
 
 void FindPasswordLayer::openSendWaiting(int seconds) {
     if (!countdownLabel_) return;
-    countdown_ = seconds;
+    countdown_ = std::max(seconds, 0);
+    const auto tick = [this] { sendWaitingCountDown(); };
+    countdownLabel_->every(1, tick, kCountdownTimer);
+    countdownLabel_->setVisible(true);
+    sendButton_->setEnabled(false);
     updateTimeShow();
-    countdownLabel_->every(
-        1,
-        [this] {
-            if (countdown_ > 0) --countdown_;
-            updateTimeShow();
-        },
-        kCountdownTimer);
+}
+
+void FindPasswordLayer::sendWaitingCountDown() {
+    if (--countdown_ < 1) return closeSendWaiting();
+    updateTimeShow();
 }
 
 void FindPasswordLayer::updateTimeShow() {
     countdownLabel_->setText(tr("L_fsdjs", {{"num", countdown_}}));
-    countdownLabel_->setVisible(countdown_ > 0);
-    sendButton_->setEnabled(countdown_ <= 0);
+}
+
+void FindPasswordLayer::closeSendWaiting() {
+    countdownLabel_->stopTimer(kCountdownTimer);
+    countdownLabel_->setVisible(false);
+    sendButton_->setEnabled(true);
 }
 
 void FindPasswordLayer::showResetPasswordUI() {

@@ -15,7 +15,9 @@ private:
     void sendEmail(std::string address);
     void sendEmailBackCompleted(const Json& reply);
     void openSendWaiting(int seconds);
+    void sendWaitingCountDown();
     void updateTimeShow();
+    void closeSendWaiting();
 
     void showResetPasswordUI();
     void resetPasswordConfirm(const std::string& password, const std::string& repeated, const std::string& code);

@@ -55,7 +55,10 @@ LoginLayer::LoginLayer() {
     initMainView();
     selectServer();
     listen({DispatchMsgType::SocketConnected}, [] { SocketChat::getInstance().loginAuthorization(); });
-    listen({DispatchMsgType::Authorized}, enterGame);
+    listen({DispatchMsgType::Authorized}, [] {
+        // The message takes two frames, in which the connection may have ended and brought this screen back.
+        if (SocketChat::getInstance().getAuthorization()) enterGame();
+    });
 }
 
 void LoginLayer::initMainView() {

@@ -41,6 +41,7 @@ void DownloadList::tryDownloadResource() {
     if (!PlatformOperation::createDirIfNotExist(PlatformOperation::getUIPath())) {
         return later([this] { tryDownloadResource(); });
     }
+    PlatformOperation::excludeFromBackup(PlatformOperation::getUIPath());
     const std::string url = ServerInfo::getInstance().getConfigFilesPath() + ServerInfo::getUpdateFileName();
     fetch(url, [this](const HttpResponse& response) {
         if (response.body.empty()) return false;
@@ -55,10 +56,10 @@ void DownloadList::tryDownloadResource() {
 }
 
 void DownloadList::fetch(std::string url, BodyHandler handler) {
-    HttpClient::get().send({.url = url}, guard([this, url, handler](const HttpResponse& response) {
-                               if (!response.succeeded() || !handler(response))
-                                   later([this, url, handler] { fetch(url, handler); });
-                           }));
+    const auto completed = [this, url, handler = std::move(handler)](const HttpResponse& response) {
+        if (!response.succeeded() || !handler(response)) later([this, url, handler] { fetch(url, handler); });
+    };
+    HttpClient::get().send({.url = std::move(url)}, guard(completed));
 }
 
 void DownloadList::later(std::function<void()> retry) {

@@ -18,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr float kSplashSeconds = 3;
 constexpr float kStepPause = 0.1f;
 constexpr int kSpeedTickSeconds = 3;
 constexpr int kSpeedTimer = 1;
@@ -34,7 +33,7 @@ void loadConfigTables() {
 
 /// A sheet's property list has the stem of its picture, be that "x.png" or "x.pvr.ccz".
 std::string sheetListName(const std::string& picture) {
-    return picture.substr(0, picture.find('.')) + ".plist";
+    return picture.substr(0, std::min(picture.rfind(".pvr.ccz"), picture.rfind('.'))) + ".plist";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace game {
 /// it offers a retry; with a newer version on offer it goes no further.
 class LogoScene final : public Screen {
 public:
+    static constexpr float kSplashSeconds = 3;
+
     static std::unique_ptr<Scene> createScene();
 
     LogoScene();

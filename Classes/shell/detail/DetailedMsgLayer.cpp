@@ -26,6 +26,7 @@ DetailedMsgLayer::DetailedMsgLayer(NodePtr content, float width) {
 
 void DetailedMsgLayer::close() {
     setTouchListener({});
+    swallowTouches(false);
     panel_->stopActions();
     panel_->run({act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 0.8f), act::call([this] { remove(); })});
 }

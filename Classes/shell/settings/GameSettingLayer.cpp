@@ -27,13 +27,14 @@ void showContactText() {
 }  // namespace
 
 GameSettingLayer::GameSettingLayer() : FramedScreen({.title = tr("M_sz")}) {
+    GeneralMethod::storeSwitches();
     MusicManagement& music = MusicManagement::getInstance();
     createSelectBox(0, tr("G_tsxx"), GeneralMethod::isOpenPush(), GeneralMethod::setOpenPush);
     createSelectBox(1, tr("L_sykg"), music.isMusicOn(), [&music](bool on) { music.setEnabled(on); });
     createSelectBox(2, tr("L_zymrzs"), GeneralMethod::isOpenGarrison(), GeneralMethod::setOpenGarrison);
     createSelectBox(3, "翻译", GeneralMethod::isOpenTransl(), GeneralMethod::setOpenTransl);
 
-    addButton(1, 0, tr("L_serverLlist"), [] { present<ShowServerList>(z::kScreen); }).setSilent();
+    addButton(1, 0, tr("L_serverLlist"), [] { present<ShowServerList>(z::kScreen); });
     addButton(1, 1, tr("L_selLanguage"), [] { present<SelectLanguageLayer>(z::kScreen); });
     addButton(1, 2, tr("L_ContactUs"), showContactText);
 
