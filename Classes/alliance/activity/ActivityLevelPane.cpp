@@ -33,7 +33,8 @@ void addLevelMark(Node& bar, int level) {
 NodePtr initLevelProgressUI(int activityExp) {
     auto frame = ui::frame("KK.png", {kWidth, 3.2_own});
     auto& bar = frame->add(ui::fillBar("jdtbg.png", "jdt.png"), centered());
-    bar.setProgress(activityExp, kFullActivityExp);
+    bar.setShare(ui::shareOf(activityExp, kFullActivityExp));
+    bar.setText(fmt::format("{}/{}", activityExp, kFullActivityExp), font(18).outlined(2));
     for (int level = 1; level <= kLevels; ++level) addLevelMark(bar, level);
     return frame;
 }

@@ -87,7 +87,7 @@ void UnionShelf::createPropSpr(Node& cell, const UnionShopSaleStruct& sale) {
     addDescription(row, offer, sale.count);
     addPrice(row, offer, available, locked);
     if (locked) row.setTint(kLockedTint);
-    if (locked && kind_ == Kind::Goods) cell.add(lockBanner(offer.unionLevel), centered());
+    if (locked && kind_ == Kind::Goods) cell.add(lockBanner(offer.unionLevel), at(0.5f, 0.23f));
 }
 
 void UnionShelf::addPrice(Node& row, const UnionShopStruct& offer, bool available, bool locked) {

@@ -63,7 +63,9 @@ void UnionTechLayer::updateUI() {
         const int level = model.getTechLevel(gauge.type);
         const int needed = getTotalExp(gauge.type, level);
         gauge.level->setText(levelText(level));
-        gauge.bar->setProgress(level >= kMaxUnionLevel ? needed : model.getTechExp(gauge.type), needed);
+        const int exp = level >= kMaxUnionLevel ? needed : model.getTechExp(gauge.type);
+        gauge.bar->setShare(ui::shareOf(exp, needed));
+        gauge.bar->setText(fmt::format("{}/{}", exp, needed), font(18).outlined(2));
     }
 }
 

@@ -21,6 +21,7 @@
 namespace game {
 namespace {
 
+constexpr int kUnionScreenZ = 11;
 /// Over the newbie guide.
 constexpr int kPlanBannerZ = 120;
 
@@ -128,15 +129,15 @@ void jumpToWenyiDaTingLayer() {
 }
 
 void jumpToUnionCopyLayer() {
-    // TODO(alliance): open UnionPveLayer at z 11
+    openUnionDungeon(kUnionScreenZ);
 }
 
 void jumpToUnionShopLayer() {
-    // TODO(alliance): open UnionShopLayer at z 11
+    openUnionShop(kUnionScreenZ);
 }
 
 void jumpToUnionDonateLayer() {
-    // TODO(alliance): open UnionTechLayer at z 11
+    openUnionTechnologies(kUnionScreenZ);
 }
 
 /// The commander's level that a place needs, and how a lower one is turned away.
