@@ -38,7 +38,7 @@ ResBuildingCreateLayer::ResBuildingCreateLayer(PlotKind kind, int plot) : SideSc
     // The guide's three factory stages follow the order of the rows.
     const NewbieGuideStage stage = Hero::getInstance().getNewBieGuide();
     if (isFactoryStage(stage)) {
-        list.toggle(static_cast<int>(stage) - static_cast<int>(NewbieGuideStage::IronFac));
+        list.toggle(factoryIndex(stage));
         list.setLocked(true);
     }
 }

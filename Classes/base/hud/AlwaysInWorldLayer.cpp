@@ -80,8 +80,8 @@ void AlwaysInWorldLayer::initMainItemUI() {
     queueColumn_ =
         &add(std::make_unique<hud::QueueColumn>(foldSwitch.height()), atPoint(foldSwitch.position() - Vec2{4, 0}).z(1));
 
-    const float room = foldSwitch.box().left() - 0.97f * mapToggle_->width();
-    bottomBar_ = &add(std::make_unique<hud::BottomMenu>(0.47f * mapToggle_->width(), room,
+    const float room = foldSwitch.box().left() - mapToggle_->width();
+    bottomBar_ = &add(std::make_unique<hud::BottomMenu>(mapToggle_->width() / 2, room,
                                                         [&foldSwitch](bool any) { foldSwitch.setWaiting(any); }),
                       atPoint(mapToggle_->width() / 2, -2, Anchor::BottomLeft));
 

@@ -93,7 +93,7 @@ void BottomMenu::addItem(const Entry& entry) {
     auto& item = menu_->add(
         ui::button(fmt::format("mainItem{}.png", entry.number), [this, &entry] { bottomItemCallback(entry); }),
         atZ(0).named(entry.name));
-    const TextStyle style = font(17).colored(color::kGold).outlined(2).shadowed().fitted(item.width() + 2);
+    const TextStyle style = font(17).colored(color::kGold).outlined(2).shadowed().fitted(item.width() - 4);
     item.add(ui::label(tr(entry.captionKey), style), at(0.5f, 0.2f).z(1)).setRotation(-5);
     if (entry.badge) item.add(GeneralMethod::addPromptIcon(0), at(0.8f, 0.84f).z(2));
     bottomItems_.push_back(&item);

@@ -1,5 +1,6 @@
 #include "base/maps/ResourcesMapLayer.h"
 
+#include "base/Hero.h"
 #include "base/Screens.h"
 #include "base/buildings/ResBuildingCreateLayer.h"
 #include "base/maps/Plot.h"
@@ -15,6 +16,12 @@ namespace {
 
 /// The normal plots after this one lie in front, like the first.
 constexpr int kLastRecedingPlot = 25;
+
+/// The plots' boxes overlap, so a corner of the guide's hole would reach a neighbour of the plot that it means.
+bool isTappable(const Plot& plot) {
+    const NewbieGuideStage stage = Hero::getInstance().getNewBieGuide();
+    return plot.isVisible() && (!isFactoryStage(stage) || plot.number() == factoryIndex(stage) + 1);
+}
 
 void returnToBase() {
     hud::jumpToPlayerMapFromWroldMapLayer();
@@ -74,7 +81,7 @@ std::optional<Vec2> ResourcesMapLayer::getNewbieGuideResPos(int plot) const {
 
 Node* ResourcesMapLayer::targetAt(Vec2 world) const {
     for (auto plot = plots_.rbegin(); plot != plots_.rend(); ++plot) {
-        if ((*plot)->isVisible() && (*plot)->hits(world)) return *plot;
+        if (isTappable(**plot) && (*plot)->hits(world)) return *plot;
     }
     return mainBase_->hits(world) ? mainBase_ : nullptr;
 }

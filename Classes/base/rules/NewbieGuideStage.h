@@ -26,6 +26,11 @@ constexpr bool isFactoryStage(NewbieGuideStage stage) {
     return stage >= NewbieGuideStage::IronFac && stage <= NewbieGuideStage::CrystalFac;
 }
 
+/// Which of those three it is, from 0.
+constexpr int factoryIndex(NewbieGuideStage stage) {
+    return static_cast<int>(stage) - static_cast<int>(NewbieGuideStage::IronFac);
+}
+
 constexpr NewbieGuideStage nextStage(NewbieGuideStage stage) {
     return isGuideRunning(stage) ? static_cast<NewbieGuideStage>(static_cast<int>(stage) + 1) : stage;
 }

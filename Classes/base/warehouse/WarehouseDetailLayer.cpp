@@ -8,6 +8,7 @@
 #include "shell/kit/Kit.h"
 #include "tasks/Screens.h"
 #include "tasks/TasksData.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
@@ -56,9 +57,8 @@ WarehouseDetailLayer::WarehouseDetailLayer() : SideScreen("bg2.png", tr("J_ckcb"
         list_->setLocked(isGuiding());
     });
 
-    if (isGuiding()) {
-        // TODO(guide): showNewGuideLast_7(), and showNewGuideLast_8() from list_->onUnfolded
-    }
+    NewbieGuideManager::showNewGuide(GuideStep::Last_7);
+    list_->onUnfolded = [](int) { NewbieGuideManager::showNewGuide(GuideStep::Last_8); };
 }
 
 void WarehouseDetailLayer::addGemsRow() {

@@ -4,6 +4,7 @@
 #include "commander/profile/HeroInfoLayer.h"
 #include "commander/skills/HeroSkillsLayer.h"
 #include "shell/Locallanguage.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 
@@ -16,18 +17,16 @@ HeroDetailLayer::HeroDetailLayer(CommanderTab tab) : SideScreen("bg2.png", tr("W
     addPane<HeroSkillsLayer>(tr("W_jn"));
     tabs().addPane(tr("W_jianz"), [this]() -> Node& { return panel().add(makeBuildQueue(panel().size())); });
     tabs().select(static_cast<int>(tab));
-    // TODO(guide): at stage Last, showNewGuideLast_4() from tabs().onSelect for the skills tab
-}
-
-void HeroDetailLayer::onEnter() {
-    SideScreen::onEnter();
-    // TODO(guide): showNewGuideLast_2() at stage Last
+    tabs().onSelect = [](int index) {
+        if (index == static_cast<int>(CommanderTab::Skills)) NewbieGuideManager::showNewGuide(GuideStep::Last_4);
+    };
+    NewbieGuideManager::showNewGuide(GuideStep::Last_2);
 }
 
 void HeroDetailLayer::close() {
     if (isClosing()) return;
     SideScreen::close();
-    // TODO(guide): showNewGuideLast_6() at stage Last
+    NewbieGuideManager::showNewGuide(GuideStep::Last_6);
 }
 
 }  // namespace game

@@ -11,9 +11,6 @@ public:
     explicit HeroDetailLayer(CommanderTab tab);
 
     void close() override;
-
-private:
-    void onEnter() override;
 };
 
 }  // namespace game

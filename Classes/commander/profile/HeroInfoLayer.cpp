@@ -15,6 +15,7 @@
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
 #include "shell/rules/Goods.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
@@ -217,7 +218,7 @@ void HeroInfoLayer::upgradeCommandRequestCompleted(const Reply& reply, bool paid
     } else {
         hero.updateMaterial(kCommandBookCode, kCommandBookType, 1, false);
     }
-    // TODO(guide): showNewGuideLast_3() at stage Last
+    NewbieGuideManager::showNewGuide(GuideStep::Last_3);
 }
 
 }  // namespace game

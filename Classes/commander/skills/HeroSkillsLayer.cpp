@@ -8,6 +8,7 @@
 #include "shell/kit/Kit.h"
 #include "shell/rules/Goods.h"
 #include "tasks/Screens.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
@@ -91,7 +92,7 @@ void HeroSkillsLayer::socketRequestCompleted(const Reply& reply, int type) {
     if (!accepted(reply, Success::Negative)) return;
     HeroSkillsData::getInstatnce().upgradeSkill(type);
     updateLevelLabel();
-    // TODO(guide): showNewGuideLast_5() when isGuided()
+    NewbieGuideManager::showNewGuide(GuideStep::Last_5);
 }
 
 void HeroSkillsLayer::resetDefineItemCallback() {

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "base/Hero.h"
+#include "net/account/SetNameLayer.h"
+#include "tasks/guide/NewbieGuideLayer.h"
+#include "tasks/guide/NewbieGuideManager.h"
+#include "tests/support/DeviceTest.h"
+
+namespace game {
+namespace {
+
+using namespace NewbieGuideManager;
+
+/// In and outside the hole over the fight's result button.
+constexpr Vec2 kInside{568, 50};
+constexpr Vec2 kOutside{100, 100};
+
+class NewbieGuideTest : public test::DeviceTest {
+protected:
+    NewbieGuideTest() {
+        hero.setNewBieGuide(NewbieGuideStage::Pve);
+        director.scene()
+            .add(std::make_unique<Node>())
+            .setTouchListener({
+                .began = [](const Touch&) { return Claim::Swallow; },
+                .ended = [this](const Touch&) { reached_ = true; },
+            });
+    }
+    ~NewbieGuideTest() override { hero.setNewBieGuide(NewbieGuideStage::Unknown); }
+
+    void play(float seconds) {
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) director.update(1.f / 60);
+    }
+
+    bool reachesGame(Vec2 from, Vec2 to) {
+        director.touchBegan(0, from);
+        director.touchMoved(0, to);
+        director.touchEnded(0, to);
+        return std::exchange(reached_, false);
+    }
+
+    Director& director = Director::get();
+    Hero& hero = Hero::getInstance();
+
+private:
+    bool reached_ = false;
+};
+
+TEST_F(NewbieGuideTest, OnlyATouchThatBeginsInTheOpenHoleReachesTheGame) {
+    showNewGuide(GuideStep::Pve_6);
+    play(1.4f);
+    EXPECT_FALSE(reachesGame(kInside, kInside)) << "while it fades in";
+    play(0.2f);
+    EXPECT_TRUE(reachesGame(kInside, kOutside));
+    EXPECT_FALSE(reachesGame(kOutside, kInside));
+}
+
+TEST_F(NewbieGuideTest, ThePrologueTakesAnyTouchEvenBeforeItIsShown) {
+    showNewGuideFirst_1(removeCurrentNewGuide);
+    EXPECT_FALSE(reachesGame(kOutside, kInside));
+    EXPECT_EQ(NewbieGuideLayer::getInstance(), nullptr);
+}
+
+TEST_F(NewbieGuideTest, ThePauseAfterAFactorySwallowsEverythingUnseen) {
+    hero.setNewBieGuide(NewbieGuideStage::IronFac);
+    finishStage(NewbieGuideStage::IronFac);
+    EXPECT_EQ(hero.getNewBieGuide(), NewbieGuideStage::OilFac);
+    play(1.9f);
+    EXPECT_FALSE(NewbieGuideLayer::getInstance()->isVisible());
+    for (const Vec2 point : {Vec2(), kInside}) EXPECT_FALSE(reachesGame(point, point));
+    play(0.2f);
+    EXPECT_TRUE(NewbieGuideLayer::getInstance()->isVisible());
+}
+
+TEST_F(NewbieGuideTest, OnceItIsOverNothingBringsItBackOrAsksForASecondName) {
+    completeNewGuide();
+    const SetNameLayer* naming = Live<SetNameLayer>::get();
+    completeNewGuide();
+    showNewGuide(GuideStep::Pve_6);
+    finishStage(NewbieGuideStage::Pve);
+    resumeNewGuide();
+    EXPECT_EQ(hero.getNewBieGuide(), NewbieGuideStage::Finished);
+    EXPECT_EQ(NewbieGuideLayer::getInstance(), nullptr);
+    EXPECT_EQ(Live<SetNameLayer>::get(), naming);
+}
+
+}  // namespace
+}  // namespace game
