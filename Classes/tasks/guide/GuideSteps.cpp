@@ -93,6 +93,11 @@ Rect armyButton(float y) {
     return onPanel(Size{0.9f * button.width, 0.91f * button.height}, {0.33f, y});
 }
 
+/// No larger than the button, which has a row's detail button close beside it.
+Rect claimButton(float y) {
+    return onPanel(sizeOf("secLVsBn01.png") * 0.88f, {0.325f, y});
+}
+
 Rect skillsTab() {
     Rect tab = onPanel("secLVBn-off.png", {-0.01f, 0.5f}, kListCenter);
     tab.origin.y += tab.size.height / 2;
@@ -106,8 +111,8 @@ Rect playerHead()      { return onHud("userBg.png", &AlwaysInWorldLayer::getNewb
 Rect upgradeButton()   { return onPanel("secLVbotBn1.png", {0, -0.41f}); }
 Rect breedButton()     { return onPanel("secLVbotBn1.png", {0.315f, -0.41f}); }
 Rect buildButton()     { return onPanel("secLVbotBn1.png", {0, -0.39f}, kListCenter); }
-Rect firstClaim()      { return onPanel("secLVsBn01.png", {0.325f, 0.26f}); }
-Rect secondClaim()     { return onPanel("secLVsBn01.png", {0.325f, 0.13f}); }
+Rect firstClaim()      { return claimButton(0.298f); }
+Rect secondClaim()     { return claimButton(0.098f); }
 Rect commandButton()   { return onPanel("secLVupBn.png", {0.4f, -0.075f}); }
 Rect skillButton()     { return onPanel("secLVupBn.png", {0.4f, 0.35f}); }
 Rect ironRow()         { return onPanel("secLVtextBg01.png", {0, 0.23f}); }
