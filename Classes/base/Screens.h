@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/Geometry.h"
@@ -44,9 +43,6 @@ namespace game {
 class BuildingData;
 enum class BuildingType;
 
-/// Offers the next seat of the build queue for gems and buys it, or says why there is none. `onBought` may be empty.
-void offerBuildSeat(int zOrder, std::function<void()> onBought = {});
-
 void openWarehouse();
 /// Does nothing when it is not open.
 void closeWarehouse();
@@ -57,7 +53,7 @@ void closeWarehouse();
 void openBaseMap();
 
 /// How a building's screen opens. One that lacks the tab opens on its upgrade.
-enum class BuildingView { Upgrade, PointAtUpgrade, Function, Queue };
+enum class BuildingView { Upgrade, PointAtUpgrade, Function };
 /// Null opens nothing.
 void openBuilding(const std::shared_ptr<BuildingData>& building, BuildingView view = BuildingView::Upgrade,
                   int zOrder = 10);

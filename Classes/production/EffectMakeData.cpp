@@ -2,6 +2,7 @@
 
 #include "base/Hero.h"
 #include "shell/PlatformOperation.h"
+#include "shell/rules/Tokens.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void EffectMakeData::initData() {
 int EffectMakeData::getMinCreateNum(const EffectStruct& recipe) {
     const Hero& hero = Hero::getInstance();
     return recipe.affordablePieces(hero.getHeroData().getInfect(),
-                                   hero.getDataFromBackpack(kHonorGoodsCode, kHonorGoodsType).number);
+                                   hero.getDataFromBackpack(kHonourBadgeCode, kHonourBadgeType).number);
 }
 
 std::vector<EffectStruct> EffectMakeData::getEffectDataVecWithNotVip() const {

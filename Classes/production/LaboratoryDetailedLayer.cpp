@@ -9,6 +9,7 @@
 #include "production/orders/Orders.h"
 #include "shell/TimeController.h"
 #include "shell/detail/DetailedMsgLayer.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -60,7 +61,7 @@ void LaboratoryDetailedLayer::showIdle(Node& row, const LabSortDataStruct& resea
 
     const Placement lowerLine = atPoint(kTextLeft, kLowerLine, Anchor::Left);
     if (hasNext) {
-        row.add(duration(LabResearchData::getInstance().getLabTime(type, next.level), font(18)), lowerLine);
+        row.add(ui::duration(LabResearchData::getInstance().getLabTime(type, next.level), font(18)), lowerLine);
     } else {
         row.add(ui::label(tr("L_yjmj"), font(18).colored(color::kGreen)), lowerLine);
     }

@@ -1,7 +1,6 @@
 #include "production/ProductRows.h"
 
 #include "shell/kit/Icons.h"
-#include "shell/rules/Text.h"
 
 namespace game::productRows {
 
@@ -17,11 +16,6 @@ Label& addHeading(Node& row, std::string_view picture, std::string title, float 
     row.add(ui::icon(picture), atPoint(kTextLeft / 2, row.height() / 2).scaled(0.84f));
     return row.add(ui::label(std::move(title), font(fontSize).shadowed({1, -1}).fitted(titleWidth)),
                    atPoint(kTextLeft, kUpperLine, Anchor::Left));
-}
-
-std::unique_ptr<ui::Stack> duration(int seconds, const TextStyle& style) {
-    return ui::row(6, ui::picture("secLVtimeIcon.png", {24, 24}),
-                   ui::label(GeneralMethod::translateSecondsToDate(seconds), style));
 }
 
 Placement buttonSlot(int slot) {

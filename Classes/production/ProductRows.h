@@ -19,8 +19,6 @@ std::string monsterIcon(int type, int level);
 
 /// Gives a row its framed picture and its title, and returns the title.
 Label& addHeading(Node& row, std::string_view picture, std::string title, float fontSize, float titleWidth);
-/// A clock and a length of time.
-std::unique_ptr<ui::Stack> duration(int seconds, const TextStyle& style);
 /// A button's place, counted from 0 at the right end of the row.
 Placement buttonSlot(int slot);
 /// Puts a text in the middle of a pane whose list is empty, or with an empty text takes it away.

@@ -12,12 +12,12 @@
 #include "shell/Locallanguage.h"
 #include "shell/kit/Dialogs.h"
 #include "shell/rules/Goods.h"
+#include "shell/rules/Tokens.h"
 
 namespace game {
 namespace {
 
 constexpr int kNoTime = -1;
-constexpr int kHonourBadgeCode = 3;
 constexpr int kChooseDefender = 1;
 
 /// The first record whose `field` is `key`, or null.
@@ -165,7 +165,7 @@ int TimeController::getEffTime(int id) const {
 
 void TimeController::eraseEffTimeByID(int id, int honour, std::int64_t infect) {
     if (eraseBy(props_, &EffectTimeStrcut::id, id)) {
-        Hero::getInstance().updateMaterial(kHonourBadgeCode, GoodsType::Other, honour, true);
+        Hero::getInstance().updateMaterial(kHonourBadgeCode, kHonourBadgeType, honour, true);
         Hero::getInstance().updateInfect(infect, true);
         refreshProductionStocks();
     }

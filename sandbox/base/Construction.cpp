@@ -53,7 +53,12 @@ void complete(Player& player, Place place) {
     player.emit(BuildingFinished{static_cast<int>(place.type), ++building->level});
 }
 
+void catchUp(Player& player) {
+    for (const Building& building : player.state<Base>().buildings) catchUpWithClient(building.upgrade);
+}
+
 Json upgrade(Player& player, const Json& body) {
+    catchUp(player);
     Base& base = player.state<Base>();
     const Place place(body);
     Building* building = place.in(player);
@@ -84,6 +89,7 @@ std::optional<RunningJob> findUpgrade(Player& player, const Json& data) {
 }
 
 Json demolish(Player& player, const Json& body) {
+    catchUp(player);
     const Place place(body);
     const Building* building = place.in(player);
     if (!building || !isNormalResBuild(place.type) || building->upgrade.isRunning()) return refuse(kNotAllowed);

@@ -36,6 +36,10 @@ Json cancelJob(Player& player, const Json& body) {
 
 }  // namespace
 
+void catchUpWithClient(Timer job) {
+    if (job.remaining() <= 1) job.finishNow();
+}
+
 void serveJobs(Registry& registry, CreateJobType type, JobFinder find) {
     registry.onFact<JobWanted>([type, find = std::move(find)](Player& player, const JobWanted& wanted) {
         if (wanted.type == type) wanted.found = find(player, wanted.data);

@@ -25,6 +25,10 @@ struct RunningJob {
 /// Takes the request's "completeData" or "cancelData". Empty when no such job runs or waits.
 using JobFinder = std::function<std::optional<RunningJob>(Player&, const Json& data)>;
 
+/// The client counts down on a tick of its own, and so sees a job end up to a second early. A request that builds on
+/// the result must not be refused for that: this finishes a job that is so near its end.
+void catchUpWithClient(Timer job);
+
 void serveJobs(Registry& registry, CreateJobType type, JobFinder find);
 /// Gives resources back, and returns them as a cancellation's reply names them.
 Json refund(Player& player, const ResourcesData& cost);

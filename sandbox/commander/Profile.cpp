@@ -9,6 +9,7 @@
 #include "sandbox/commander/Dice.h"
 #include "sandbox/commander/SkillLevels.h"
 #include "sandbox/world/Neighbours.h"
+#include "shell/rules/Tokens.h"
 
 namespace sandbox {
 namespace {

@@ -36,6 +36,9 @@ public:
     int secondsLeft(const Order& order) const { return isRunning(order) ? running_.remaining() : order.seconds; }
     int secondsUntil(const Order& order) const;
 
+    /// The end of the running order.
+    const Timer& timer() const { return running_; }
+
     void push(World& world, Order order);
     /// Takes out an order that is in the queue, which then moves up.
     Order take(World& world, int id);

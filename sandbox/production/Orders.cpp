@@ -12,6 +12,7 @@
 #include "sandbox/production/Research.h"
 #include "sandbox/production/Tables.h"
 #include "shell/rules/Goods.h"
+#include "shell/rules/Tokens.h"
 
 namespace sandbox {
 namespace {
@@ -21,6 +22,7 @@ constexpr int kNotOffered = 1;
 constexpr int kQueueFull = 3;
 
 bool isFull(Player& player, const OrderQueue& queue) {
+    catchUpWithClient(queue.timer());
     return !queueHasRoom(queue.orders().size(), vipPrivileges(player).waitNum);
 }
 
@@ -105,7 +107,7 @@ Json propsCreate(Player& player, const Json& body) {
     if (isFull(player, queue)) return refuse(kQueueFull);
     const int infect = recipe.needInfect * number;
     const int honor = recipe.needHonor * number;
-    if (!pay(player, {{"R_Infect", infect}, {goodsKey(kHonorGoodsType, kHonorGoodsCode), honor}})) {
+    if (!pay(player, {{"R_Infect", infect}, {goodsKey(kHonourBadgeType, kHonourBadgeCode), honor}})) {
         return refuse(kCannotAfford);
     }
 
@@ -114,7 +116,7 @@ Json propsCreate(Player& player, const Json& body) {
         player.emit(PropsMade{recipe.code, number});
     };
     const auto undo = [&player, infect, honor] {
-        player.state<Wallet>().goods[{kHonorGoodsType, kHonorGoodsCode}] += honor;
+        player.state<Wallet>().goods[{kHonourBadgeType, kHonourBadgeCode}] += honor;
         return refund(player, {0, 0, 0, 0, infect}).set("getHonor", honor);
     };
     return accept(player, queue,
@@ -125,18 +127,20 @@ Json propsCreate(Player& player, const Json& body) {
 }
 
 Json research(Player& player, const Json& body) {
+    OrderQueue& queue = player.state<Queues>().research;
+    // First, since that may finish the level which the request builds on.
+    if (isFull(player, queue)) return refuse(kQueueFull);
+
     const int id = body["type"].asInt();
     const auto type = static_cast<ResearchType>(id);
     const ResearchTables& tables = player.table<ProductionTables>().research;
     const int level = player.state<Research>().levelOf(type);
     const LabResDataStruct next = tables.cost(type, level + 1);
     const Base& base = player.state<Base>();
-    OrderQueue& queue = player.state<Queues>().research;
     if (body["level"].asInt() != level || queue.find(id) ||
         base.levelOf(BuildingType::Laboratory) < tables.effect(type).limitLevel) {
         return refuse(kNotOffered);
     }
-    if (isFull(player, queue)) return refuse(kQueueFull);
     if (!next.isWithinReach(player.state<Wallet>().resources, player.state<Role>().prestige.level,
                             base.levelOf(BuildingType::CommandCenter)) ||
         !payResources(player, next.cost())) {

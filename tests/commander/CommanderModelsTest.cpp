@@ -2,6 +2,7 @@
 #include "commander/genes/GeneCopyData.h"
 #include "commander/genes/GeneData.h"
 #include "commander/skills/HeroSkillsData.h"
+#include "shell/rules/Tokens.h"
 #include "tests/support/ModelTest.h"
 
 namespace game {

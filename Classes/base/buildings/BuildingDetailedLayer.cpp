@@ -118,7 +118,6 @@ void openBuilding(const BuildingPtr& building, BuildingView view, int zOrder) {
     if (!building) return;
     auto& screen = present<BuildingDetailedLayer>(zOrder, building, view == BuildingView::PointAtUpgrade);
     if (view == BuildingView::Function) screen.jumpToCreateDetailLayer();
-    if (view == BuildingView::Queue) screen.jumpToCreatingLayer();
 }
 
 }  // namespace game

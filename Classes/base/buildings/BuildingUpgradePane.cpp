@@ -3,7 +3,6 @@
 #include "base/Hero.h"
 #include "base/buildings/Construction.h"
 #include "base/buildings/RequirementTable.h"
-#include "base/buildings/UpgradeTime.h"
 #include "base/rules/Construction.h"
 #include "shell/kit/Kit.h"
 #include "tasks/guide/NewbieGuideManager.h"
@@ -48,7 +47,7 @@ void BuildingUpgradePane::show(BuildingPtr building, bool pointAtUpgrade) {
     const int commandLevel = value.buildingType == BuildingType::CommandCenter ? 0 : value.level + 1;
     auto& table = add(std::make_unique<RequirementTable>(484, commandLevel, std::array{Iron, Oil, Crystal}, cost),
                       rightOf(portrait, 20));
-    add(ui::upgradeTime(cost.getUpdateNextTime()), at(0, 0.09f, Anchor::Left).offset(36, 0));
+    add(upgradeTime(*building_), at(0, 0.09f, Anchor::Left).offset(36, 0));
     if (isUpgrading(*building_)) return addRunningUpgrade(cost.getUpdateNextTime());
 
     auto& upgrade =

@@ -2,13 +2,15 @@
 
 #include "base/Hero.h"
 #include "base/Screens.h"
+#include "base/hud/BuildSeatOffer.h"
 #include "base/rules/BuildSeats.h"
 #include "base/rules/Construction.h"
+#include "events/ActivityData.h"
 #include "net/SocketChat.h"
-#include "shell/GameConfigData.h"
 #include "shell/Locallanguage.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Bars.h"
+#include "shell/kit/Duration.h"
 
 namespace game {
 namespace {
@@ -72,18 +74,16 @@ float upgradeProgress(const BuildingData& building) {
     return ui::shareOf(total - TimeController::getInstence().getTime(building.getAutoID()), total);
 }
 
+NodePtr upgradeTime(const BuildingData& building) {
+    return ui::duration(nextLevelCost(building).getUpdateNextTime(), font(20),
+                        ActivityData::getInstance().getRateUpWholePlayer() > 0);
+}
+
 bool checkBuildSeat(std::string_view busyTextKey) {
-    const Hero& hero = Hero::getInstance();
-    const auto seats = std::int64_t{kFreeBuildSeats} + hero.getHadBuyBuild();
+    const auto seats = std::int64_t{kFreeBuildSeats} + Hero::getInstance().getHadBuyBuild();
     const auto running = std::ssize(TimeController::getInstence().getTimeStructVec());
     if (running < seats) return true;
-
-    const int forSale = GameConfigData::getInstance().getFixedLevelVipData(hero.getVipLevel()).buildSeat;
-    if (running == seats && nextBuildSeatPrice(hero.getHadBuyBuild(), forSale)) {
-        offerBuildSeat(z::kAlert);
-    } else {
-        alert(tr(busyTextKey));
-    }
+    if (running > seats || !offerBuildSeat(z::kAlert)) alert(tr(busyTextKey));
     return false;
 }
 

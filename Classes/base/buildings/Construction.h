@@ -5,6 +5,7 @@
 
 #include "base/BuildingData.h"
 #include "base/buildings/Jobs.h"
+#include "engine/scene/Node.h"
 #include "shell/kit/Dialogs.h"
 
 /// Building, upgrading and demolishing, as every screen that offers them does it. An accepted request changes the
@@ -20,6 +21,8 @@ ResourcesData nextLevelCost(const BuildingData& building);
 bool canUpgrade(const BuildingData& building);
 /// How much of the running upgrade is done, 0 to 1.
 float upgradeProgress(const BuildingData& building);
+/// Shows how long the next level takes.
+NodePtr upgradeTime(const BuildingData& building);
 
 /// True when a seat of the build queue is free. Otherwise one is offered for sale or, failing that, the text is shown.
 bool checkBuildSeat(std::string_view busyTextKey);

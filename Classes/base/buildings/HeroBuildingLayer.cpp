@@ -5,7 +5,7 @@
 #include "base/Hero.h"
 #include "base/Screens.h"
 #include "base/buildings/Construction.h"
-#include "base/buildings/UpgradeTime.h"
+#include "shell/Awards.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
 
@@ -53,7 +53,7 @@ void HeroBuildingLayer::swapSprite(int autoID) {
 void HeroBuildingLayer::createBuildingSpr(Node& cell, const BuildingPtr& building) {
     auto& row =
         cell.add(ui::picture(kRowPicture), inside(Anchor::Top).named(fmt::format("building{}", building->getAutoID())));
-    row.add(ui::icon(fmt::format("icbuild{}.png", static_cast<int>(building->getBuildingType()))),
+    row.add(ui::icon(GeneralMethod::getBuildPicName(building->getBuildingType())),
             at(0, 0.5f).offset(50, 0).scaled(0.84f));
 
     const TextStyle style = font(18).shadowed({1, -1});
@@ -87,7 +87,7 @@ void HeroBuildingLayer::addNextUpgrade(Node& row, const BuildingPtr& building) {
     const auto explain = [building] {
         present(DetailedMsgLayer::create(building->getBuildingType(), building->getLevel()), z::kAlert);
     };
-    row.add(ui::upgradeTime(nextLevelCost(*building).getUpdateNextTime()), kTimeLine);
+    row.add(upgradeTime(*building), kTimeLine);
     row.add(ui::button("secLVbuildBn.png", upgrade), kOuterButton.named("upgrade")).setEnabled(canUpgrade(*building));
     row.add(ui::button("msg.png", explain), kInnerButton.named("info"));
 }

@@ -3,7 +3,9 @@
 #include "base/Hero.h"
 #include "base/buildings/ResBuildingDetailLayer.h"
 #include "base/maps/Plot.h"
+#include "shell/Awards.h"
 #include "shell/GameConfigData.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
 #include "shell/kit/UnfoldingList.h"
 
@@ -12,13 +14,11 @@ namespace {
 
 void initListViewItem(Node& row, BuildingType type) {
     row.setName(fmt::format("factory{}", static_cast<int>(type)));
-    row.add(ui::icon(fmt::format("icbuild{}.png", static_cast<int>(type))), at(0.065f, 0.5f).scaled(0.84f));
+    row.add(ui::icon(GeneralMethod::getBuildPicName(type)), at(0.065f, 0.5f).scaled(0.84f));
     row.add(ui::label(tr(buildingNameKey(type)), font(24).colored(color::kPaleYellow).shadowed({1, -1}).fitted(190)),
             at(0.12f, 0.7f, Anchor::Left));
     const int seconds = GameConfigData::getInstance().getFixedBuildData(type, 1).needTime;
-    row.add(ui::row(6, ui::picture("secLVtimeIcon.png"),
-                    ui::label(GeneralMethod::translateSecondsToDate(seconds), font(20).shadowed({1, 0}))),
-            at(0.12f, 0.29f, Anchor::Left));
+    row.add(ui::duration(seconds, font(20).shadowed({1, 0})), at(0.12f, 0.29f, Anchor::Left));
     const TextStyle note = font(18).wrapped(0.52f * row.width()).fitted(0, row.height() - 10);
     row.add(ui::label(Hero::getupgradeChanges(type, 1), note), at(0.38f, 0.5f, Anchor::Left));
 }

@@ -1,5 +1,6 @@
+#include "base/hud/BuildSeatOffer.h"
+
 #include "base/Hero.h"
-#include "base/Screens.h"
 #include "base/rules/BuildSeats.h"
 #include "net/SocketChat.h"
 #include "shell/GameConfigData.h"
@@ -9,33 +10,29 @@
 namespace game {
 namespace {
 
-void buyBuildDefineItemCallback(int buildSeatPrice, const std::function<void()>& onBought) {
+void buyBuildReuqestCompleted(int buildSeatPrice, const Reply& reply) {
+    if (!accepted(reply)) return;
+    Hero& hero = Hero::getInstance();
+    hero.setHadBuyBuild(hero.getHadBuyBuild() + 1);
+    hero.updateGems(buildSeatPrice, false);
+    toast(tr("L_gmcg"));
+}
+
+void buyBuildDefineItemCallback(int buildSeatPrice) {
     if (!GeneralMethod::checkGoldNumber(buildSeatPrice)) return;
-    const auto buyBuildReuqestCompleted = [buildSeatPrice, onBought](const Reply& reply) {
-        if (!accepted(reply)) return;
-        Hero& hero = Hero::getInstance();
-        hero.setHadBuyBuild(hero.getHadBuyBuild() + 1);
-        hero.updateGems(buildSeatPrice, false);
-        toast(tr("L_gmcg"));
-        if (onBought) onBought();
-    };
-    SocketChat::getInstance().sendInfoToServer(GameOperateType::BuyBuildSeat, {}, buyBuildReuqestCompleted);
+    SocketChat::getInstance().sendInfoToServer(GameOperateType::BuyBuildSeat, {},
+                                               std::bind_front(buyBuildReuqestCompleted, buildSeatPrice));
 }
 
 }  // namespace
 
-void offerBuildSeat(int zOrder, std::function<void()> onBought) {
+bool offerBuildSeat(int zOrder) {
     const Hero& hero = Hero::getInstance();
     const int forSale = GameConfigData::getInstance().getFixedLevelVipData(hero.getVipLevel()).buildSeat;
     const std::optional<int> price = nextBuildSeatPrice(hero.getHadBuyBuild(), forSale);
-    if (hero.getVipLevel() == 0) {
-        alert(tr("L_jzwgm"), zOrder);
-    } else if (!price) {
-        alert(tr("L_jzwym"), zOrder);
-    } else {
-        const auto buy = [price, onBought = std::move(onBought)] { buyBuildDefineItemCallback(*price, onBought); };
-        confirm(tr("L_gmjzw", {{"gold", *price}}), buy, zOrder);
-    }
+    if (!price) return false;
+    confirm(tr("L_gmjzw", {{"gold", *price}}), std::bind_front(buyBuildDefineItemCallback, *price), zOrder);
+    return true;
 }
 
 }  // namespace game

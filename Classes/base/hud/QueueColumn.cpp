@@ -4,6 +4,7 @@
 
 #include "base/Hero.h"
 #include "base/Screens.h"
+#include "base/hud/BuildSeatOffer.h"
 #include "base/hud/FoldSwitch.h"
 #include "base/hud/QueueLabels.h"
 #include "commander/Screens.h"
@@ -28,6 +29,14 @@ bool isMarching() {
     return !TimeController::getInstence().getMMissionTimeStructVec().empty();
 }
 
+void buildSeatTapped() {
+    if (Hero::getInstance().getVipLevel() == 0) {
+        alert(tr("L_jzwgm"), z::kHud);
+    } else if (!offerBuildSeat(z::kHud)) {
+        alert(tr("L_jzwym"), z::kHud);
+    }
+}
+
 template <BuildingType type>
 void initModulationEffLayer() {
     const BuildingPtr building = type == BiologicalFactory ? factoryToOpen() : Hero::getInstance().getDataByType(type);
@@ -47,7 +56,7 @@ struct QueueColumn::Entry {
 };
 
 const QueueColumn::Entry QueueColumn::kEntries[] = {
-    {"buildSeat", "addBuildingItem.png", isBuilt<CommandCenter>, nullptr, [] { offerBuildSeat(z::kHud); }},
+    {"buildSeat", "addBuildingItem.png", isBuilt<CommandCenter>, nullptr, buildSeatTapped},
     {"buildingItem", "buildingItem.png", isBuilt<CommandCenter>, buildQueueLabel,
      [] { openCommander(CommanderTab::Buildings, z::kHud); }},
     {"researchItem", "researchItem.png", isBuilt<Laboratory>, researchLabel, initModulationEffLayer<Laboratory>},

@@ -11,6 +11,8 @@ namespace {
 /// A longer single move of the finger is a drag.
 constexpr float kTapStride = 15;
 constexpr float kMoment = 0.1f;
+/// From here it glides to rest just below the HUD's VIP button.
+const Placement kBanner = at(0.5f, 0.83f);
 
 }  // namespace
 
@@ -51,7 +53,7 @@ void BaseMap::setShown(bool shown) {
 void BaseMap::addTips() {
     after(kMoment, [this] {
         if (!isVisible()) return;
-        auto& tips = add(std::make_unique<GlobalTipsSprite>("tipsTextBg.png"), at(0.5f, 0.9f).named("tips"));
+        auto& tips = add(std::make_unique<GlobalTipsSprite>("tipsTextBg.png"), kBanner.named("tips"));
         tips.setLabelString(tr(hintKey_));
         tips.run({tips.createAnimate(), GlobalTipsSprite::createDisApperAni()});
     });

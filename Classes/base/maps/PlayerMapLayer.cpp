@@ -23,14 +23,15 @@ namespace {
 
 using enum BuildingType;
 
-/// Where sites overlap, the earlier takes the tap.
+/// Where sites overlap, the earlier takes the tap. The plant's and the laboratory's badges hang to the side, where the
+/// HUD leaves them free in the first view.
 constexpr std::array<SitePlan, 11> kSites{{
-    {"bioengineeredPlant", BioengineeredPlant, 0, "shenghuagaizaochang.png", {0.538, 0.5128}, 2},
+    {"bioengineeredPlant", BioengineeredPlant, 0, "shenghuagaizaochang.png", {0.538, 0.5128}, 2, {0.16, 0.81}},
     {"modulationStation", ModulationStation, 0, "zengxiaotiaozhisuo.png", {0.486, 0.76}},
     {"warCenter", WarCenter, 0, "wenyidating.png", {0.257, 0.5628}, 6, {0.2, 0.9}},
     {"biologicalFactory1", BiologicalFactory, 0, "shengwushengchan.png", {0.7175, 0.4177}, 6, {0.66, 1.08}},
     {"biologicalFactory2", BiologicalFactory, 1, "shengwushengchan.png", {0.8085, 0.361}, 7, {0.66, 1.08}},
-    {"laboratory", Laboratory, 0, "shiyanshi.png", {0.2346, 0.736}},
+    {"laboratory", Laboratory, 0, "shiyanshi.png", {0.2346, 0.736}, 6, {0.88, 0.76}},
     {"sourceOfInfection", SourceOfInfection, 0, "ganranyuan.png", {0.1512, 0.669}, 6, {0.63, 0.7}},
     {"allianceFortress", AllianceFortress, 0, "lianmengyaosai.png", {0.0438, 0.589}, 6, {0.5, 1.1}},
     {"warehouse1", Warehouse, 0, "cangku.png", {0.614, 0.6886}},

@@ -14,11 +14,10 @@
 #include "shell/kit/Bars.h"
 #include "shell/rules/Goods.h"
 #include "shell/rules/MonsterStruct.h"
+#include "shell/rules/Tokens.h"
 
 namespace game {
 namespace {
-
-constexpr int kCommandBook = 4;
 
 /// A way that uses up an item, whose hint tells how many the player owns.
 PowerAdvice paidWithGoods(std::string_view titleKey, float fraction, int code, std::string_view hintKey,
@@ -34,8 +33,8 @@ PowerAdvice paidWithGoods(std::string_view titleKey, float fraction, int code, s
 
 PowerAdvice commandLevel() {
     const Hero& hero = Hero::getInstance();
-    return paidWithGoods("L_tsdj", ui::shareOf(hero.getCaptainLevel(), hero.getHeroLevel()), kCommandBook, "L_yytss",
-                         [] { openCommander(CommanderTab::Info, z::kAlert); });
+    return paidWithGoods("L_tsdj", ui::shareOf(hero.getCaptainLevel(), hero.getHeroLevel()), kCommandBookCode,
+                         "L_yytss", [] { openCommander(CommanderTab::Info, z::kAlert); });
 }
 
 PowerAdvice skills() {

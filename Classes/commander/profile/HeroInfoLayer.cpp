@@ -16,6 +16,7 @@
 #include "shell/kit/Kit.h"
 #include "shell/rules/Goods.h"
 #include "tasks/guide/NewbieGuideManager.h"
+#include "shell/rules/Tokens.h"
 
 namespace game {
 namespace {

@@ -9,10 +9,6 @@ namespace game {
 inline constexpr int kRenameGems = 200;
 inline constexpr int kSkillResetGems = 28;
 
-/// Command books, the goods that pay for one attempt at the next command level.
-inline constexpr int kCommandBookType = 4;
-inline constexpr int kCommandBookCode = 4;
-
 /// A way to buy prestige experience. A player may take one a day.
 struct PrestigeOffer {
     int type;  ///< As the request names it.

@@ -16,10 +16,6 @@ constexpr bool isSkillType(int type) {
     return type >= 1 && type <= kSkillCount;
 }
 
-/// Honour badges, the goods that pay for skills.
-inline constexpr int kHonourBadgeType = 4;
-inline constexpr int kHonourBadgeCode = 3;
-
 struct SkillsData {
     int type = -1;  ///< 1 to `kSkillCount`; -1: no such skill.
     int level = 0;

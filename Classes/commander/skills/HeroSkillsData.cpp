@@ -5,6 +5,7 @@
 #include "base/Hero.h"
 #include "shell/Locallanguage.h"
 #include "shell/kit/Dialogs.h"
+#include "shell/rules/Tokens.h"
 
 namespace game {
 namespace {

@@ -7,6 +7,7 @@
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
 #include "shell/rules/Goods.h"
+#include "shell/rules/Tokens.h"
 #include "tasks/Screens.h"
 #include "tasks/guide/NewbieGuideManager.h"
 

@@ -5,6 +5,7 @@
 #include "production/orders/Orders.h"
 #include "shell/Awards.h"
 #include "shell/Locallanguage.h"
+#include "shell/rules/Tokens.h"
 
 namespace game {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr Rect kCostTable{{125, 124}, {540, 120}};
 
 std::int64_t honorItems() {
-    return Hero::getInstance().getDataFromBackpack(kHonorGoodsCode, kHonorGoodsType).number;
+    return Hero::getInstance().getDataFromBackpack(kHonourBadgeCode, kHonourBadgeType).number;
 }
 
 }  // namespace

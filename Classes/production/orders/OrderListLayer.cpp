@@ -3,17 +3,12 @@
 #include "production/MonsterCreateData.h"
 #include "production/ProductRows.h"
 #include "shell/Locallanguage.h"
+#include "shell/kit/Duration.h"
 
 namespace game {
 namespace {
 
 constexpr float kOwnedLeft = 270;
-
-NodePtr timeOfOnePiece(int seconds, bool spedUp) {
-    auto time = productRows::duration(seconds, font(20).colored(spedUp ? color::kGreen : color::kWhite));
-    if (spedUp) time->push(ui::picture("upJainTou.png"));
-    return time;
-}
 
 }  // namespace
 
@@ -49,7 +44,8 @@ void OrderListLayer::addRow(Product product) {
     header.setName(product.awardKey);
 
     addHeading(header, product.picture, product.name, 24, locked ? 390 : 600);
-    header.add(timeOfOnePiece(product.secondsPerPiece, product.spedUp), atPoint(kTextLeft, kLowerLine, Anchor::Left));
+    header.add(ui::duration(product.secondsPerPiece, font(20), product.spedUp),
+               atPoint(kTextLeft, kLowerLine, Anchor::Left));
     auto& caption = header.add(ui::label(tr("M_yy_1"), font(20).colored(color::kSteel).fitted(130)),
                                atPoint(kOwnedLeft, kLowerLine, Anchor::Left));
     auto& owned = header.add(ui::label({}, font(22).fitted(90)), rightOf(caption, 8).named("owned"));

@@ -4,9 +4,9 @@
 
 #include "base/Hero.h"
 #include "base/rules/Saturate.h"
-#include "production/ProductRows.h"
 #include "production/rules/ProductionRules.h"
 #include "shell/Locallanguage.h"
+#include "shell/kit/Duration.h"
 
 namespace game {
 namespace {
@@ -61,7 +61,7 @@ void OrderPanel::updateLabelShow() {
         costRows_[i]->show(ingredient.perPiece * pieces, stock, stock >= ingredient.perPiece);
     }
     if (time_) time_->remove();
-    time_ = add(productRows::duration(saturatingMultiply(offer_.secondsPerPiece, pieces), font(24)),
+    time_ = add(ui::duration(saturatingMultiply(offer_.secondsPerPiece, pieces), font(24)),
                 above(*orderButton_, 6).named("orderTime"));
 }
 

@@ -14,6 +14,7 @@
 #include "shell/Locallanguage.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Dialogs.h"
+#include "shell/rules/Tokens.h"
 #include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
@@ -75,7 +76,7 @@ void orderProps(const EffectStruct& recipe, int number) {
         const int seconds = reply["needTime"].asInt();
         timers().effPushback({reply["id"].asInt(), recipe.type, recipe.code, seconds, seconds, number}, false);
         Hero::getInstance().updateInfect(std::int64_t{recipe.needInfect} * number, false);
-        Hero::getInstance().updateMaterial(kHonorGoodsCode, kHonorGoodsType,
+        Hero::getInstance().updateMaterial(kHonourBadgeCode, kHonourBadgeType,
                                            saturatingMultiply(recipe.needHonor, number), false);
         showNewOrder(BuildingType::ModulationStation, 0);
     });

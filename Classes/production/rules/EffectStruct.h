@@ -8,9 +8,6 @@
 
 namespace game {
 
-/// The backpack item that every recipe takes.
-inline constexpr int kHonorGoodsType = 4;
-inline constexpr int kHonorGoodsCode = 3;
 inline constexpr int kVipLevelForAllRecipes = 2;
 
 /// The recipe of one prop. Costs and time are those of a single piece.

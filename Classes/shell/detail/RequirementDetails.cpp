@@ -8,6 +8,7 @@
 #include "shell/Awards.h"
 #include "shell/GameConfigData.h"
 #include "shell/detail/DetailParts.h"
+#include "shell/rules/Tokens.h"
 
 namespace game {
 namespace {
@@ -15,8 +16,6 @@ namespace {
 using detail::Page;
 using detail::panelWidth;
 
-constexpr int kHonourBadge = 3;
-constexpr int kCommandBook = 4;
 constexpr TextStyle kHeading = font(22).colored(color::kCyan);
 
 int ownedOfOther(int code) {
@@ -82,7 +81,7 @@ DetailedMsgLayer::Ptr DetailedMsgLayer::create(const SkillsData& skill) {
         .space(20)
         .text(tr("L_sjxq"), kHeading)
         .requirement(tr("L_zhgdj", {{"number", next}}), Hero::getInstance().getHeroLevel() >= next, 24)
-        .requirement(tr("L_xqkjzz", {{"num", next}}), ownedOfOther(kHonourBadge) >= next, 24)
+        .requirement(tr("L_xqkjzz", {{"num", next}}), ownedOfOther(kHonourBadgeCode) >= next, 24)
         .popup();
 }
 
@@ -103,7 +102,7 @@ DetailedMsgLayer::Ptr DetailedMsgLayer::create(int level) {
         .space(20)
         .text(tr("L_sjxqlb"), kHeading)
         .requirement(tr("L_zhgdj", {{"number", level}}), hero.getHeroLevel() >= level, 20)
-        .text(tr("L_txsyy", {{"number", ownedOfOther(kCommandBook)}}))
+        .text(tr("L_txsyy", {{"number", ownedOfOther(kCommandBookCode)}}))
         .popup();
 }
 
