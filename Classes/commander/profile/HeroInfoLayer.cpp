@@ -15,8 +15,8 @@
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
 #include "shell/rules/Goods.h"
-#include "tasks/guide/NewbieGuideManager.h"
 #include "shell/rules/Tokens.h"
+#include "tasks/guide/NewbieGuideManager.h"
 
 namespace game {
 namespace {
