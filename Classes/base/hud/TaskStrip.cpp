@@ -39,6 +39,8 @@ void TaskStrip::initMainTaskUI(bool justCompleted, bool ofMainTask) {
 
 void TaskStrip::show(const NormalTasksStruct& task, bool complete) {
     const auto onTap = [this, task, complete] {
+        // It reaches into the guide's hole over the third plot.
+        if (Hero::getInstance().isInGuide()) return;
         if (complete) return receiveItemCallback(task);
         gotoFulfilTaskLayer(task);
     };
