@@ -97,6 +97,8 @@ std::variant<Options, int> parseGameOptions(int argc, const char* const* argv) {
         ->option_text("DIR");
     app.add_option("--script", options.script, "Plays a journey with no display; see docs/journeys.md")
         ->option_text("FILE|-");
+    app.add_option("--seed", options.seed, "For the journey's monkey and hostile server (default: 1)")
+        ->option_text("N");
     app.add_flag("--verbose", options.verbose, "Prints each step of the journey");
     app.add_flag("--resume", options.resumes)->group("");
     return parse(app, options, argc, argv);

@@ -21,6 +21,8 @@ struct Options {
     std::string assets;
     std::string dataFolder;
     std::string script;
+    /// For the driver's monkey and hostile server.
+    std::string seed;
     bool verbose = false;
     /// This process carries on a journey after its `restart`.
     bool resumes = false;

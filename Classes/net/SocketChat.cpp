@@ -1,6 +1,7 @@
 #include "net/SocketChat.h"
 
 #include "base/Hero.h"
+#include "engine/core/Arrivals.h"
 #include "engine/core/Scheduler.h"
 #include "net/Connection.h"
 #include "net/MsgDispatch.h"
@@ -129,7 +130,13 @@ void SocketChat::updateProcessData() {
     // What came before a break goes first: an "otherLogin" explains the break better than we could.
     const Owner::Token sameConnection = session_.token();
     for (Envelope& envelope : arrived) {
-        processDataFromServer(envelope.name, std::move(envelope.text));
+        const auto kept = replyCallbacks_.find(envelope.name);
+        const ReplyCallback waiting = kept == replyCallbacks_.end() ? ReplyCallback() : kept->second;
+        const auto deliver = [this, key = envelope.name, waiting](std::string text) {
+            if (waiting) replyCallbacks_.try_emplace(key, waiting);
+            processDataFromServer(key, std::move(text));
+        };
+        admit({envelope.name, std::move(envelope.text), session_.guard(deliver)});
         if (!sameConnection) return;
     }
     if (state == Connection::State::Broken) logOutWith("L_dklj_ser");

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/core/Arrivals.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/WorkerThread.h"
 
@@ -45,6 +46,14 @@ void configure(CURL* curl, const HttpRequest& request, std::string& body) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     }
+}
+
+void complete(const std::string& url, HttpResponse response, const HttpClient::Completion& completion) {
+    std::string body = std::move(response.body);
+    admit({url, std::move(body), [response, completion](std::string text) mutable {
+               response.body = std::move(text);
+               completion(response);
+           }});
 }
 
 }  // namespace
@@ -110,9 +119,10 @@ void HttpClient::send(HttpRequest request, Completion completion) {
     Worker& worker = *worker_;
     worker.thread.enqueue([&worker, request = std::move(request), completion = std::move(completion)]() mutable {
         // Moved on, so that what the completion holds is released on the main thread too.
-        worker.scheduler.post([response = worker.perform(request), completion = std::move(completion)] {
-            if (completion) completion(response);
-        });
+        worker.scheduler.post(
+            [url = request.url, response = worker.perform(request), completion = std::move(completion)] {
+                if (completion) complete(url, response, completion);
+            });
     });
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Director.h"
 #include "tests/driver/Device.h"
-#include "tests/driver/Hand.h"
+#include "tests/driver/HostileServer.h"
 
 namespace driver {
 
@@ -15,10 +15,16 @@ struct Context {
     Device& device;
     /// Null with a real server.
     SandboxLink* sandbox;
+    /// The driver's own chance, apart from the game's.
+    engine::Random random;
+    bool verbose;
     Stage stage{sandbox};
     Hand hand{stage};
+    HostileServer hostile{stage, hand, random, verbose};
     /// The seconds of game time for which a command waits for its target.
     double patience = 15;
+    /// The present step is part of an `attempt`.
+    bool attempting = false;
 
     /// Plays until `condition` holds; `otherwise` is the problem when patience runs out first.
     Problem await(const std::function<bool()>& condition, std::string otherwise) {
@@ -35,10 +41,11 @@ struct Command {
     Deed (*read)(Words&);
 };
 
-/// Touching and typing; looking at the screen; the servers; the device and its clock.
+/// Touching and typing; looking at the screen; the servers; the device and its clock; trying to break the game.
 std::span<const Command> inputCommands();
 std::span<const Command> screenCommands();
 std::span<const Command> serverCommands();
 std::span<const Command> deviceCommands();
+std::span<const Command> ordealCommands();
 
 }  // namespace driver

@@ -67,7 +67,7 @@ Problem Device::missingAssets() const {
     for (const auto& [kind, name] : missing_) {
         if (!excused_.contains(fs::path(name).filename())) names.push_back(fmt::format("{} \"{}\"", kind, name));
     }
-    return names.empty() ? Problem() : fmt::format("missing: {}", fmt::join(names, ", "));
+    return names.empty() || excusesAll_ ? Problem() : fmt::format("missing: {}", fmt::join(names, ", "));
 }
 
 void Device::excuse(std::string asset) {

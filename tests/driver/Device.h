@@ -43,6 +43,8 @@ public:
     /// The assets that were asked for in vain, except for the excused ones.
     Problem missingAssets() const;
     void excuse(std::string asset);
+    void excuseAll() { excusesAll_ = true; }
+    bool excusesAll() const { return excusesAll_; }
     bool hasLogged(std::string_view text) const;
 
 private:
@@ -55,6 +57,7 @@ private:
     mutable std::mutex mutex_;
     std::set<std::pair<std::string, std::string>> missing_;
     std::set<std::string> excused_;
+    bool excusesAll_ = false;
     std::string log_;
 };
 

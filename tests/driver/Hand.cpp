@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/TableView.h"
+#include "shell/kit/CutomWaitingView.h"
 
 namespace driver {
 namespace {
@@ -19,6 +20,7 @@ constexpr int kReactionFrames = 4;
 
 /// What still moves after this many seconds is taken to move for ever, like a marching army.
 constexpr double kLongestEntrance = 2;
+constexpr int kLongestWaitingView = 60;
 constexpr float kStillDistance = 0.01f;
 constexpr float kPinchRadius = 80;
 constexpr float kPageShare = 0.8f;
@@ -54,6 +56,20 @@ std::optional<Vec2> Hand::aim(const Target& target, double patience) {
                (previous->distanceTo(*point) < kStillDistance || Clock::monotonic() - seenSince > kLongestEntrance);
     };
     return stage_.waitUntil(isReady, patience) ? point : std::nullopt;
+}
+
+Problem Hand::outwait() {
+    for (int second = 0; game::CutomWaitingView::isWaiting(); ++second) {
+        if (second == kLongestWaitingView) return "the waiting view stays up";
+        stage_.skip(1);
+    }
+    return {};
+}
+
+bool Hand::closeTopmost() {
+    const auto button = aim(Target::named("close"), kPopupDelay);
+    if (button) press(*button);
+    return button.has_value();
 }
 
 void Hand::press(Vec2 point, double seconds) {

@@ -8,11 +8,18 @@ namespace driver {
 /// Touches the screen as a player would, through the director's real touch path. Points are in world coordinates.
 class Hand {
 public:
+    /// How long a popup may take to appear once the HUD is up or the one before it has been closed.
+    static constexpr double kPopupDelay = 1;
+
     explicit Hand(Stage& stage) : stage_(stage) {}
 
     /// Waits until the target is in view and can be touched, no waiting view is up, and the target stands still (or
     /// has shown that it never will). Gives the middle of what is in view of it.
     std::optional<engine::Vec2> aim(const Target& target, double patience);
+    /// Waits for the waiting view to go, for well over the time-out of a request.
+    Problem outwait();
+    /// Taps the topmost "close" button; false when none comes within a second.
+    bool closeTopmost();
 
     void press(engine::Vec2 point, double seconds = 0);
     /// The two halves of a press, for what must happen in between.

@@ -8,8 +8,6 @@ using namespace engine;
 
 /// From the splash to the base, with the resource download on the way.
 constexpr double kLoginPatience = 60;
-/// How long a popup may take to appear once the HUD is up or the one before it has been closed.
-constexpr double kPopupDelay = 1;
 constexpr int kMostFirstPopups = 10;
 
 std::string whyUntouchable(const Target& target) {
@@ -120,9 +118,7 @@ Deed back(Words&) {
 
 Problem closePopups(Context& context) {
     for (int closed = 0; closed < kMostFirstPopups; ++closed) {
-        const auto button = context.hand.aim(Target::named("close"), kPopupDelay);
-        if (!button) return {};
-        context.hand.press(*button);
+        if (!context.hand.closeTopmost()) return {};
     }
     return "the popups do not end";
 }
@@ -134,7 +130,7 @@ Problem logIn(Context& context) {
     const auto hudIsUp = [] { return Screen().find(Target::named("hud")).has_value(); };
     if (!context.stage.waitUntil(hudIsUp, kLoginPatience)) return "the #hud did not appear";
     // An offer opens only when the pause after the login is over.
-    context.stage.waitUntil([] { return !Screen().find(Target::named("waitingView")); }, kPopupDelay);
+    context.stage.waitUntil([] { return !Screen().find(Target::named("waitingView")); }, Hand::kPopupDelay);
     return closePopups(context);
 }
 

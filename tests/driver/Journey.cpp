@@ -47,7 +47,7 @@ private:
 };
 
 const Command* findCommand(std::string_view name) {
-    for (const auto table : {inputCommands(), screenCommands(), serverCommands(), deviceCommands()}) {
+    for (const auto table : {inputCommands(), screenCommands(), serverCommands(), deviceCommands(), ordealCommands()}) {
         for (const Command& command : table) {
             if (command.name == name) return &command;
         }
@@ -62,9 +62,10 @@ Problem perform(const Step& step, Context& context) {
     const Deed deed = command->read(words);
     if (auto mistake = words.problem()) return mistake;
 
+    context.attempting = step.attempted;
     const Problem problem = deed(context);
     if (context.stage.problem()) return context.stage.problem();
-    return problem ? problem : findUnfilledPlaceholder(Screen());
+    return problem || context.device.excusesAll() ? problem : findUnfilledPlaceholder(Screen());
 }
 
 int fail(const Step& step, const std::string& problem, Device& device) {
@@ -83,23 +84,29 @@ int playLife(const Options& options, std::span<const Step> steps, SandboxLink* s
 
     Device device(options);
     game::AppDelegate application;
-    Context context{application, device, sandbox};
+    Context context{application, device, sandbox, Random(Json(options.seed).asInt64()), options.verbose};
     if (!application.applicationDidFinishLaunching()) return EXIT_FAILURE;
 
-    const auto restart = std::ranges::find(steps, "restart", &Step::text);
-    for (const Step& step : std::span(steps.begin(), restart)) {
-        if (options.verbose) fmt::print("{}: {}\n", step.place, step.text);
-        if (const auto problem = perform(step, context)) return fail(step, *problem, device);
+    auto step = steps.begin();
+    while (step != steps.end() && step->text != "restart") {
+        if (options.verbose) fmt::print("{}: {}\n", step->place, step->text);
+        const Problem problem = perform(*step, context);
+        if (problem && (!step->attempted || context.stage.problem())) return fail(*step, *problem, device);
+        if (problem) fmt::print("{}: the attempt ends: {}\n", step->place, *problem);
+        step = problem ? std::find_if_not(step, steps.end(), std::mem_fn(&Step::attempted)) : step + 1;
     }
+    if (const auto problem = context.hostile.finish()) return fail({options.script, "hostile"}, *problem, device);
     // Only now, so that one run lists all that is missing and still leaves its screenshots.
     if (const auto missing = device.missingAssets()) {
         fmt::print("{}: FAILED\n  {}\n", options.script, *missing);
         return EXIT_FAILURE;
     }
-    if (restart == steps.end()) return EXIT_SUCCESS;
+    if (step == steps.end()) return EXIT_SUCCESS;
 
+    std::vector<Step> remaining(step + 1, steps.end());
+    if (const auto order = context.hostile.unusedOrder()) remaining.insert(remaining.begin(), {step->place, *order});
     game::SocketChat::getInstance().changeAccount();
-    return continueInNewProcess(options, std::span(restart + 1, steps.end()), sandbox);
+    return continueInNewProcess(options, remaining, sandbox);
 }
 
 int resume(const Options& options) {
@@ -114,6 +121,7 @@ void adoptHeader(Options& options, const Script& script) {
     if (options.player.empty()) options.player = script.player;
     if (options.size.empty()) options.size = script.size.empty() ? Options::kDefaultSize : script.size;
     if (options.language.empty()) options.language = script.language.empty() ? "en" : script.language;
+    if (options.seed.empty()) options.seed = script.seed.empty() ? "1" : script.seed;
 }
 
 int begin(Options options) {

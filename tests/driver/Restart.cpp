@@ -64,6 +64,7 @@ std::optional<pid_t> spawnClient(const launcher::Options& options, int socket) {
     std::vector<std::string> arguments = {"ironbloom", "--resume",     "--script",   options.script,
                                           "--size",    options.size,   "--language", options.language,
                                           "--assets",  options.assets, "--data-dir", options.dataFolder};
+    if (!options.seed.empty()) arguments.push_back("--seed=" + options.seed);
     if (!options.server.empty()) arguments.push_back("--server=" + options.server);
     if (options.verbose) arguments.emplace_back("--verbose");
     std::vector<char*> argv;
@@ -94,7 +95,7 @@ int continueInNewProcess(const launcher::Options& options, std::span<const Step>
     channel.send({
         {"steps", Json::arrayOf(remaining,
                                 [](const Step& step) {
-                                    return Json::array({step.place, step.text});
+                                    return Json::array({step.place, step.text, step.attempted});
                                 })},
         {"now", engine::Clock::now()},
         {"sandbox", sandbox != nullptr},
@@ -117,7 +118,7 @@ std::optional<Handover> receiveHandover() {
 
     Handover handover{.now = (*message)["now"].asDouble()};
     for (const Json& step : (*message)["steps"].items())
-        handover.steps.push_back({step[0].asString(), step[1].asString()});
+        handover.steps.push_back({step[0].asString(), step[1].asString(), step[2].asBool()});
     if ((*message)["sandbox"].asBool()) handover.sandbox = std::move(link);
     return handover;
 }

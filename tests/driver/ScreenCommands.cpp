@@ -51,6 +51,10 @@ Deed shot(Words& words) {
     if (!name.ends_with(".png")) name += ".png";
     return [name, atOnce = words.accept("now")](Context& context) {
         pose(context, atOnce);
+        if (context.attempting) {
+            Director::get().record();
+            return Problem();
+        }
         for (const std::string& warning : layoutWarnings(Screen())) fmt::print("Warning: in {}, {}\n", name, warning);
         return context.device.saveScreenshot(name);
     };
@@ -73,7 +77,7 @@ Deed patience(Words& words) {
 
 Deed allowMissing(Words& words) {
     return [asset = words.text()](Context& context) {
-        context.device.excuse(asset);
+        asset == "*" ? context.device.excuseAll() : context.device.excuse(asset);
         return Problem();
     };
 }

@@ -15,7 +15,7 @@ constexpr int kMaxIncludeDepth = 8;
 constexpr std::string_view kBlanks = " \t\r";
 
 constexpr std::pair<std::string_view, std::string Script::*> kHeaderLines[] = {
-    {"player", &Script::player}, {"size", &Script::size}, {"language", &Script::language}};
+    {"player", &Script::player}, {"size", &Script::size}, {"language", &Script::language}, {"seed", &Script::seed}};
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(kBlanks);
@@ -44,13 +44,16 @@ Problem Script::addLine(Step step, const std::string& path, int depth) {
     Words words(step.text);
     for (const auto& [keyword, value] : kHeaderLines) {
         if (!words.accept(keyword)) continue;
-        if (!steps.empty()) return fmt::format("\"{}\" belongs before the first command", keyword);
+        if (!steps.empty() && depth == 0) return fmt::format("\"{}\" belongs before the first command", keyword);
         if ((this->*value).empty()) this->*value = words.word();
         return {};
     }
-    if (words.accept("include")) {
+    if (const bool attempted = words.accept("attempt"); attempted || words.accept("include")) {
         const auto included = std::filesystem::path(path).parent_path() / words.text();
-        return words.problem() ? words.problem() : load(included, depth + 1);
+        const std::size_t first = steps.size();
+        const Problem problem = words.problem() ? words.problem() : load(included, depth + 1);
+        for (Step& added : std::span(steps).subspan(first)) added.attempted |= attempted;
+        return problem;
     }
     if (step.text == "relogin") {
         steps.push_back({step.place, "restart"});

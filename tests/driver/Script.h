@@ -17,6 +17,8 @@ struct Step {
     /// "file:line"
     std::string place;
     std::string text;
+    /// It is part of an `attempt`: when it fails, the journey goes on after the attempt.
+    bool attempted = false;
 };
 
 /// A journey's text, with its includes resolved and its comments gone.
@@ -25,6 +27,7 @@ struct Script {
     std::string player;
     std::string size;
     std::string language;
+    std::string seed;
 
     std::vector<Step> steps;
 

@@ -19,6 +19,7 @@ using namespace engine;
 constexpr int kFramesBetweenLooks = 3;
 /// A wait is cut into this many frames, as long as that keeps them between a sixtieth of a second and a second.
 constexpr int kFramesInLongWait = 300;
+constexpr int kFramesInSkip = 4;
 
 constexpr std::chrono::seconds kSettleLimit{30};
 /// Leaves the processor to the threads that are being waited for.
@@ -38,6 +39,10 @@ void Stage::wait(double seconds) {
     int remaining = framesIn(seconds);
     const int stride = sandbox_ ? std::clamp(remaining / kFramesInLongWait, 1, kFramesPerSecond) : 1;
     for (; remaining > 0; remaining -= stride) step(std::min(stride, remaining));
+}
+
+void Stage::skip(double seconds) {
+    for (int frame = 0; frame < kFramesInSkip; ++frame) step(framesIn(seconds / kFramesInSkip));
 }
 
 bool Stage::waitUntil(const std::function<bool()>& condition, double seconds) {
@@ -63,6 +68,7 @@ void Stage::step(int frames) {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         Director::get().update(static_cast<float>(Clock::monotonic() - start));
     }
+    if (afterFrame_) afterFrame_();
 }
 
 void Stage::settle() {

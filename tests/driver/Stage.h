@@ -20,8 +20,13 @@ public:
     void playFrames(int count);
     /// A long time passes in coarser frames, of up to a second.
     void wait(double seconds);
+    /// Passes the time in a handful of frames, however long that makes them.
+    void skip(double seconds);
     /// Plays until `condition` holds, looking at it every few frames; false when it does not within `seconds`.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
+
+    /// The callback may play frames of its own.
+    void afterEachFrame(std::function<void()> callback) { afterFrame_ = std::move(callback); }
 
     /// Set once the network has failed to come to rest; no frames are played after that.
     const Problem& problem() const { return problem_; }
@@ -32,6 +37,7 @@ private:
     bool isAtRest();
 
     SandboxLink* sandbox_;
+    std::function<void()> afterFrame_;
     Problem problem_;
 };
 

@@ -1,3 +1,8 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -44,6 +49,27 @@ TEST_F(StorageTest, AFailedWriteLeavesNothingBehind) {
     writeFile("taken/file", "");
     EXPECT_FALSE(files::write(folder + "taken", "bytes"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+/// The system kills a process at the very byte at which a file outgrows its limit.
+TEST_F(StorageTest, AKillDuringASaveLosesNoEarlierData) {
+    const std::string path = folder + "save";
+    ASSERT_TRUE(files::write(path, "earlier"));
+    for (const rlim_t bytesUntilDeath : {0, 3, 4096}) {
+        const pid_t saver = fork();
+        if (saver == 0) {
+            const rlimit noCore{0, 0}, size{bytesUntilDeath, bytesUntilDeath};
+            setrlimit(RLIMIT_CORE, &noCore);
+            setrlimit(RLIMIT_FSIZE, &size);
+            std::signal(SIGXFSZ, SIG_DFL);
+            _exit(files::write(path, std::string(10000, 'x')));
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(files::read(path), "earlier");
+    }
+    EXPECT_TRUE(files::write(path, "later"));
 }
 
 TEST_F(StorageTest, SettingsPersistAndSurviveADamagedFile) {

@@ -1,0 +1,215 @@
+#include "tests/driver/Monkey.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <typeindex>
+
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
+#include "shell/kit/Screen.h"
+#include "tests/driver/Command.h"
+#include "tests/driver/Mutation.h"
+
+namespace driver {
+namespace {
+
+using namespace engine;
+using Operation = SandboxLink::Operation;
+
+/// Lets a screen slide in. One gesture in a few follows at once, into the middle of the animation.
+constexpr double kPauseSeconds = 0.6;
+constexpr double kPauseShare = 0.8;
+constexpr double kHoldSeconds = 1;
+constexpr int kLongestLinger = 20;
+constexpr int kLongestAbsence = 6 * 3600;
+constexpr int kGesturesBetweenDrawings = 5;
+
+/// Without its namespaces.
+const std::string& classOf(const Node& node) {
+    static std::map<std::type_index, std::string> names;
+    std::string& name = names[typeid(node)];
+    if (name.empty()) {
+        const std::unique_ptr<char, decltype(&std::free)> full(
+            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+        name = full.get();
+        name.erase(0, name.rfind(':') + 1);
+    }
+    return name;
+}
+
+template <class... Classes>
+bool isA(const Node& node) {
+    return (dynamic_cast<const Classes*>(&node) || ...);
+}
+
+bool isControl(const Sight& sight) {
+    if (sight.blocked || sight.box.size.width <= 0 || sight.box.size.height <= 0) return false;
+    if (const auto* button = dynamic_cast<const Button*>(sight.node)) return button->isEnabled();
+    // Whatever else takes taps has been named for the journeys, or lies in a list or on a map.
+    return isA<EditBox, Slider, ScrollView, game::Screen>(*sight.node) ||
+           (!sight.node->name().empty() && !isA<Label>(*sight.node));
+}
+
+/// The layer that a control is in, its picture, and its name or else its caption.
+std::string kindOf(std::span<const Sight> fromControl) {
+    const Sight& control = fromControl.front();
+    std::string title = control.node->name();
+    for (const Sight& inner : fromControl.subspan(1)) {
+        if (!title.empty() || inner.depth <= control.depth) break;
+        title = inner.text();
+        std::erase_if(title, [](char letter) { return letter >= '0' && letter <= '9'; });
+    }
+    const Node* layer = control.node->ancestor<game::Layer>();
+    return fmt::format("{} {} {}", classOf(layer ? *layer : *control.node), control.picture(), title);
+}
+
+template <class Range, class Weight>
+auto& pickWeighted(Range& choices, Random& random, Weight weight) {
+    double total = 0;
+    for (const auto& choice : choices) total += weight(choice);
+    double rest = random.unit() * total;
+    for (auto& choice : choices) {
+        if ((rest -= weight(choice)) < 0) return choice;
+    }
+    return *std::begin(choices);
+}
+
+}  // namespace
+
+Problem Monkey::play(int gestures) {
+    for (int gesture = 0; gesture < gestures && !context_.stage.problem(); ++gesture) {
+        if (auto stuck = context_.hand.outwait()) return stuck;
+        look();
+        act();
+        if (context_.random.chance(kPauseShare)) context_.stage.skip(kPauseSeconds);
+        if (gesture % kGesturesBetweenDrawings == 0) Director::get().record();
+    }
+    return context_.hand.outwait();
+}
+
+void Monkey::look() {
+    controls_.clear();
+    const Screen screen;
+    for (std::span rest = screen.sights(); !rest.empty(); rest = rest.subspan(1)) {
+        const Sight& sight = rest.front();
+        if (dynamic_cast<const game::Layer*>(sight.node)) reached_.insert(classOf(*sight.node));
+        if (!isControl(sight)) continue;
+        const Vec2 within{0.2 + 0.6 * context_.random.unit(), 0.2 + 0.6 * context_.random.unit()};
+        const Size size = sight.box.size;
+        controls_.push_back({sight.box.origin + Vec2{size.width * within.x, size.height * within.y}, kindOf(rest)});
+    }
+}
+
+void Monkey::act() {
+    struct Habit {
+        std::string_view name;
+        double weight;
+        void (Monkey::*act)();
+    };
+    static constexpr Habit kHabits[] = {
+        {"taps", 760, &Monkey::tapControl},
+        {"taps twice", 30, &Monkey::tapHastily},
+        {"taps anywhere", 50, &Monkey::tapAnywhere},
+        {"holds", 10, &Monkey::hold},
+        {"drags", 50, &Monkey::drag},
+        {"flicks", 50, &Monkey::flick},
+        {"pinches", 10, &Monkey::pinch},
+        {"presses back", 10, &Monkey::pressBack},
+        {"lingers", 20, &Monkey::linger},
+        {"leaves", 3, &Monkey::leaveForAWhile},
+        {"loses a reply", 4, &Monkey::loseReply},
+        {"loses the connection", 1.5, &Monkey::loseConnection},
+        {"logs in elsewhere", 1.5, &Monkey::logInElsewhere},
+    };
+    const Habit& habit = pickWeighted(kHabits, context_.random, [](const Habit& h) { return h.weight; });
+    if (context_.verbose) fmt::print("The monkey {}\n", habit.name);
+    (this->*habit.act)();
+}
+
+Vec2 Monkey::anyPoint() {
+    const Rect view = Director::get().visibleRect();
+    return view.origin + Vec2{view.size.width * context_.random.unit(), view.size.height * context_.random.unit()};
+}
+
+Vec2 Monkey::anyControl() {
+    if (controls_.empty()) return anyPoint();
+    const auto novelty = [this](const Control& control) { return 1 / std::pow(1.0 + tries_[control.kind], 2); };
+    const Control& control = pickWeighted(controls_, context_.random, novelty);
+    ++tries_[control.kind];
+    if (context_.verbose) fmt::print("  at {:.0f} {:.0f}: {}\n", control.point.x, control.point.y, control.kind);
+    return control.point;
+}
+
+void Monkey::tapControl() {
+    context_.hand.press(anyControl());
+    EditBox* box = EditBox::focused();
+    if (!box) return;
+    Random& random = context_.random;
+    box->insert(random.chance(0.5) ? std::to_string(random.below(1000)) : awkwardText(random));
+    (box->*(random.chance(0.5) ? &EditBox::pressReturn : &EditBox::endEditing))();
+}
+
+/// Two taps within one frame, before the game has heard what the first one posted.
+void Monkey::tapHastily() {
+    const Vec2 first = anyControl();
+    for (const Vec2 point : {first, context_.random.chance(0.5) ? first : anyControl()}) {
+        Director::get().touchBegan(0, point);
+        Director::get().touchEnded(0, point);
+    }
+    context_.stage.playFrames(1);
+}
+
+void Monkey::tapAnywhere() {
+    context_.hand.press(anyPoint());
+}
+
+void Monkey::hold() {
+    context_.hand.press(anyControl(), kHoldSeconds);
+}
+
+void Monkey::drag() {
+    const Vec2 from = anyControl();
+    context_.hand.drag(from, anyPoint());
+}
+
+void Monkey::flick() {
+    const Vec2 from = anyPoint();
+    context_.hand.flick(from, anyPoint());
+}
+
+void Monkey::pinch() {
+    const Vec2 middle = anyPoint();
+    context_.hand.pinch(middle, static_cast<float>(2 * context_.random.unit()));
+}
+
+void Monkey::pressBack() {
+    Director::get().backKey();
+}
+
+void Monkey::linger() {
+    context_.stage.skip(context_.random.between(1, kLongestLinger));
+}
+
+void Monkey::leaveForAWhile() {
+    context_.application.applicationDidEnterBackground();
+    context_.stage.skip(context_.random.between(1, kLongestAbsence));
+    context_.application.applicationWillEnterForeground();
+}
+
+void Monkey::loseReply() {
+    context_.hostile.loseNextMessage();
+}
+
+void Monkey::loseConnection() {
+    context_.sandbox->call(Operation::Drop);
+}
+
+void Monkey::logInElsewhere() {
+    context_.sandbox->call(Operation::Push, {{"name", "otherLogin"}, {"body", Json::object()}});
+}
+
+}  // namespace driver

@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# Tries to break the game, with journeys that it makes up from the written ones. See "Ordeals" in docs/journeys.md.
+set -euo pipefail
+
+usage="Usage: tests/ordeal.sh BUILD_FOLDER ORDEAL [SEED]
+
+  hostile   ROUNDS (3) runs of MUTANTS (300) mutants for each reply and push that the journeys hear
+  monkey    ROUNDS (100) runs of GESTURES (1000) gestures, every other one from where a journey ends
+  damage    each table of the pack and each local file that the journeys leave: empty, cut off and garbage
+  wreck     all tables at once, and all local files at once, damaged in those ways
+
+The capitals are environment variables, and so is IRONBLOOM_JOBS."
+(($# >= 2)) || { echo "$usage" >&2 && exit 2; }
+
+root=$(realpath "$(dirname "$0")/..")
+build=$(realpath "$1")
+ordeal=$2
+seed=${3:-1}
+work=$build/ordeals/$ordeal
+survey=$build/ordeals/survey
+damages=(empty cut garbage)
+longest_run=600
+
+export SDL_VIDEODRIVER=offscreen
+export LSAN_OPTIONS="suppressions='$root/tests/leaks.supp':print_suppressions=0"
+export ASAN_OPTIONS=handle_abort=1:hard_rss_limit_mb=3000 UBSAN_OPTIONS=print_stacktrace=1
+
+# The lines of standard input, in an order that depends only on the seed.
+shuffled() {
+    while read -r line; do echo "$(cksum <<<"$seed $line" | cut -d' ' -f1) $line"; done | sort -n | cut -d' ' -f2-
+}
+
+journeys() {
+    find "$root/tests/journeys" -name '*.journey' -not -path '*/ordeals/*' -printf '%P\n' | sed 's/\.journey$//' | shuffled
+}
+
+# plan FOLDER LINE...: a run is a folder with a journey in it, and perhaps a pack and a data folder of its own.
+plan() {
+    mkdir -p "$1"
+    printf '%s\n' "seed $((seed * 100000 + ++planned))" "${@:2}" >"$1/run.journey"
+}
+planned=0
+
+attempt() { echo "attempt \"$root/tests/journeys/$1.journey\""; }
+
+play() {
+    local command=("$build/ironbloom" --script "$1/run.journey" --verbose)
+    [[ -d $1/pack ]] && command+=(--assets "$1/pack")
+    [[ -d $1/data ]] && cp -r "$1/data" "$1/used" && command+=(--data-dir "$1/used")
+    timeout --signal ABRT --kill-after 30 "$longest_run" "${command[@]}" &>"$1/log" && return
+    echo "FAILED: ${command[*]}"
+    grep -a -m1 -A2 -E 'FAILED|runtime error|ERROR: |Assertion' "$1/log" | cut -c1-200
+    return 1
+}
+
+play_all() {
+    export -f play
+    export build longest_run
+    printf '%s\0' "$1"/*/ | xargs -0 -n1 -P "${IRONBLOOM_JOBS:-$(nproc)}" bash -c 'play "${0%/}"'
+}
+
+# Plays each journey that is newer than its last survey, to learn which messages it hears and which files it leaves.
+take_survey() {
+    rm -rf "$survey.new"
+    for journey in "$@"; do
+        [[ $survey/${journey/\//.}/log -nt $root/tests/journeys/$journey.journey ]] && continue
+        rm -rf "${survey:?}/${journey/\//.}"
+        plan "$survey.new/${journey/\//.}" "$(attempt "$journey")"
+        mkdir "$survey.new/${journey/\//.}/data"
+    done
+    planned=0
+    [[ -d $survey.new ]] || return 0
+    play_all "$survey.new"
+    mkdir -p "$survey"
+    mv "$survey.new"/* "$survey"
+}
+
+plan_hostile() {
+    take_survey $(journeys)
+    for journey in $(journeys); do
+        grep -a '^Heard ' "$survey/${journey/\//.}/log" | awk -v journey="$journey" '{print $2, seen[$2]++, journey}'
+    done | shuffled | awk -v rounds="${ROUNDS:-3}" '
+        { places[$1, count[$1]++] = $0 }
+        END { for (name in count) for (i = 0; i < rounds; ++i) print i, places[name, i % count[name]] }' | sort >"$work/victims"
+    while read -r round name spared journey; do
+        plan "$work/$round-$name" "hostile $name ${MUTANTS:-300} after $spared" "$(attempt "$journey")" "monkey 20"
+    done <"$work/victims"
+}
+
+plan_monkey() {
+    local starts=($(journeys))
+    for ((round = 0; round < ${ROUNDS:-100}; ++round)); do
+        local start=login
+        ((round % 2)) && start=$(attempt "${starts[round / 2 % ${#starts[@]}]}")
+        plan "$work/$round" "player veteran" "$start" "monkey ${GESTURES:-1000}"
+    done
+}
+
+# damage HOW FILE...
+damage() {
+    for file in "${@:2}"; do
+        case $1 in
+            empty) ;;
+            cut) head -c $(($(stat -Lc %s "$file") / 2)) "$file" ;;
+            garbage) gzip -n <"$file" ;;
+        esac >"$file.damaged"
+        mv "$file.damaged" "$file"
+    done
+}
+
+# plan_damage NAME pack|data ORIGINAL_FOLDER JOURNEY FILE...
+plan_damage() {
+    for how in "${damages[@]}"; do
+        local run=$work/$1-$how
+        plan "$run" "player veteran" "allow-missing *" "patience 60" "expect #startButton" "patience 5" \
+            "$(attempt "$4")" "monkey ${GESTURES:-60}"
+        if [[ $2 == pack ]]; then cp -rs "$3" "$run/pack"; else cp -r "$3" "$run/data"; fi
+        [[ $2 == pack ]] && ln -sfn . "$run/pack/BigResource"
+        (cd "$run/$2" && damage "$how" "${@:5}")
+    done
+}
+
+tables() { (cd "$build/pack" && ls ./*.plist ./*.txt ./*.ini ./*.fnt ./*.json ./*.atlas | cut -c3-); }
+local_files() { find "$survey/${1/\//.}/used" -type f -not -name '*.png' -not -path '*/SLGResource/*' -printf '%P\n'; }
+
+plan_damage_each() {
+    take_survey $(journeys)
+    local all=($(journeys)) index=0
+    # The skeletons are all read alike, so one stands for them.
+    for table in $(tables | grep -vE '0[0-9]\.(json|atlas)$'); do
+        plan_damage "$table" pack "$build/pack" "${all[index++ % ${#all[@]}]}" "$table"
+    done
+    for journey in "${all[@]}"; do
+        for file in $(local_files "$journey"); do
+            [[ -d $work/${file//\//.}-empty ]] && continue
+            plan_damage "${file//\//.}" data "$survey/${journey/\//.}/used" "$journey" "$file"
+        done
+    done
+}
+
+plan_wreck() {
+    local journey=world/bookmarks
+    survey=$work.survey
+    rm -rf "$survey"
+    take_survey $journey
+    plan_damage tables pack "$build/pack" base/upgrade $(tables)
+    plan_damage files data "$survey/${journey/\//.}/used" $journey $(local_files $journey)
+}
+
+report() {
+    echo "$(find "$work" -name log | wc -l) runs with seed $seed; their journeys and logs are in $work"
+    cat "$work"/*/log | grep -aE '^(Mutants of|The monkey made)' | awk '
+        /^Mutants/ { names[$3]; open += $4; closed += $7 }
+        /^The/ { gestures += $4 }
+        END { printf "%d mutants of %d messages to open screens, %d after closing; %d gestures\n", open, length(names), closed, gestures }'
+    [[ $ordeal == monkey ]] || return 0
+    cat "$work"/*/log | grep -a '^The monkey made' | cut -d: -f2 | tr ' ' '\n' | sort -u >"$work/reached"
+    echo "The monkey reached $(grep -c . "$work/reached") classes of layer, but not:" $(
+        grep -rhoP 'class \K\w+(?= final : public (Layer|Popup|\w*Screen)\b)' "$root/Classes" | sort -u | comm -23 - "$work/reached")
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+case $ordeal in
+    hostile) plan_hostile ;;
+    monkey) plan_monkey ;;
+    damage) plan_damage_each ;;
+    wreck) plan_wreck ;;
+    *) echo "$usage" >&2 && exit 2 ;;
+esac
+trap report EXIT
+play_all "$work"
