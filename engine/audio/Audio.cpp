@@ -3,10 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
-#include <array>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -31,23 +30,11 @@ struct Mixer {
     bool musicPaused = false;
     std::unique_ptr<Mix_Music, Release> music;
     std::map<std::string, std::unique_ptr<Mix_Chunk, Release>, std::less<>> effects;
-    /// The id of the effect that each channel played last.
-    std::array<int, kEffectChannels> channelEffects{};
-    int lastEffectId = 0;
-    float musicVolume = 1;
-    float effectsVolume = 1;
 };
 
 Mixer& mixer() {
     static Mixer state;
     return state;
-}
-
-void applyVolumes() {
-    if (!mixer().hasDevice) return;
-    const auto level = [](float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); };
-    Mix_VolumeMusic(level(mixer().musicVolume));
-    Mix_Volume(kAnyChannel, level(mixer().effectsVolume));
 }
 
 /// Null when the file is missing or damaged, and when there is no device.
@@ -72,7 +59,6 @@ void open() {
     }
     mixer().hasDevice = true;
     Mix_AllocateChannels(kEffectChannels);
-    applyVolumes();
 }
 
 void close() {
@@ -120,37 +106,12 @@ const std::string& currentMusic() {
     return mixer().musicName;
 }
 
-void setMusicVolume(float volume) {
-    mixer().musicVolume = volume;
-    applyVolumes();
-}
-
-void preloadEffect(std::string_view name) {
-    loadEffect(name);
-}
-
-int playEffect(std::string_view name, bool loop) {
-    const int id = ++mixer().lastEffectId;
-    if (Mix_Chunk* effect = loadEffect(name)) {
-        const int channel = Mix_PlayChannel(kAnyChannel, effect, loop ? kForever : 0);
-        if (channel >= 0) mixer().channelEffects[channel] = id;
-    }
-    return id;
-}
-
-void stopEffect(int id) {
-    for (int channel = 0; mixer().hasDevice && channel < kEffectChannels; ++channel) {
-        if (mixer().channelEffects[channel] == id) Mix_HaltChannel(channel);
-    }
+void playEffect(std::string_view name) {
+    if (Mix_Chunk* effect = loadEffect(name)) Mix_PlayChannel(kAnyChannel, effect, 0);
 }
 
 void stopAllEffects() {
     if (mixer().hasDevice) Mix_HaltChannel(kAnyChannel);
-}
-
-void setEffectsVolume(float volume) {
-    mixer().effectsVolume = volume;
-    applyVolumes();
 }
 
 }  // namespace engine::audio

@@ -18,14 +18,8 @@ void resumeMusic();
 bool isMusicPlaying();
 /// Empty when the music is stopped.
 const std::string& currentMusic();
-/// 0 to 1.
-void setMusicVolume(float volume);
 
-void preloadEffect(std::string_view name);
-/// Returns an id for `stopEffect`.
-int playEffect(std::string_view name, bool loop = false);
-void stopEffect(int id);
+void playEffect(std::string_view name);
 void stopAllEffects();
-void setEffectsVolume(float volume);
 
 }  // namespace engine::audio

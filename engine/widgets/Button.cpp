@@ -81,14 +81,15 @@ Claim Button::touchBegan(const Touch& touch) {
 void Button::touchMoved(const Touch& touch) {
     if (finger_ != touch.id) return;
     if (isBeingScrolled()) return endPress();
-    setPressed(hits(touch.location));
+    setPressed(pressRule().holdsOn || hits(touch.location));
 }
 
 void Button::touchEnded(const Touch& touch) {
     if (finger_ != touch.id) return;
-    const bool dragged = isBeingScrolled() || (pressRule().cancelsOnDrag && touch.distanceFromStart() > kDragDistance);
+    const PressRule rule = pressRule();
+    const bool dragged = isBeingScrolled() || (rule.cancelsOnDrag && touch.distanceFromStart() > kDragDistance);
     // Judged before the release, whose feedback may change the button's size.
-    const bool clicked = !dragged && hits(touch.location) && isShown();
+    const bool clicked = !dragged && (rule.holdsOn || hits(touch.location)) && isShown();
     endPress();
     if (clicked) click();
 }

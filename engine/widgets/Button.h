@@ -13,6 +13,8 @@ struct PressRule {
     Claim claim = Claim::Swallow;
     /// No click when the finger is lifted more than `Button::kDragDistance` world points from where it came down.
     bool cancelsOnDrag = false;
+    /// The button stays pressed, and is clicked, even when the finger slides off it.
+    bool holdsOn = false;
 };
 
 /// A group of buttons that follow one rule and are switched off together, and of which one at a time is pressed.

@@ -72,11 +72,6 @@ const EditBox::Options& EditBox::options() const {
     return options_;
 }
 
-void EditBox::setPlaceholder(std::string placeholder) {
-    options_.placeholder = std::move(placeholder);
-    refresh();
-}
-
 void EditBox::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (!enabled) endEditing();

@@ -35,7 +35,6 @@ public:
     /// Cut to the length limit; calls nothing back.
     void setText(std::string text);
     const Options& options() const;
-    void setPlaceholder(std::string placeholder);
     void setEnabled(bool enabled);
 
     /// The box that has the focus, or null.

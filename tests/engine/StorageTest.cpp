@@ -118,7 +118,7 @@ TEST_F(StorageTest, AudioWorksSilentlyWithoutADevice) {
     audio::pauseMusic();
     EXPECT_FALSE(audio::isMusicPlaying());
     EXPECT_EQ(audio::currentMusic(), "theme.mp3");
-    audio::stopEffect(audio::playEffect("absent.mp3"));
+    audio::playEffect("absent.mp3");
     EXPECT_THAT(missing, ElementsAre("absent.mp3"));
     audio::close();
 }

@@ -118,7 +118,8 @@ TEST_F(KitTest, AStrayingFingerPressesNoButtonOfAListExceptDuringTheGuide) {
         bool clicks;
     } cases[] = {{NewbieGuideStage::Finished, 4, true},
                  {NewbieGuideStage::Finished, 25, false},
-                 {NewbieGuideStage::Last, 25, true}};
+                 {NewbieGuideStage::Last, 25, true},
+                 {NewbieGuideStage::Last, 140, true}};
     for (const auto& row : cases) {
         Hero::getInstance().setNewBieGuide(row.stage);
         scene.removeChildren();

@@ -5,7 +5,8 @@
 namespace game {
 
 PressRule LMenu::scrollSafeRule() {
-    return {.claim = Claim::Share, .cancelsOnDrag = !Hero::getInstance().isInGuide()};
+    const bool guided = Hero::getInstance().isInGuide();
+    return {.claim = Claim::Share, .cancelsOnDrag = !guided, .holdsOn = guided};
 }
 
 bool LMenu::isInTouchLimit(const Touch& touch) const {

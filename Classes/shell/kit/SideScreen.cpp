@@ -18,7 +18,7 @@ Size SideScreen::shownPanelSize() {
 SideScreen::SideScreen(std::string_view illustration, std::string title, Transition transition)
     : FullScreen("mainBg.jpg", transition) {
     const float scale = VisibleRect::fitScale();
-    illustration_ = &add(ui::picture(illustration), inside(Anchor::Left).scaled(scale));
+    add(ui::picture(illustration), inside(Anchor::Left).scaled(scale));
 
     auto& bar = add(ui::picture("topTextBg.png"), inside(Anchor::TopRight));
     title_ = &bar.add(ui::label(std::move(title), titleFont(32).fitted(0.62f * bar.width())), at(0.47f, 0.54f));
@@ -29,10 +29,6 @@ SideScreen::SideScreen(std::string_view illustration, std::string title, Transit
 
 void SideScreen::setTitle(std::string title) {
     title_->setText(std::move(title));
-}
-
-void SideScreen::setIllustration(std::string_view picture) {
-    illustration_->setPicture(picture);
 }
 
 ui::Tabs& SideScreen::tabs() {

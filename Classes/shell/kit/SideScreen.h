@@ -23,7 +23,6 @@ public:
 
 protected:
     void setTitle(std::string title);
-    void setIllustration(std::string_view picture);
     /// The strip on the panel's top edge, made on first use.
     ui::Tabs& tabs();
     /// Adds a tab whose pane is a `Pane(panelSize, arguments...)` on the panel, built when the tab is first chosen.
@@ -35,7 +34,6 @@ protected:
     }
 
 private:
-    Sprite* illustration_;
     Label* title_;
     NineSlice* panel_;
     ui::Tabs* tabs_ = nullptr;
