@@ -6,7 +6,6 @@
 #include "alliance/Screens.h"
 #include "base/Hero.h"
 #include "base/Screens.h"
-#include "commander/rules/Skills.h"
 #include "engine/core/Scheduler.h"
 #include "production/MonsterCreateData.h"
 #include "production/Screens.h"

@@ -2,7 +2,6 @@
 
 #include "base/BuildingData.h"
 #include "base/Hero.h"
-#include "commander/rules/Commander.h"
 #include "commander/rules/GeneDungeon.h"
 #include "commander/skills/HeroSkillsData.h"
 #include "production/rules/Research.h"
