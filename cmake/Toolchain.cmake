@@ -21,13 +21,22 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-add_library(precompiled OBJECT ${CMAKE_CURRENT_LIST_DIR}/Precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE
+# Makes a target that only precompiles the given system headers, for others to reuse. The result names this checkout's
+# paths, so it is never cached itself, and ccache knows it by the list of headers instead of by its bytes.
+function(add_precompiled name)
+    add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${ARGN}")
+endfunction()
+
+set(STANDARD_HEADERS
     <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <mutex> <numeric> <optional> <set> <span>
     <string> <string_view> <unordered_map> <utility> <vector> <fmt/format.h>)
+add_precompiled(precompiled ${STANDARD_HEADERS})
 
 # The C++ sources below the given folders, found anew at each build.
 function(find_sources variable)

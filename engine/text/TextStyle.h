@@ -26,6 +26,12 @@ struct TextStyle {
     Vec2 shadowOffset;
     Color shadowColor{0, 0, 0};
 
+    template <class T>
+    constexpr TextStyle with(T TextStyle::*member, T value) const {
+        TextStyle changed = *this;
+        changed.*member = value;
+        return changed;
+    }
     constexpr TextStyle inFace(std::string_view name) const { return with(&TextStyle::face, name); }
     constexpr TextStyle colored(Color value) const { return with(&TextStyle::color, value); }
     constexpr TextStyle aligned(Align value) const { return with(&TextStyle::align, value); }
@@ -42,13 +48,6 @@ struct TextStyle {
         return with(&TextStyle::shadowOffset, offset).with(&TextStyle::shadowColor, value);
     }
     constexpr bool operator==(const TextStyle&) const = default;
-
-    template <class T>
-    constexpr TextStyle with(T TextStyle::*member, T value) const {
-        TextStyle changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
 
 /// White text in the system font.

@@ -115,8 +115,8 @@ Json yield(Player& player, const std::map<int, int>& materials) {
 /// Worn genes are spared.
 Json breakDownGenes(Player& player, const std::function<bool(const GeneStruct&)>& chosen) {
     std::vector<GeneStruct>& genes = player.state<GeneStock>().genes;
-    const auto doomed = std::ranges::stable_partition(
-        genes, [&chosen](const GeneStruct& gene) { return gene.equipFlag != 0 || !chosen(gene); });
+    const auto spared = [&chosen](const GeneStruct& gene) { return gene.equipFlag != 0 || !chosen(gene); };
+    const std::span doomed(std::stable_partition(genes.begin(), genes.end(), spared), genes.end());
     if (doomed.empty()) return refuse(kNotAllowed);
 
     std::map<int, int> materials;
@@ -127,7 +127,7 @@ Json breakDownGenes(Player& player, const std::function<bool(const GeneStruct&)>
         }
         infect += player.table<Upgrades>().getResourceNumByQualityAndLevel(gene.quality, gene.level, gene.alterLevel);
     }
-    genes.erase(doomed.begin(), doomed.end());
+    genes.resize(genes.size() - doomed.size());
     grant(player, {{"R_Infect", infect}});
     return {{"getMaterial", yield(player, materials)}, {"getResource", Json{{"infect", std::to_string(infect)}}}};
 }

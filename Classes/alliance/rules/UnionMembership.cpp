@@ -48,7 +48,8 @@ std::vector<PlacedMember> placeMembers(std::vector<UnionPlayerStruct> members, U
     for (UnionPlayerStruct& member : members)
         placed.push_back({static_cast<int>(placed.size()) + 1, std::move(member)});
     std::ranges::stable_sort(placed, listing, &PlacedMember::member);
-    std::ranges::stable_partition(placed, [ownId](const PlacedMember& entry) { return entry.member.id == ownId; });
+    std::stable_partition(placed.begin(), placed.end(),
+                          [ownId](const PlacedMember& entry) { return entry.member.id == ownId; });
     return placed;
 }
 

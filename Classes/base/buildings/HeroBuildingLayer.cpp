@@ -46,7 +46,8 @@ void HeroBuildingLayer::updateVector() {
 }
 
 void HeroBuildingLayer::swapSprite(int autoID) {
-    std::ranges::stable_partition(items_, [autoID](const BuildingPtr& item) { return item->getAutoID() == autoID; });
+    std::stable_partition(items_.begin(), items_.end(),
+                          [autoID](const BuildingPtr& item) { return item->getAutoID() == autoID; });
     list_->reload();
 }
 
