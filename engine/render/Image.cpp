@@ -75,16 +75,17 @@ std::optional<Size> Image::sizeOfFile(const std::string& path) {
 std::optional<Image> Image::load(const std::string& path) {
     if (!sizeOfFile(path)) return std::nullopt;
     startCodecs();
-    const Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
+    Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
     if (!decoded) return std::nullopt;
-    const Surface straight(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    if (!straight) return std::nullopt;
 
-    const SDL_Surface& source = *straight;
+    // The largest pictures, the maps, are opaque and so are spared this copy.
     if (decoded->format->Amask != 0 || decoded->format->palette || SDL_HasColorKey(decoded.get())) {
-        SDL_PremultiplyAlpha(source.w, source.h, source.format->format, source.pixels, source.pitch,
-                             source.format->format, source.pixels, source.pitch);
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!decoded) return std::nullopt;
+        SDL_PremultiplyAlpha(decoded->w, decoded->h, SDL_PIXELFORMAT_ARGB8888, decoded->pixels, decoded->pitch,
+                             SDL_PIXELFORMAT_ARGB8888, decoded->pixels, decoded->pitch);
     }
+    const SDL_Surface& source = *decoded;
     Image image = blank(source.w, source.h);
     SDL_ConvertPixels(source.w, source.h, source.format->format, source.pixels, source.pitch, SDL_PIXELFORMAT_RGBA32,
                       image.bytes.data(), image.width * kBytesPerPixel);
