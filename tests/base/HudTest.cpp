@@ -69,6 +69,15 @@ TEST_F(HudTest, TheMarchEntryFollowsTheLastMarchEvenWhenItsRecordIsMissing) {
     EXPECT_EQ(hud::marchLabel(), "100%");
 }
 
+TEST_F(HudTest, AStayReadsAsTheShareThatHasPassed) {
+    MissionData::getInstance().initMission({{"id", 3},
+                                            {"type", MarchType::ResourcePoint},
+                                            {"state", MarchState::Staying},
+                                            {"remainTime", 600},
+                                            {"totalTime", 1000}});
+    EXPECT_EQ(hud::marchLabel(), "40%");
+}
+
 TEST_F(HudTest, ARiseInPowerCountsUpToItsTargetShowsTheGainAndLeaves) {
     EXPECT_EQ(BattlePowerChange::stepOf(10), 1);
     EXPECT_EQ(BattlePowerChange::stepOf(44), 1);
