@@ -5,7 +5,7 @@
 
 #include "base/rules/Saturate.h"
 #include "net/Reply.h"
-#include "production/MonsterCreateData.h"
+#include "world/HeroTroopsData.h"
 #include "shell/GameConfigData.h"
 #include "world/rules/Army.h"
 
@@ -94,9 +94,7 @@ bool MapData::updataMapStageData(const Reply& reply, int chapter, int level) {
         .level = level,
     };
     for (int slot = 0; slot < std::min(reply["army"].size(), kArmySlots); ++slot) {
-        const MonsterStruct stack = readMonsterStack(reply["army"][slot]);
-        stage.army.push_back(
-            {stack.type, stack.level, stack.count, 0, MonsterCreateData::getMonsterName(stack.type, stack.level)});
+        stage.army.push_back(HeroTroopsData::named(readMonsterStack(reply["army"][slot])));
     }
     for (const Json& key : reply["maybeGet"].items()) {
         if (const auto goods = numbersAfter("Goods_", key.asString())) {

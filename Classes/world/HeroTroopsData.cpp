@@ -13,12 +13,13 @@ HeroTroopsData& HeroTroopsData::getInstance() {
     return instance;
 }
 
+PlayerMonsterStruct HeroTroopsData::named(const MonsterStruct& stack) {
+    return {stack.type, stack.level, stack.count, 0, MonsterCreateData::getMonsterName(stack.type, stack.level)};
+}
+
 Army HeroTroopsData::initMissionTroops(const Json& value) {
     Army army;
-    std::ranges::transform(readArmyForm(value), army.begin(), [](const MonsterStruct& slot) {
-        return PlayerMonsterStruct{slot.type, slot.level, slot.count, 0,
-                                   MonsterCreateData::getMonsterName(slot.type, slot.level)};
-    });
+    std::ranges::transform(readArmyForm(value), army.begin(), named);
     return army;
 }
 
@@ -38,9 +39,9 @@ void HeroTroopsData::initMission(const Json& value) {
     MsgDispatch::getInstance().insertMsg(DispatchMsgType::MarchesChanged);
 }
 
-Army HeroTroopsData::armyOf(int id) const {
+std::optional<Army> HeroTroopsData::armyOf(int id) const {
     const auto army = std::ranges::find(armies_, id, &MissionTroop::id);
-    return army == armies_.end() ? Army() : army->slots;
+    return army == armies_.end() ? std::nullopt : std::optional(army->slots);
 }
 
 void HeroTroopsData::addArmy(int id, const Army& slots) {

@@ -23,6 +23,7 @@ class HeroTroopsData {
 public:
     static HeroTroopsData& getInstance();
 
+    static PlayerMonsterStruct named(const MonsterStruct& stack);
     /// An army from its wire form (see `readArmyForm`), with the monsters' names.
     static Army initMissionTroops(const Json& value);
     /// The value of "mineMonster": always six [type, level, count].
@@ -31,9 +32,8 @@ public:
     /// Replaces all armies and marches by those of the login data.
     void initMission(const Json& value);
 
-    const std::vector<MissionTroop>& armies() const { return armies_; }
-    /// Six empty slots when no army serves that march.
-    Army armyOf(int id) const;
+    /// Empty when no army serves that march.
+    std::optional<Army> armyOf(int id) const;
     /// Records the army that has just left the pool on the march `id`.
     void addArmy(int id, const Army& slots);
     /// Leaves `remain[slot]` monsters in each slot and books the others as wounded.

@@ -8,7 +8,7 @@
 #include "sandbox/Facts.h"
 #include "sandbox/base/Role.h"
 #include "sandbox/base/Wallet.h"
-#include "sandbox/battle/Fight.h"
+#include "sandbox/battle/PlayerArmy.h"
 #include "sandbox/commander/GeneStock.h"
 #include "sandbox/production/Monsters.h"
 #include "sandbox/production/Strength.h"
@@ -89,7 +89,7 @@ Json offer(Player& player) {
     });
 }
 
-Combatant combatantOf(World& world, const Rival& rival) {
+Combatant rivalCombatant(World& world, const Rival& rival) {
     const Neighbour* neighbour = findNeighbour(world, rival.name);
     return {neighbour ? neighbour->army : armyOfLevel(rival.level, rival.id), plainStrength(world)};
 }
@@ -147,7 +147,7 @@ Json getPvpData(Player& player, const Json&) {
 /// The arena army is a copy: its monsters stay at home, and it suffers no losses.
 Json setPvpArmy(Player& player, const Json& body) {
     const ArmyForm army = readArmyForm(body["mineMonster"]);
-    if (!hasMonsters(army) || !player.state<MonsterPool>().has(army)) return refuse(kRefused);
+    if (!canField(player, army)) return refuse(kRefused);
     player.state<Arena>().army = army;
     return {};
 }
@@ -171,7 +171,7 @@ Json challengeInPvp(Player& player, const Json& body) {
 
     const Rival rival = holderOf(player, *rank);
     const FightResult result =
-        fight({arena.army, strengthOf(player)}, combatantOf(player.world(), rival), player.random().next());
+        fight(combatantOf(player, arena.army), rivalCombatant(player.world(), rival), player.random().next());
     fileReport(player, PvpReportType::Challenged, rival, result, result.won ? arena.rank - *rank : 0);
     ++arena.used;
     if (result.won) {
@@ -241,7 +241,7 @@ void beChallenged(Player& player, const Json& argument) {
         if (arena.rank > std::ssize(rivals(player.world()))) return;
         const Rival rival = holderOf(player, arena.rank + 1);
         const FightResult result =
-            fight(combatantOf(player.world(), rival), {arena.army, strengthOf(player)}, player.random().next());
+            fight(rivalCombatant(player.world(), rival), combatantOf(player, arena.army), player.random().next());
         fileReport(player, PvpReportType::WasChallenged, rival, result, result.won ? -1 : 0);
         if (result.won) ++arena.rank;
     }

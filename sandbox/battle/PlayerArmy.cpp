@@ -10,9 +10,12 @@
 
 namespace sandbox {
 
+bool fitsSlots(Player& player, const ArmyForm& army) {
+    return std::ranges::max(army, {}, &MonsterStruct::count).count <= slotCapacity(player);
+}
+
 bool canField(Player& player, const ArmyForm& army) {
-    return hasMonsters(army) && player.state<MonsterPool>().has(army) &&
-           std::ranges::max(army, {}, &MonsterStruct::count).count <= slotCapacity(player);
+    return hasMonsters(army) && player.state<MonsterPool>().has(army) && fitsSlots(player, army);
 }
 
 Combatant combatantOf(Player& player, const ArmyForm& army) {

@@ -6,6 +6,8 @@
 // A player's monsters on their way into a fight, and out of it.
 namespace sandbox {
 
+/// Whether no slot holds more than the player may command.
+bool fitsSlots(Player& player, const ArmyForm& army);
 /// Whether the army has monsters, all of them at home, and no slot over its capacity.
 bool canField(Player& player, const ArmyForm& army);
 /// The army with all the player's bonuses and running boosts.

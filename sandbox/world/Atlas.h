@@ -33,6 +33,8 @@ struct Site {
     int outputPerHour = 0;
 
     bool isBase() const { return resource == WorldResourceType::None; }
+    /// Of a point: what its scripted holder has gathered, who is always taken to have worked it for two hours.
+    int holdersHaul() const { return owner ? 2 * outputPerHour : 0; }
 };
 
 /// A real player's army at work on a resource point.

@@ -1,8 +1,6 @@
 #include "sandbox/world/BaseDefence.h"
 
-#include <algorithm>
-
-#include "sandbox/base/Role.h"
+#include "sandbox/battle/PlayerArmy.h"
 #include "sandbox/production/Monsters.h"
 
 namespace sandbox {
@@ -18,10 +16,6 @@ Json setDefendArmy(Player& player, const Json& body) {
 }
 
 }  // namespace
-
-bool fitsSlots(Player& player, const ArmyForm& army) {
-    return std::ranges::max(army, {}, &MonsterStruct::count).count <= slotCapacity(player);
-}
 
 void installBaseDefence(Registry& registry) {
     registry.onNewPlayer([](Player& player) {

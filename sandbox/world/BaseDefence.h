@@ -13,9 +13,6 @@ struct BaseDefence {
     ArmyForm army;
 };
 
-/// Whether no slot holds more than the player may command.
-bool fitsSlots(Player& player, const ArmyForm& army);
-
 void installBaseDefence(Registry& registry);
 
 }  // namespace sandbox

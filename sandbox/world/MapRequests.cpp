@@ -21,8 +21,6 @@ constexpr int kBadTile = 1;
 constexpr int kArmiesOut = 3;
 constexpr int kTooLittleInfect = 4;
 
-/// How long a scripted holder is taken to have worked its point.
-constexpr int kHolderHours = 2;
 
 Json baseRow(World& world, const Neighbour& owner) {
     const Alliance* alliance = world.state<Alliances>().ofMember(myConvert<int>(owner.id));
@@ -80,7 +78,7 @@ Json findingsAtBase(const Site& site) {
 Json findingsAtPoint(const Site& site, const Occupation* occupation) {
     Json findings{{"reportType", ReportContentType::ScoutedPoint}, {"place", site.resource}, {"level", site.level},
                   {"createPerHour", site.outputPerHour},           {"defendName", ""},       {"haveGet", 0}};
-    if (site.owner) findings.merge({{"defendName", site.owner->name}, {"haveGet", site.outputPerHour * kHolderHours}});
+    if (site.owner) findings.merge({{"defendName", site.owner->name}, {"haveGet", site.holdersHaul()}});
     if (occupation) findings.set("defendName", occupation->name);
     if (occupation && occupation->gathered) findings.set("haveGet", occupation->gathered());
     return findings;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/rules/Jobs.h"
 #include "sandbox/Facts.h"
 #include "sandbox/base/Energy.h"
 #include "sandbox/base/Role.h"
@@ -26,8 +27,6 @@ constexpr int kNoTarget = 5;
 constexpr int kCannotSetOut = 6;
 
 constexpr double kHour = 3600;
-/// How long a scripted holder is taken to have worked its point.
-constexpr int kHolderHours = 2;
 constexpr int kExpPerPointLevel = 20;
 
 MarchBonuses bonusesOf(Player& player) {
@@ -62,7 +61,7 @@ ResourcesData haulOf(const March& march) {
 
 ResourcesData spoilsAt(const Site& site) {
     if (site.isBase()) return site.loot;
-    return yieldOf(site, site.owner ? site.outputPerHour * kHolderHours : 0);
+    return yieldOf(site, site.holdersHaul());
 }
 
 /// The members that name a march's target.
@@ -137,7 +136,7 @@ Json Marches::sendGarrison(const Json& body) {
 
 Json Marches::depart(MarchType type, const Site& target, const Json& body) {
     const ArmyForm army = readArmyForm(body["mineMonster"]);
-    if (!hasMonsters(army) || !fitsSlots(player_, army) || !player_.state<MonsterPool>().take(army)) {
+    if (!canField(player_, army) || !player_.state<MonsterPool>().take(army)) {
         return refuse(kBadArmy);
     }
     const int id = ++lastId_;
@@ -166,7 +165,7 @@ Json Marches::hurry(int id, MarchState state) {
     if (found == marches_.end() || found->second.state != state) return refuse(kNoSuchMarch);
     // A copy, since the march may end with its leg.
     Timer leg = found->second.leg;
-    const int price = gemsToFinishLeg(leg.remaining());
+    const int price = finishNowPrice(leg.remaining());
     if (!payGems(player_, price)) return refuse(kCannotAfford);
     leg.finishNow();
     return {{"spendGold", price}};

@@ -64,6 +64,31 @@ TEST(StarBox, HoldsItemsOrABuff) {
     EXPECT_EQ(readStarBox(Json::array({48, "Pve_Buff_7_2", 1})), (MapAwardData{48, 1, 0, 0, 2, 7}));
 }
 
+TEST(ArenaRules, CountdownsAndPrices) {
+    const struct {
+        int seconds;
+        std::string coolDown;
+        std::string settlement;
+        int gems;
+    } cases[] = {
+        {0, "00:00", "00:00", 0},
+        {9, "00:09", "00:00:09", 0},
+        {65, "01:05", "00:01:05", 6},
+        {600, "10:00", "00:10:00", 60},
+        {3909, "65:09", "01:05:09", 390},
+        {360000, "6000:00", "100:00:00", 36000},
+        {-15, "00:00", "00:00", 0},
+    };
+    for (const auto& [seconds, coolDown, settlement, gems] : cases) {
+        EXPECT_EQ(coolDownText(seconds), coolDown);
+        EXPECT_EQ(settlementText(seconds), settlement);
+        EXPECT_EQ(coolDownPrice(seconds), gems) << seconds;
+    }
+    EXPECT_TRUE(canBuyChallenge(6, 2));
+    EXPECT_FALSE(canBuyChallenge(7, 2));
+    EXPECT_FALSE(canBuyChallenge(kDailyChallenges, 0));
+}
+
 using Arena = ModelTest;
 
 TEST_F(Arena, AppliesItsReplies) {
@@ -89,6 +114,16 @@ TEST_F(Arena, AppliesItsReplies) {
     ASSERT_EQ(arena.rankBoard().size(), 1u);
     const RankingListData& wren = arena.rankBoard()[0];
     EXPECT_EQ(std::tie(wren.rankText, wren.levelText, wren.value), std::tuple("1", "40", 1234));
+}
+
+TEST_F(Arena, AWinMovesTheRankAndADefeatStartsTheCoolDown) {
+    WarfareData arena;
+    arena.recordChallenge(json(R"({"win": 1, "cdTime": 9, "newRank": 4, "challenge": [[11, 2, "Rook", 30, 400]]})"));
+    EXPECT_EQ(arena.getMyCD(), 0);
+    arena.recordChallenge(json(R"({"win": 0, "cdTime": 600, "newRank": -1, "challenge": []})"));
+    EXPECT_THAT((std::array{arena.getMyRank(), arena.getMyContinuous(), arena.getMyUsed(), arena.getMyCD()}),
+                testing::ElementsAre(4, 1, 2, 600));
+    EXPECT_EQ(arena.challengeList().size(), 1u);
 }
 
 TEST_F(Arena, GivesAnUnsavedArmyBackOnceAndOnlyWhileItIsOwed) {

@@ -2,65 +2,36 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <chrono>
 #include <cstddef>
 
 #include "engine/core/Random.h"
 #include "engine/render/Gpu.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Window.h"
-#include "engine/storage/Files.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
+#include "tests/bench/Bench.h"
 
 namespace engine {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr int kSprites = 2000;
 constexpr int kLabels = 200;
 
-/// A window on an empty scene, for the length of one benchmark.
-class Bench {
-public:
-    explicit Bench(benchmark::State& state) {
-        files::prependSearchPath(IRONBLOOM_PACK);
-        director.reset();
-        std::string error;
-        window_ = Window::open({.offscreen = true}, error);
-        if (!window_) state.SkipWithError(error.c_str());
-    }
-    ~Bench() { director.reset(); }
-
-    explicit operator bool() const { return window_ != nullptr; }
-
-    void addCrowd() {
+    void addCrowd(Bench& bench) {
         Random random(1);
         const auto anywhere = [&] { return at(0.05f + 0.9f * random.unit(), 0.05f + 0.9f * random.unit()); };
         for (int index = 0; index < kSprites; ++index) {
             const Vec2 stride{random.between(-30, 30), random.between(-30, 30)};
-            director.scene()
+            bench.director.scene()
                 .add(std::make_unique<Sprite>("secLVtimeIcon.png"), anywhere())
                 .run(act::forever({act::moveBy(0.5f, stride), act::moveBy(0.5f, -stride)}));
         }
         for (int index = 0; index < kLabels; ++index) {
-            director.scene().add(std::make_unique<Label>(fmt::format("Lv. {}", index), font(18).outlined()),
+            bench.director.scene().add(std::make_unique<Label>(fmt::format("Lv. {}", index), font(18).outlined()),
                                  anywhere());
         }
-        drawFrame();
+        bench.drawFrame();
     }
-
-    void drawFrame() {
-        director.update(kFrame);
-        director.draw();
-        glFinish();
-    }
-
-    Director& director = Director::get();
-
-private:
-    std::unique_ptr<Window> window_;
-};
 
 /// The least GL that draws a list's quads, with a program and a buffer of its own, filled once.
 class BareGl {
@@ -126,21 +97,13 @@ private:
     GLuint buffers_[2];
 };
 
-template <class Work>
-double secondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 /// Target: 1.5 ms.
 void CrowdFrameBeforeRasterising(benchmark::State& state) {
     Bench bench(state);
     if (!bench) return;
-    bench.addCrowd();
+    addCrowd(bench);
     for (auto _ : state) {
-        bench.director.update(kFrame);
-        benchmark::DoNotOptimize(bench.director.record());
+        bench.recordFrame();
     }
     state.counters["quads"] = bench.director.record().quads.size();
     state.counters["drawCalls"] = bench.director.record().batches.size();
@@ -151,7 +114,7 @@ BENCHMARK(CrowdFrameBeforeRasterising)->Unit(benchmark::kMillisecond);
 void CrowdFrameAgainstBareGl(benchmark::State& state) {
     Bench bench(state);
     if (!bench) return;
-    bench.addCrowd();
+    addCrowd(bench);
     const BareGl bare(bench.director.record());
     bare.drawFrame();
     const int uploadsBefore = Gpu::current()->counters().uploads;
@@ -190,8 +153,7 @@ void TableScrollFrame(benchmark::State& state) {
     float time = 0;
     for (auto _ : state) {
         table.setOffset({0, middle + 6 * kRowHeight * std::sin(time += 2 * kFrame)});
-        bench.director.update(kFrame);
-        benchmark::DoNotOptimize(bench.director.record());
+        bench.recordFrame();
     }
 }
 BENCHMARK(TableScrollFrame)->Arg(20)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -1,16 +1,8 @@
-#include <benchmark/benchmark.h>
-#include <malloc.h>
-
-#include "engine/storage/Files.h"
+#include "tests/bench/Bench.h"
 #include "world/rules/Terrain.h"
 
 namespace game {
 namespace {
-
-double heapBytes() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
 
 /// Budget: 50 ms, into 2 MB.
 void loadTerrain(benchmark::State& state) {
@@ -19,10 +11,10 @@ void loadTerrain(benchmark::State& state) {
         if (!TerrainGrid::load().isLoaded()) state.SkipWithError("the pack has no terrain");
     }
 
-    const double before = heapBytes();
+    const double before = engine::heapBytes();
     TerrainGrid grid = TerrainGrid::load();
     benchmark::DoNotOptimize(grid);
-    state.counters["bytes"] = heapBytes() - before;
+    state.counters["bytes"] = engine::heapBytes() - before;
 }
 BENCHMARK(loadTerrain)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,6 @@
 #include "net/account/LoginLayer.h"
 #include "shell/kit/CutomWaitingView.h"
-#include "tests/net/NetTest.h"
-#include "tests/support/LoopbackPeer.h"
+#include "tests/net/ConnectedTest.h"
 
 namespace game::test {
 namespace {
@@ -9,35 +8,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::string_view kSuccess = R"({"backCode":-1})";
-
-class SocketChatTest : public NetTest {
+class SocketChatTest : public ConnectedTest {
 protected:
-    static void frame(float seconds = 0) { Director::get().update(seconds); }
-
-    void connect() {
-        ASSERT_TRUE(socket.linkSockt(LoopbackPeer::kHost, peer.port()));
-        ASSERT_TRUE(peer.accept());
-        ASSERT_TRUE(eventually([&] { return socket.traffic().connected; }));
-        frame();
-    }
-
-    void logIn() {
-        connect();
-        hero.setHeroID("42");
-        socket.loginAuthorization();
-        ASSERT_EQ(peer.read(), requestWire("authorization", R"({"heroid":"42"})"));
-        deliver("authorization", kSuccess);
-        ASSERT_TRUE(socket.getAuthorization());
-    }
-
-    void deliver(const std::string& name, std::string_view text) {
-        const auto before = socket.traffic().received;
-        peer.write(replyWire(name, text));
-        ASSERT_TRUE(eventually([&] { return socket.traffic().received > before; }));
-        frame();
-    }
-
     void hangUp() {
         peer.close();
         ASSERT_TRUE(eventually([&] { return !socket.traffic().connected; }));
@@ -48,7 +20,6 @@ protected:
         return [this, name](const Reply&) { called.push_back(name); };
     }
 
-    LoopbackPeer peer;
     std::vector<std::string> called;
 };
 

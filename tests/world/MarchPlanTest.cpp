@@ -27,12 +27,6 @@ TEST(MarchPlan, TimeFollowsTheWholeDistanceAndEverySpeedUp) {
     for (const auto& each : cases) EXPECT_EQ(marchSeconds({10, 10}, each.to, each.speed), each.seconds);
 }
 
-TEST(MarchPlan, ALegCostsAGemForEachStartedMinute) {
-    for (const auto& [seconds, gems] : {std::pair{0, 0}, {59, 1}, {60, 1}, {61, 2}}) {
-        EXPECT_EQ(gemsToFinishLeg(seconds), gems) << seconds;
-    }
-}
-
 TEST(MarchPlan, GatheringDividesByNoZero) {
     EXPECT_EQ(gatheredSoFar(300, 400, 800), 200);
     EXPECT_EQ(gatheredSoFar(500, 400, 800), 0);

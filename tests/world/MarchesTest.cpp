@@ -58,7 +58,7 @@ TEST_F(Marches, LoginFillsArmiesMarchesAndCountdowns) {
     EXPECT_EQ(marches.getMission(2).name, "Rook");
     EXPECT_EQ(marches.getMission(2).position, Vec2());
     EXPECT_EQ(marches.getMission(9).id, -1);
-    EXPECT_EQ(troops.armyOf(3)[1].count, 20);
+    EXPECT_EQ(troops.armyOf(3).value()[1].count, 20);
     EXPECT_THAT(posted(), testing::Contains(DispatchMsgType::MarchesChanged));
 }
 
@@ -117,7 +117,7 @@ TEST_F(Marches, AGarrisonOccupiesNothingAndLosesNoMoreThanItHas) {
     EXPECT_EQ(marches.getDefendMissionNumber(), 1);
 
     troops.deleteMissionDeathArmy(3, std::vector<MonsterStruct>{{1, 1, 5}, {2, 1, 50}});
-    EXPECT_EQ(armyFormOf(troops.armyOf(3)), (ArmyForm{{{1, 1, 15}, {2, 1, 0}}}));
+    EXPECT_EQ(armyFormOf(troops.armyOf(3).value()), (ArmyForm{{{1, 1, 15}, {2, 1, 0}}}));
     EXPECT_EQ(wounded(0), 0);
 }
 

@@ -42,6 +42,7 @@ RankingLayer::RankingLayer()
     : SideScreen("bg5.png", tr("M_phb")),
       boards_{{{&Kind::kBattlePower}, {&Kind::kMapStars}}},
       shown_(&boards_.front()) {
+    child<ui::Button>("close")->setSilent();
     const TableView::Source rows{
         .count = [this] { return static_cast<int>(shown_->rows.size()); },
         .extent = [](int) { return kBoardRowSize.height + 7; },

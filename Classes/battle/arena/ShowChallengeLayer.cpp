@@ -4,6 +4,7 @@
 #include "battle/Screens.h"
 #include "battle/WarfareData.h"
 #include "battle/arena/PVPBattleLogListLayer.h"
+#include "base/rules/Saturate.h"
 #include "shell/GameConfigData.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
@@ -33,7 +34,11 @@ ShowChallengeLayer::ShowChallengeLayer(Size size) : Layer(size), arena_(WarfareD
 }
 
 void ShowChallengeLayer::backSocketChallengData(const Reply& reply) {
-    if (!arena_.backChallengeInfo(reply)) return;
+    if (arena_.backChallengeInfo(reply)) initUi();
+}
+
+void ShowChallengeLayer::initUi() {
+    countDownToAward();
     addStanding();
     addBand();
     addOpponents();
@@ -128,10 +133,14 @@ void ShowChallengeLayer::refreshNotReadPVPReportNumber() {
     if (logButton_) GeneralMethod::updatePromptIcon(*logButton_, MailData::getInstance().getNotReadPVPReportNumber());
 }
 
+void ShowChallengeLayer::countDownToAward() {
+    arena_.setMyNextAwardTime(std::max(arena_.getMyNextAwardTime(), 1) - 1);
+}
+
 void ShowChallengeLayer::tick() {
     const bool coolDownEnds = arena_.getMyCD() == 1;
     arena_.setMyCD(std::max(arena_.getMyCD(), 1) - 1);
-    arena_.setMyNextAwardTime(std::max(arena_.getMyNextAwardTime(), 1) - 1);
+    countDownToAward();
     showStanding();
     if (coolDownEnds) opponents_->reload();
 }
@@ -173,21 +182,22 @@ void ShowChallengeLayer::addCombatTimesTipsBtn() {
 void ShowChallengeLayer::backCombatTimesData(const Reply& reply) {
     if (!accepted(reply, Success::Negative)) return;
     Hero::getInstance().updateGems(kChallengePrice, false);
-    arena_.setMyTotal(arena_.getMyTotal() + 1);
+    arena_.setMyTotal(saturatingAdd(arena_.getMyTotal(), 1));
     showAll();
 }
 
 void ShowChallengeLayer::dispelCDBtn() {
-    confirm(tr("P_tips_4", {{"goldNum", coolDownPrice(arena_.getMyCD())}}), [this] {
-        // The cool-down has run on under the question, and the server charges for what is left.
-        const int price = coolDownPrice(arena_.getMyCD());
-        if (Hero::getInstance().getHeroGems() < price) {
-            alert(tr("L_bsbz"));
-        } else {
-            request(GameOperateType::ClearPvpCD, {},
-                    [this, price](const Reply& reply) { backdispelCDData(price, reply); });
-        }
-    });
+    confirm(tr("P_tips_4", {{"goldNum", coolDownPrice(arena_.getMyCD())}}), [this] { dispelCDTipsBtn(); });
+}
+
+void ShowChallengeLayer::dispelCDTipsBtn() {
+    // The cool-down has run on under the question, and the server charges for what is left.
+    const int dispelPrice = coolDownPrice(arena_.getMyCD());
+    if (Hero::getInstance().getHeroGems() < dispelPrice) {
+        alert(tr("L_bsbz"));
+        return;
+    }
+    request(GameOperateType::ClearPvpCD, {}, [this, dispelPrice](const Reply& reply) { backdispelCDData(dispelPrice, reply); });
 }
 
 void ShowChallengeLayer::backdispelCDData(int price, const Reply& reply) {

@@ -22,12 +22,14 @@ public:
 
 private:
     void backSocketChallengData(const Reply& reply);
+    void initUi();
     void addStanding();
     void addBand();
     void addOpponents();
     void fillRow(Node& cell, const ChallengeData& opponent);
     void showStanding();
     void showAll();
+    void countDownToAward();
     void tick();
 
     void goAtkBtn(const ChallengeData& opponent);
@@ -35,6 +37,7 @@ private:
     void addCombatTimesTipsBtn();
     void backCombatTimesData(const Reply& reply);
     void dispelCDBtn();
+    void dispelCDTipsBtn();
     void backdispelCDData(int price, const Reply& reply);
     void AwardBtn();
     void receiveAwardComplete(const Reply& reply);

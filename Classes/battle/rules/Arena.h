@@ -22,7 +22,7 @@ constexpr bool canBuyChallenge(int total, int allowance) {
 
 /// A gem for each full ten seconds.
 constexpr int coolDownPrice(int seconds) {
-    return seconds / 10;
+    return seconds > 0 ? seconds / 10 : 0;
 }
 
 /// "01:05"; "00:00" when nothing is left.

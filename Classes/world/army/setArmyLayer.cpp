@@ -7,6 +7,7 @@
 #include "battle/PlayerStrength.h"
 #include "battle/Screens.h"
 #include "battle/WarfareData.h"
+#include "battle/rules/BattleUnit.h"
 #include "production/LabResearchData.h"
 #include "production/MonsterCreateData.h"
 #include "shell/GameConfigData.h"
@@ -14,6 +15,7 @@
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
 #include "tasks/guide/NewbieGuideManager.h"
+#include "world/HeroTroopsData.h"
 #include "world/MissionData.h"
 #include "world/Screens.h"
 #include "world/army/ArmyPurposes.h"
@@ -25,7 +27,6 @@
 namespace game {
 namespace {
 
-constexpr int kSlotsPerLine = 3;
 constexpr Color kBonusGreen{83, 207, 26};
 
 // The column at the right. The newbie guide points at the bar's middle and lowest buttons.
@@ -40,10 +41,6 @@ constexpr float kBoxTitleHeight = 24;
 
 MonsterCreateData& pool() {
     return MonsterCreateData::getInstance();
-}
-
-PlayerMonsterStruct named(const MonsterStruct& stack) {
-    return {stack.type, stack.level, stack.count, 0, MonsterCreateData::getMonsterName(stack.type, stack.level)};
 }
 
 int secondsToReach(Vec2 tile) {
@@ -72,8 +69,10 @@ Placement boxValue() {
 
 void retakePlacedMonsters() {
     if (!setArmyLayer::share() || !Hero::getInstance().getisReductionArmy()) return;
-    for (const MonsterStruct& slot : WarfareData::share().tempArmy())
-        pool().eraseMonster(slot.type, slot.level, slot.count);
+    // In full, even if the pool lacks them, since they will all be given back.
+    for (const MonsterStruct& slot : WarfareData::share().tempArmy()) {
+        pool().updatePlayerMonsterVec(slot.type, slot.level, -slot.count);
+    }
 }
 
 setArmyLayer::setArmyLayer(Size size, const ArmyOrder& order, const Army& army)
@@ -90,7 +89,7 @@ setArmyLayer::setArmyLayer(Size size, const ArmyOrder& order, const Army& army)
 
     ArmyForm form = armyFormOf(army);
     if (!takesFromPool()) form = limitedToOwned(form, pool().getPlayerMonsterVec());
-    for (int slot = 0; slot < kArmySlots; ++slot) RefreshUI(slot, named(form[slot]));
+    for (int slot = 0; slot < kArmySlots; ++slot) RefreshUI(slot, HeroTroopsData::named(form[slot]));
 }
 
 // Layout
@@ -98,8 +97,8 @@ setArmyLayer::setArmyLayer(Size size, const ArmyOrder& order, const Army& army)
 void setArmyLayer::addSlots() {
     for (int slot = 0; slot < kArmySlots; ++slot) {
         // The front line stands at the right, as in battle.
-        const float x = slot < kSlotsPerLine ? 0.507f : 0.184f;
-        const float y = 0.81f - 0.31f * static_cast<float>(slot % kSlotsPerLine);
+        const float x = slot < kBattleRows ? 0.507f : 0.184f;
+        const float y = 0.81f - 0.31f * static_cast<float>(slot % kBattleRows);
         slotViews_[slot] = &add(std::make_unique<setArmyShowInfo>(), at(x, y).named(fmt::format("slot{}", slot)));
         slotViews_[slot]->onTap([this, slot] { slotTapped(slot); });
     }
@@ -197,7 +196,7 @@ void setArmyLayer::setMonster(ArmyForm formation) {
         stack.count = std::min(stack.count, Hero::getInstance().getTotalArmyNumber());
     formation = limitedToOwned(formation, pool().getPlayerMonsterVec());
     for (int slot = 0; slot < kArmySlots; ++slot) {
-        if (formation[slot].count > 0) RefreshUI(slot, named(formation[slot]));
+        if (formation[slot].count > 0) RefreshUI(slot, HeroTroopsData::named(formation[slot]));
     }
 }
 
@@ -237,10 +236,11 @@ void setArmyLayer::CheckpointDataBtn() {
 }
 
 void setArmyLayer::askMarchOption() {
-    confirm(tr(order_.backDirectly ? "L_cjts" : "L_cjts_1"), [this] {
+    const auto scquisitionStatusCallback = [this] {
         order_.backDirectly = !order_.backDirectly;
         showMarchOption();
-    });
+    };
+    confirm(tr(order_.backDirectly ? "L_cjts" : "L_cjts_1"), scquisitionStatusCallback);
 }
 
 // Sending

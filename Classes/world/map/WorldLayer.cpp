@@ -101,6 +101,7 @@ WorldLayer::WorldLayer()
       relocation_(mapNode_.add(std::make_unique<BaseRelocation>(), atZ(kWorldTiles))) {
     setName("worldMap");
     scrollView_.setContentSize({kMapNodeSize, kMapNodeSize});
+    scrollView_.setName("land");
     scrollView_.setBounces(false);
     scrollView_.onScroll = [this] { scrollViewDidScroll(); };
     scrollView_.onRest = [this] { scrollViewAutoScrollEnd(); };

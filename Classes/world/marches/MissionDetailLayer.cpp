@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/rules/BattleUnit.h"
 #include "production/MonsterCreateData.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
@@ -11,7 +12,6 @@ namespace game {
 namespace {
 
 constexpr float kWidth = 540;
-constexpr int kSlotsPerLine = 3;
 constexpr Size kSlotSize{kWidth / 2, 104};
 
 std::string stateText(const MarchMission& march) {
@@ -32,14 +32,14 @@ NodePtr fact(std::string_view captionKey, std::string value) {
 }
 
 NodePtr armyGrid(const Army& army) {
-    auto grid = ui::group({kWidth, kSlotsPerLine * kSlotSize.height});
+    auto grid = ui::group({kWidth, kBattleRows * kSlotSize.height});
     for (int slot = 0; slot < kArmySlots; ++slot) {
         const PlayerMonsterStruct& stack = army[slot];
         const std::string picture = isMonster(stack.type, stack.level)
                                         ? MonsterCreateData::getMonsterPicName(stack.type, stack.level)
                                         : "armyUnknown.png";
         // The front line stands at the right.
-        const int cell = 2 * (slot % kSlotsPerLine) + (slot < kSlotsPerLine ? 1 : 0);
+        const int cell = 2 * (slot % kBattleRows) + (slot < kBattleRows ? 1 : 0);
         auto& view =
             grid->add(ui::group(kSlotSize), ui::gridCell(cell, 2, kSlotSize).named(fmt::format("troop{}", slot)));
         view.add(ui::picture(picture, {120, 76}), at(0.5f, 0.26f, Anchor::Bottom));
@@ -60,9 +60,7 @@ MissionDetailLayer::MissionDetailLayer(const MarchMission& march)
     list.append(fact("L_zz", GeneralMethod::changeFloatToString(march.load)));
     list.append(ui::plate("formTextBg.png", tr("L_bdxx"), font(22)));
 
-    const std::vector<MissionTroop>& armies = HeroTroopsData::getInstance().armies();
-    const auto army = std::ranges::find(armies, march.id, &MissionTroop::id);
-    if (army != armies.end()) list.append(armyGrid(army->slots));
+    if (const auto army = HeroTroopsData::getInstance().armyOf(march.id)) list.append(armyGrid(*army));
 }
 
 }  // namespace game

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/Hero.h"
+#include "base/rules/Jobs.h"
 #include "net/SocketChat.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
 #include "world/HeroTroopsData.h"
 #include "world/MissionData.h"
 #include "world/marches/MissionDetailLayer.h"
-#include "world/rules/MarchPlan.h"
 
 namespace game {
 namespace {
@@ -42,6 +42,10 @@ std::string progressText(const MarchMission& march, int left) {
     if (march.type != MarchType::ResourcePoint) return std::string(kGuardingText);
     return GeneralMethod::changeFloatToString(gatheredSoFar(left, march.totalTime, march.load)) + "/" +
            GeneralMethod::changeFloatToString(march.load);
+}
+
+void detailItemCallback(int id) {
+    present<MissionDetailLayer>(z::kAlert, MissionData::getInstance().getMission(id));
 }
 
 /// Outlives the list, since the gems are gone whether or not it is still open.
@@ -105,9 +109,7 @@ NodePtr MissionLayer::createSpr(const MarchMission& march) {
             ui::plate("secLVcoordBg.png", fmt::format("{},{}", march.position.x, march.position.y), font(15)));
     }
     row->add(std::move(heading), at(0, 0.7f, Anchor::Left).offset(left, 0));
-    row->add(ui::button("secLVinfo.png",
-                        [id] { present<MissionDetailLayer>(z::kAlert, MissionData::getInstance().getMission(id)); }),
-             at(0.84f, 0.5f));
+    row->add(ui::button("secLVinfo.png", [id] { detailItemCallback(id); }), at(0.84f, 0.5f));
 
     Row& shown = rows_.emplace_back(Row{.march = march});
     if (!known) return row;
@@ -149,15 +151,15 @@ void MissionLayer::showProgress(const Row& row) {
 
 void MissionLayer::backItemCallback(int id) {
     // The socket client turns the march round; only a refusal is left to show.
-    const auto recall = [this, id] {
+    const auto backDefineCallback = [this, id] {
         request(SocketRequestType::MissionBack, {{"id", id}}, [](const Reply& reply) { accepted(reply); });
     };
-    if (secondsLeft(id) < 1) return recall();
-    confirm(tr("L_bdfh"), recall);
+    if (secondsLeft(id) < 1) return backDefineCallback();
+    confirm(tr("L_bdfh"), backDefineCallback);
 }
 
 void MissionLayer::completedImmediatelyItemCallback(int id, MarchState leg) {
-    const int price = gemsToFinishLeg(secondsLeft(id));
+    const int price = finishNowPrice(secondsLeft(id));
     const int gems = Hero::getInstance().getHeroGems();
     if (gems >= price) {
         confirm(tr("L_hfbswc", {{"use", price}}), [id, leg] { finishLeg(id, leg); });

@@ -36,8 +36,4 @@ std::int64_t armyLoad(const ArmyForm& army, std::span<const MonsterConfigStuct> 
     return static_cast<std::int64_t>(static_cast<float>(sum) * factor);
 }
 
-int gemsToFinishLeg(int secondsLeft) {
-    return static_cast<int>(std::ceil(std::max(secondsLeft, 0) / 60.0));
-}
-
 }  // namespace game

@@ -21,7 +21,5 @@ struct MarchSpeed {
 
 int marchSeconds(engine::Vec2 from, engine::Vec2 to, const MarchSpeed& speed);
 std::int64_t armyLoad(const ArmyForm& army, std::span<const MonsterConfigStuct> monsters, int loadTechLevel);
-/// One gem for each started minute.
-int gemsToFinishLeg(int secondsLeft);
 
 }  // namespace game

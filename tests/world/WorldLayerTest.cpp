@@ -1,0 +1,67 @@
+#include "engine/scene/Pictures.h"
+#include "engine/widgets/ScrollView.h"
+#include "tests/net/ConnectedTest.h"
+#include "world/Screens.h"
+#include "world/map/WorldLayer.h"
+
+namespace game::test {
+namespace {
+
+class WorldMapScreen : public ConnectedTest {
+protected:
+    static constexpr std::string_view kHome = R"({"backCode": -1, "hero": [[300, 300, 2, "Me", 5, 1, 10, false]]})";
+
+    void SetUp() override {
+        for (const char* sheet : {"land.plist", "world.plist"}) pictures::loadSheet(sheet);
+        logIn();
+        hero.setPositionInWorld({300, 300});
+        showWorldMap(true);
+        ASSERT_EQ(peer.read(), areaRequest(300, 300));
+    }
+
+    static std::string areaRequest(int x, int y) {
+        return requestWire("worldMapRegion", Json{{"xPos", x}, {"yPos", y}}.dump());
+    }
+    static engine::ScrollView& view() { return *WorldLayer::getInstance()->child<engine::ScrollView>("land"); }
+
+    /// The view comes to rest some tiles further east.
+    static void scrollEast(int tiles) {
+        view().setOffset(view().offset() - Vec2(tiles * 150, 0));
+        view().onRest();
+    }
+};
+
+TEST_F(WorldMapScreen, OnlyTheLastRestWaitsBehindARequestInFlight) {
+    const auto sent = socket.traffic().sent;
+    for (int scrolls = 0; scrolls < 3; ++scrolls) scrollEast(10);
+    frame();
+    EXPECT_EQ(socket.traffic().sent, sent);
+
+    deliver("worldMapRegion", kHome);
+    frame();
+    EXPECT_EQ(peer.read(), areaRequest(331, 301));
+    deliver("worldMapRegion", kSuccess);
+    frame();
+    EXPECT_EQ(socket.traffic().sent, sent + 1);
+    // The second reply is about another area.
+    EXPECT_TRUE(view().content().child("tile_300_300"));
+}
+
+TEST_F(WorldMapScreen, TheOwnBaseFlashesOnceAfterLocating) {
+    const auto flashes = [this] {
+        deliver("worldMapRegion", kHome);
+        const Node& picture = *view().content().child("tile_300_300")->child("sprite");
+        for (int tenths = 0; tenths < 3; ++tenths) frame(0.1f);
+        const bool darkened = picture.tint() != Color();
+        for (int tenths = 0; tenths < 5; ++tenths) frame(0.1f);
+        EXPECT_EQ(picture.tint(), Color());
+        return darkened;
+    };
+    EXPECT_FALSE(flashes());
+    WorldLayer::getInstance()->locationItemCallback();
+    EXPECT_TRUE(flashes());
+    EXPECT_FALSE(flashes());
+}
+
+}  // namespace
+}  // namespace game::test
