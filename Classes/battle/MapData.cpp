@@ -5,8 +5,8 @@
 
 #include "base/rules/Saturate.h"
 #include "net/Reply.h"
-#include "world/HeroTroopsData.h"
 #include "shell/GameConfigData.h"
+#include "world/HeroTroopsData.h"
 #include "world/rules/Army.h"
 
 namespace game {

@@ -21,7 +21,6 @@ constexpr int kBadTile = 1;
 constexpr int kArmiesOut = 3;
 constexpr int kTooLittleInfect = 4;
 
-
 Json baseRow(World& world, const Neighbour& owner) {
     const Alliance* alliance = world.state<Alliances>().ofMember(myConvert<int>(owner.id));
     return Json::array({static_cast<int>(owner.tile.x), static_cast<int>(owner.tile.y), MapBuildingType::PlayerBase,

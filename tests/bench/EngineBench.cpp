@@ -17,21 +17,21 @@ namespace {
 constexpr int kSprites = 2000;
 constexpr int kLabels = 200;
 
-    void addCrowd(Bench& bench) {
-        Random random(1);
-        const auto anywhere = [&] { return at(0.05f + 0.9f * random.unit(), 0.05f + 0.9f * random.unit()); };
-        for (int index = 0; index < kSprites; ++index) {
-            const Vec2 stride{random.between(-30, 30), random.between(-30, 30)};
-            bench.director.scene()
-                .add(std::make_unique<Sprite>("secLVtimeIcon.png"), anywhere())
-                .run(act::forever({act::moveBy(0.5f, stride), act::moveBy(0.5f, -stride)}));
-        }
-        for (int index = 0; index < kLabels; ++index) {
-            bench.director.scene().add(std::make_unique<Label>(fmt::format("Lv. {}", index), font(18).outlined()),
-                                 anywhere());
-        }
-        bench.drawFrame();
+void addCrowd(Bench& bench) {
+    Random random(1);
+    const auto anywhere = [&] { return at(0.05f + 0.9f * random.unit(), 0.05f + 0.9f * random.unit()); };
+    for (int index = 0; index < kSprites; ++index) {
+        const Vec2 stride{random.between(-30, 30), random.between(-30, 30)};
+        bench.director.scene()
+            .add(std::make_unique<Sprite>("secLVtimeIcon.png"), anywhere())
+            .run(act::forever({act::moveBy(0.5f, stride), act::moveBy(0.5f, -stride)}));
     }
+    for (int index = 0; index < kLabels; ++index) {
+        bench.director.scene().add(std::make_unique<Label>(fmt::format("Lv. {}", index), font(18).outlined()),
+                                   anywhere());
+    }
+    bench.drawFrame();
+}
 
 /// The least GL that draws a list's quads, with a program and a buffer of its own, filled once.
 class BareGl {

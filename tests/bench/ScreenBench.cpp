@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 #include "base/Hero.h"
 #include "battle/Screens.h"
 #include "battle/fight/BattleLayer.h"
 #include "engine/scene/Pictures.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "net/Reply.h"
 #include "tests/bench/Bench.h"
@@ -16,15 +18,20 @@
 namespace game {
 namespace {
 
-/// With the sheets that the start of the game has loaded.
+/// With the sheets and the fonts that the start of the game has loaded.
 struct Bench : engine::Bench {
     explicit Bench(benchmark::State& state) : engine::Bench(state) {
-        for (const char* sheet : {"effects.plist", "flags.plist", "land.plist", "world.plist"}) pictures::loadSheet(sheet);
+        for (const char* sheet : {"effects.plist", "flags.plist", "land.plist", "world.plist"})
+            pictures::loadSheet(sheet);
+        director.scene().add(std::make_unique<Label>("Ironbloom", font(18)), centered());
+        recordFrame();
     }
 };
 
-/// A crowded area: a building on every third tile, and every fourth of them a base.
-Reply areaAround(Vec2 centre) {
+/// A crowded area: a building on every third tile, and every fourth of them a base. It is as crowded at the edge.
+Reply areaAround(Vec2 tile) {
+    const auto inland = [](float value) { return std::clamp<float>(value, 1 + kAreaRadius, kWorldTiles - kAreaRadius); };
+    const Vec2 centre{inland(tile.x), inland(tile.y)};
     Json bases = Json::array();
     Json points = Json::array();
     for (int x = centre.x - kAreaRadius; x <= centre.x + kAreaRadius; ++x) {
@@ -37,6 +44,12 @@ Reply areaAround(Vec2 centre) {
         }
     }
     return Reply(Json{{"backCode", -1}, {"hero", bases}, {"resource", points}}.dump());
+}
+
+double threadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
 }
 
 WorldLayer& openMap(Vec2 home) {
@@ -106,7 +119,11 @@ void fightPlaybackFrame(benchmark::State& state) {
     openBattleReplay(test::uneventful({side, side}).toJson(), {"Ironbloom", 24}, {"Mortimer", 40});
 
     std::vector<double> seconds;
-    for ([[maybe_unused]] auto _ : state) seconds.push_back(engine::secondsOf([&] { bench.recordFrame(); }));
+    for ([[maybe_unused]] auto _ : state) {
+        const double start = threadSeconds();
+        bench.recordFrame();
+        seconds.push_back(threadSeconds() - start);
+    }
     if (!BattleLayer::getInstance()) state.SkipWithError("the fight ended early");
     std::ranges::sort(seconds);
     state.counters["p99Milliseconds"] = 1000 * seconds[seconds.size() * 99 / 100];

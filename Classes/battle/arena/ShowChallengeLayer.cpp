@@ -1,10 +1,10 @@
 #include "battle/arena/ShowChallengeLayer.h"
 
 #include "base/Hero.h"
+#include "base/rules/Saturate.h"
 #include "battle/Screens.h"
 #include "battle/WarfareData.h"
 #include "battle/arena/PVPBattleLogListLayer.h"
-#include "base/rules/Saturate.h"
 #include "shell/GameConfigData.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
@@ -197,7 +197,8 @@ void ShowChallengeLayer::dispelCDTipsBtn() {
         alert(tr("L_bsbz"));
         return;
     }
-    request(GameOperateType::ClearPvpCD, {}, [this, dispelPrice](const Reply& reply) { backdispelCDData(dispelPrice, reply); });
+    request(GameOperateType::ClearPvpCD, {},
+            [this, dispelPrice](const Reply& reply) { backdispelCDData(dispelPrice, reply); });
 }
 
 void ShowChallengeLayer::backdispelCDData(int price, const Reply& reply) {
