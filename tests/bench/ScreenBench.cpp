@@ -30,7 +30,9 @@ struct Bench : engine::Bench {
 
 /// A crowded area: a building on every third tile, and every fourth of them a base. It is as crowded at the edge.
 Reply areaAround(Vec2 tile) {
-    const auto inland = [](float value) { return std::clamp<float>(value, 1 + kAreaRadius, kWorldTiles - kAreaRadius); };
+    const auto inland = [](float value) {
+        return std::clamp<float>(value, 1 + kAreaRadius, kWorldTiles - kAreaRadius);
+    };
     const Vec2 centre{inland(tile.x), inland(tile.y)};
     Json bases = Json::array();
     Json points = Json::array();
