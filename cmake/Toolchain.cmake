@@ -24,6 +24,11 @@ if(CCACHE)
         CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# CMake would also name the header's source, by an absolute path that ccache takes for a difference between checkouts.
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+endif()
+
 # Makes a target that only precompiles the given system headers, for others to reuse. The result names this checkout's
 # paths, so it is never cached itself, and ccache knows it by the list of headers instead of by its bytes.
 function(add_precompiled name)

@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <type_traits>
-#include <typeindex>
 
 namespace sandbox {
 
@@ -13,7 +12,7 @@ public:
     /// Made on first use: by `T(holder)` where there is such a constructor, else by `T()`.
     template <class T, class Holder>
     T& get(Holder& holder) {
-        std::shared_ptr<void>& slot = objects_[typeid(T)];
+        std::shared_ptr<void>& slot = objects_[&key<T>];
         if (!slot) {
             if constexpr (!std::is_aggregate_v<T> && std::is_constructible_v<T, Holder&>) {
                 slot = std::make_shared<T>(holder);
@@ -25,7 +24,11 @@ public:
     }
 
 private:
-    std::map<std::type_index, std::shared_ptr<void>> objects_;
+    /// Its address stands for the type. `typeid` would confuse two files' private types of one name.
+    template <class T>
+    static inline char key = 0;
+
+    std::map<const char*, std::shared_ptr<void>> objects_;
 };
 
 }  // namespace sandbox
