@@ -13,6 +13,6 @@ enum class GeneTab { Equip, Dungeon, Warehouse };
 
 void openGenes(GeneTab tab = GeneTab::Equip);
 /// A gene has come into the warehouse, and may fit an empty slot.
-void refreshGeneSlots();
+void updateTipMask();
 
 }  // namespace game

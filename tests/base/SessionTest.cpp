@@ -122,6 +122,7 @@ TEST_F(Session, AChangeOfAccountClearsTheModelsButNotTheRecord) {
     FriendsData::getIntence().addFriendsData({"Wren", 16});
     tasks.initNormalTasksData(json("[[2, 1, 1, 0]]"));
     hero.setShowPowerChange(true);
+    hero.setFirstComeMetalRank(false);
     ASSERT_TRUE(UnionData::getInstance().hasUnion());
     ASSERT_FALSE(ActivityData::getInstance().getActivityVector().empty());
     ASSERT_FALSE(GeneData::getInstance().getEquipStructByUseFor(1).empty());
@@ -132,6 +133,7 @@ TEST_F(Session, AChangeOfAccountClearsTheModelsButNotTheRecord) {
     EXPECT_THAT(posted(), testing::IsEmpty()) << "receivers are gone";
     EXPECT_TRUE(LoginLayer::getInstance());
     EXPECT_FALSE(hero.getShowPowerChange());
+    EXPECT_TRUE(hero.getFirstComeMetalRank()) << "the medal ranking may be another server's";
     EXPECT_FALSE(UnionData::getInstance().hasUnion());
     EXPECT_TRUE(ActivityData::getInstance().getActivityVector().empty());
     EXPECT_TRUE(GeneData::getInstance().getEquipStructByUseFor(1).empty());

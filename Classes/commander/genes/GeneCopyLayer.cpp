@@ -4,6 +4,7 @@
 #include "base/rules/Saturate.h"
 #include "battle/Screens.h"
 #include "commander/genes/GeneCopyData.h"
+#include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
@@ -103,7 +104,7 @@ NodePtr GeneCopyLayer::createGeneCopySpr(const GeneCopyStruct& stage) {
 }
 
 void GeneCopyLayer::showResetsLeft() {
-    reset_->setCaption(fmt::format("{} {}", tr("L_sycs"), resetsLeft()), font(20).outlined(2));
+    reset_->setCaption(captioned("L_sycs", resetsLeft()), font(20).outlined(2));
 }
 
 void GeneCopyLayer::copyResetItemCallback() {

@@ -213,7 +213,7 @@ std::string GeneData::getMonsterPropertyDes(MonsterPropertyType property, float 
 
 void GeneData::addGeneData(int id, int type, int quality, int useFor) {
     geneVec_.push_back(readGene(Json::array({id, type, quality, useFor})));
-    refreshGeneSlots();
+    updateTipMask();
 }
 
 void GeneData::sortGeneData() {

@@ -9,6 +9,7 @@
 #include "commander/genes/GeneViews.h"
 #include "commander/genes/GeneWarehouseLayer.h"
 #include "production/MonsterCreateData.h"
+#include "shell/Captioned.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -60,7 +61,7 @@ GeneDetailLayer::GeneDetailLayer(const GeneChipStruct& chip)
     const int need = getChipNeedNumberWhenCompose(chip.type, chip.quality);
     const std::string wearer = MonsterCreateData::getMonsterTypeName(chip.useFor);
     details_->add(ui::column(14, 0, ui::haveNeedLabel(chip.number, need, 26),
-                             ui::label(fmt::format("{} {}", tr("L_hcsy"), wearer), font(24).wrapped(460))),
+                             ui::label(captioned("L_hcsy", wearer), font(24).wrapped(460))),
                   atPoint(0, 0, Anchor::TopLeft));
 
     addAction("secLVbotBn1.png", "L_hq", "getMore", [this] {
@@ -93,7 +94,7 @@ void GeneDetailLayer::showGene() {
     auto lines = ui::column(
         8, 0,
         ui::label(fmt::format("{}: {}  {}: {}", tr("L_tpdj"), gene_.alterLevel, tr("L_qhdj"), gene_.level), style),
-        ui::label(fmt::format("{} {}", tr("L_jyqd"), gene_.strength), style));
+        ui::label(captioned("L_jyqd", gene_.strength), style));
     for (const auto& [property, value] :
          getGenePropertyInBattle(gene_.type, gene_.quality, gene_.level, gene_.alterLevel)) {
         lines->push(ui::label(GeneData::getMonsterPropertyDes(property, value), style.colored(color::kGreen)));

@@ -27,7 +27,7 @@ Placement slotPlacement(int type) {
 
 }  // namespace
 
-void refreshGeneSlots() {
+void updateTipMask() {
     if (auto* equipTab = GeneEquipLayer::getInstance()) equipTab->updateEquipItemUI();
 }
 

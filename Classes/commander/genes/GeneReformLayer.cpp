@@ -2,6 +2,7 @@
 
 #include "commander/genes/GeneData.h"
 #include "commander/genes/GeneViews.h"
+#include "shell/Captioned.h"
 #include "shell/kit/Choices.h"
 #include "shell/kit/Kit.h"
 
@@ -24,7 +25,7 @@ std::unique_ptr<ui::Button> smallMaterialButton(int id) {
 
 NodePtr createGeneMetrailItem(int id, int need) {
     auto amounts = ui::row(6,
-                           ui::label(fmt::format("{} {}", tr("M_yy_1"), owned(id)),
+                           ui::label(captioned("M_yy_1", owned(id)),
                                      font(20).colored(owned(id) < need ? color::kRed : color::kWhite).fitted(150)),
                            ui::label(fmt::format("/ {} {}", tr("L_xq"), need), font(20).fitted(150)));
     return ui::row(
@@ -77,7 +78,7 @@ void GeneReformLayer::addProtection() {
                        rightOf(icon, 10).named("useRepair"));
     toggle.setEnabled(owned(kRepairMaterial) >= kRepairMaterialPerAlteration);
     add(ui::column(6, 0, ui::label(tr("L_xyjyxf"), font(22).colored(color::kGold).fitted(215)),
-                   ui::label(fmt::format("{} {}", tr("M_yy_1"), owned(kRepairMaterial)))),
+                   ui::label(captioned("M_yy_1", owned(kRepairMaterial)))),
         rightOf(toggle, 8).named("repairs"));
     add(ui::label(tr("L_gxbj"), font(20).colored(color::kRed).wrapped(345)), below(icon, 16, 0));
 }

@@ -5,6 +5,7 @@
 #include "commander/genes/GeneReformLayer.h"
 #include "commander/genes/GeneViews.h"
 #include "commander/rules/Commander.h"
+#include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/kit/Kit.h"
 #include "shell/kit/QuantitySlider.h"
@@ -84,7 +85,7 @@ void GeneStrengthenLayer::addProtection() {
     const int owned = GeneData::getInstance().getGeneMaterialNumber(kProtectionMaterial);
     content_->add(ui::row(18, materialButton(kProtectionMaterial),
                           ui::column(8, 0, ui::label(tr("L_jybh"), font(24).colored(color::kGold).fitted(200)),
-                                     ui::label(fmt::format("{} {}", tr("M_yy_1"), owned), font(22).fitted(200)))),
+                                     ui::label(captioned("M_yy_1", owned), font(22).fitted(200)))),
                   at(kLeft, 0.385f, Anchor::Left).named("protection"));
 
     auto& slider =

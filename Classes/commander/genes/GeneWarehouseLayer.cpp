@@ -4,6 +4,7 @@
 #include "commander/genes/GeneData.h"
 #include "commander/genes/GeneDetailLayer.h"
 #include "commander/genes/GeneViews.h"
+#include "shell/Captioned.h"
 #include "shell/kit/Kit.h"
 #include "shell/kit/SideScreen.h"
 
@@ -53,7 +54,7 @@ NodePtr createGeneMaterialSpr(int id) {
     row->add(ui::icon(fmt::format("GM_{}.png", id)), at(0.065f, 0.5f).scaled(0.82f));
     row->add(ui::label(GeneData::getMaterialName(id), font(22).colored(color::kGold).shadowed().fitted(210)),
              at(0.125f, 0.69f, Anchor::Left));
-    row->add(ui::label(fmt::format("{} {}", tr("L_sl_1"), GeneData::getInstance().getGeneMaterialNumber(id)),
+    row->add(ui::label(captioned("L_sl_1", GeneData::getInstance().getGeneMaterialNumber(id)),
                        font(18).outlined(2).fitted(210)),
              at(0.125f, 0.29f, Anchor::Left));
     row->add(ui::label(tr(fmt::format("GM_{}", id)), font(18).colored(color::kSteel).wrapped(440).fitted(0, 66)),
@@ -82,16 +83,15 @@ GeneWarehouseLayer::GeneWarehouseLayer(Size size)
 
 void GeneWarehouseLayer::initBatchItem() {
     const TextStyle caption = font(20).outlined(2);
-    batchCompose_ = &bar_.add(ui::button(
-                                  "secLVbotBn1.png", tr("L_plhc"),
-                                  [this] { confirm(tr("L_jykj"), [this] { syntDefinedItemCallback(); }); }, caption),
+    const auto batchSyntItemCallback = [this] { confirm(tr("L_jykj"), [this] { syntDefinedItemCallback(); }); };
+    batchCompose_ = &bar_.add(ui::button("secLVbotBn1.png", tr("L_plhc"), batchSyntItemCallback, caption),
                               at(0.03f, 0.5f, Anchor::Left).named("batchCompose"));
     bar_.add(ui::label(tr("L_djxz"), font(20).colored(color::kSteel).fitted(340)), centered());
-    const auto batchSplit = [this] {
+    const auto batchSplitItemCallback = [this] {
         present<GeneAnalysisAllLayer>(z::kAlert,
                                       currentTab() == Tab::Genes ? AnalysisType::Genes : AnalysisType::Chips);
     };
-    bar_.add(ui::button("secLVArmyBn01.png", tr("L_plfj"), batchSplit, caption),
+    bar_.add(ui::button("secLVArmyBn01.png", tr("L_plfj"), batchSplitItemCallback, caption),
              at(0.97f, 0.5f, Anchor::Right).named("batchBreakDown"));
 }
 

@@ -9,6 +9,7 @@
 #include "commander/profile/setNewNameLayer.h"
 #include "commander/rules/Commander.h"
 #include "shell/Awards.h"
+#include "shell/Captioned.h"
 #include "shell/EnergyPurchase.h"
 #include "shell/GameConfigData.h"
 #include "shell/TimeController.h"
@@ -40,10 +41,6 @@ int commandBookPrice() {
 int dailyPrestige() {
     const MedalsConfig rank = GameConfigData::getInstance().getFixedMedalsData(Hero::getInstance().getMedalsLevel());
     return rank.level < 0 ? 0 : rank.increasePre;
-}
-
-std::string captioned(std::string_view key, std::int64_t value) {
-    return fmt::format("{} {}", tr(key), value);
 }
 
 /// Gives a row of the panel its icon and its two buttons, and returns the upgrade button.
@@ -138,12 +135,8 @@ void HeroInfoLayer::addCommandPanel() {
 
 void HeroInfoLayer::addPrestigePanel() {
     auto& row = add(ui::frame("secLVtextBg01.png", {1_own, 126}), at(0.5f, 0.185f).named("prestige"));
-    furnishRow(
-        row, "Prestige",
-        [] {
-            present(DetailedMsgLayer::create(tr("W_swms", {{"waps", "\n"}})), z::kAlert);
-        },
-        [] { present<HeroPrestigeLayer>(z::kAlert); });
+    const auto explain = [] { present(DetailedMsgLayer::create(tr("W_swms", {{"waps", "\n"}})), z::kAlert); };
+    furnishRow(row, "Prestige", explain, [] { present<HeroPrestigeLayer>(z::kAlert); });
     prestigeLevel_ = &row.add(ui::label({}, kHeading), at(kTextX, 0.78f, Anchor::Left));
     row.add(ui::label(tr("W_mrklq", {{"number", dailyPrestige()}}), font(18).fitted(500)),
             at(kTextX, 0.53f, Anchor::Left));
@@ -177,7 +170,7 @@ void HeroInfoLayer::updateCommandUI() {
 }
 
 void HeroInfoLayer::showBattlePower(const std::string& power) {
-    battlePower_->setText(fmt::format("{} {}", tr("M_zdl_1"), power));
+    battlePower_->setText(captioned("M_zdl_1", power));
     totals_->layOut();
 }
 

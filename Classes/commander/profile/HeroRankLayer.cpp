@@ -4,6 +4,7 @@
 #include "commander/PageArrows.h"
 #include "commander/rules/Commander.h"
 #include "shell/Awards.h"
+#include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
@@ -63,8 +64,8 @@ void HeroRankLayer::addSummary() {
     strip.add(ui::picture(GeneralMethod::getHonorPic(rank)), at(0.065f, 0.5f));
     strip.add(ui::label(Hero::getRankName(rank), font(20).colored(color::kGold).fitted(260)),
               at(0.12f, 0.5f, Anchor::Left));
-    strip.add(ui::column(4, 0, ui::label(fmt::format("{} {}", tr("L_jrhdjg"), hero.getTodayMedals()), font(18)),
-                         ui::label(fmt::format("{} {}", tr("L_ljjg"), hero.getTotalMedals()), font(18))),
+    strip.add(ui::column(4, 0, ui::label(captioned("L_jrhdjg", hero.getTodayMedals()), font(18)),
+                         ui::label(captioned("L_ljjg", hero.getTotalMedals()), font(18))),
               at(0.48f, 0.5f, Anchor::Left));
     const auto explain = [] { present(DetailedMsgLayer::create(tr("L_rnak", {{"waps", "\n"}})), z::kAlert); };
     strip.add(ui::button("secLVinfo.png", explain), at(0.97f, 0.5f, Anchor::Right).named("info"));

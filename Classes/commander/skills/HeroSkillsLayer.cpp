@@ -28,8 +28,8 @@ HeroSkillsLayer::HeroSkillsLayer(Size size) : Layer(size) {
     badges_ = &add(ui::label({}, font(18).colored(color::kGold).shadowed({1, -1})),
                    at(0.035f, 0.957f, Anchor::Left).named("badges"));
     auto& bar = add(ui::picture("secLVbotBg.png"), inside(Anchor::Bottom, {0, 10}));
-    bar.add(ui::button("secLVbotBn2.png", tr("L_cz"),
-                       [this] { confirm(tr("L_sfhfbsczjn"), [this] { resetDefineItemCallback(); }); }),
+    const auto resetItemCallback = [this] { confirm(tr("L_sfhfbsczjn"), [this] { resetDefineItemCallback(); }); };
+    bar.add(ui::button("secLVbotBn2.png", tr("L_cz"), resetItemCallback),
             at(0.45f, 0.5f, Anchor::Right).named("reset"));
     bar.add(ui::button("secLVbotBn1.png", tr("L_gm"), [this] { buyItemCallback(); }),
             at(0.55f, 0.5f, Anchor::Left).named("buy"));
@@ -62,10 +62,10 @@ NodePtr HeroSkillsLayer::createSkillSpr(const SkillsData& skill) {
 
     auto& upgrade = row->add(ui::button("secLVupBn.png", [this, type] { upgradeItemCallback(type); }),
                              centered().offset((kFirstUpgrade.x - 0.5f) * width(), 0).named("upgradeItem"));
-    const auto explain = [type] {
+    const auto detailItemCallback = [type] {
         present(DetailedMsgLayer::create(HeroSkillsData::getInstatnce().getSkillData(type)), z::kAlert);
     };
-    row->add(ui::button("secLVinfo.png", explain), leftOf(upgrade, 20).named("info"));
+    row->add(ui::button("secLVinfo.png", detailItemCallback), leftOf(upgrade, 20).named("info"));
     rows_.push_back({type, &level, &description, &upgrade});
     return row;
 }

@@ -164,7 +164,7 @@ void ChatLayer::refresh_table_data() {
     table_->clear();
     for (int index = 0; index < std::ssize(shown_chat_list_); ++index) {
         const auto openReport = [this, index] { openReportBtn(shown_chat_list_[index]); };
-        table_->append(createChatRow(shown_chat_list_[index], index, openReport));
+        table_->append(get_chat_cell(shown_chat_list_[index], index, openReport));
     }
     table_->layOut();
     table_->scrollToBottom();

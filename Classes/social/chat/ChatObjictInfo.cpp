@@ -2,11 +2,13 @@
 
 #include "base/Hero.h"
 #include "shell/Awards.h"
+#include "shell/Captioned.h"
 #include "shell/kit/Kit.h"
 #include "social/Screens.h"
 #include "social/chat/PlayerList.h"
 #include "social/chat/PlayerPopup.h"
 #include "social/friends/FriendsLayer.h"
+#include "social/mail/WriteMessageLayer.h"
 
 namespace game {
 namespace {
@@ -65,7 +67,7 @@ void ChatObjictInfo::initUI(std::int64_t battlePower) {
     box.add(ui::column(12, 0, ui::label(fmt::format("LV{}", target_.level), font(24).colored(kLevelPink)),
                        ui::row(8, ui::picture(GeneralMethod::getHonorPic(target_.honourLevel), {44, 44}),
                                ui::label(Hero::getRankName(target_.honourLevel), style)),
-                       ui::label(tr("M_zdl_1") + " " + GeneralMethod::changeFloatToString(battlePower), style)),
+                       ui::label(captioned("M_zdl_1", GeneralMethod::changeFloatToString(battlePower)), style)),
             rightOf(head, 32));
 }
 
@@ -75,7 +77,7 @@ ui::Button& ChatObjictInfo::addButton(std::string picture, std::string_view key,
 }
 
 void ChatObjictInfo::send_email() {
-    openMailComposer(target_.name);
+    present<WriteMessageLayer>(z::kAlert, target_.name, "");
     close();
 }
 

@@ -9,7 +9,7 @@ namespace game {
 
 /// One line of the chat screen: a header that says who wrote it and when, over its text on a plate. The title of a
 /// shared report is a button, named "report", that calls `openReport`.
-NodePtr createChatRow(const ChatDataStruct& line, int index, std::function<void()> openReport);
+NodePtr get_chat_cell(const ChatDataStruct& line, int index, std::function<void()> openReport);
 
 /// The width of every row.
 float get_table_cell_width();

@@ -65,7 +65,7 @@ void FriendsLayer::addSearchBar() {
     };
     searchButton_ = &addButton("L_ss", [this] { FindFriendBnt(); })->setSilent();
     backButton_ = addButton("M_fh", [this] { showFriendsList(); });
-    showSearchBar(true);
+    showTextFielName(true);
 }
 
 void FriendsLayer::addTable() {
@@ -80,12 +80,12 @@ void FriendsLayer::addTable() {
     header_->setVisible(false);
 
     const auto count = [this] { return static_cast<int>(shown_friends_list_.size()); };
-    const auto fill = [this](Node& cell, int index) { fillRow(cell, index); };
+    const auto fill = [this](Node& cell, int index) { getFriendsinfoSpr(cell, index); };
     table_ = &panel().add(ui::table({row.width, 0.666f * panel().height()}, row.height + kRowGap, count, fill),
                           below(*header_, 4));
 }
 
-void FriendsLayer::fillRow(Node& cell, int index) {
+void FriendsLayer::getFriendsinfoSpr(Node& cell, int index) {
     const FriendsDataInfo& player = shown_friends_list_[index];
     const RowLook& look = kRowLooks[index % 2];
     auto& row = cell.add(ui::button(look.picture, [player] { showFriedsInfo(player); }), inside(Anchor::Top));
@@ -136,12 +136,12 @@ void FriendsLayer::FriendsModifyData(Change change, const FriendsDataInfo& info)
 }
 
 void FriendsLayer::showFriendsList() {
-    showSearchBar(true);
+    showTextFielName(true);
     initScrollViewContent(FriendsData::getIntence().getFriendsDataVector());
 }
 
 void FriendsLayer::initFindFriends(FriendsDataInfo info) {
-    showSearchBar(false);
+    showTextFielName(false);
     initScrollViewContent({std::move(info)});
 }
 
@@ -153,7 +153,7 @@ void FriendsLayer::initScrollViewContent(std::vector<FriendsDataInfo> players) {
     table_->scrollToTop();
 }
 
-void FriendsLayer::showSearchBar(bool shown) {
+void FriendsLayer::showTextFielName(bool shown) {
     searchBox_->setText("");
     searchBox_->setVisible(shown);
     searchButton_->setVisible(shown);

@@ -29,7 +29,7 @@ public:
 private:
     void addSearchBar();
     void addTable();
-    void fillRow(Node& cell, int index);
+    void getFriendsinfoSpr(Node& cell, int index);
 
     void ReceiveFriendData(const Reply& reply);
     void FindFriendBnt();
@@ -38,7 +38,7 @@ private:
     void showFriendsList();
     void initFindFriends(FriendsDataInfo info);
     void initScrollViewContent(std::vector<FriendsDataInfo> players);
-    void showSearchBar(bool shown);
+    void showTextFielName(bool shown);
 
     Live<FriendsLayer> live_{this};
     std::vector<FriendsDataInfo> shown_friends_list_;

@@ -146,7 +146,7 @@ void EMailLayer::addTable() {
     const TableView::Source rows{
         .count = [this] { return switching_ ? 0 : static_cast<int>(recordsOf(tab_).size()); },
         .extent = [rowHeight](int) { return rowHeight; },
-        .fill = [this](Node& cell, int index) { fillRow(cell, recordsOf(tab_).at(index)); },
+        .fill = [this](Node& cell, int index) { showMailData(cell, recordsOf(tab_).at(index)); },
         .tapped = [this](int index) { tableCellTouched(recordsOf(tab_).at(index)); },
     };
     const ui::MoreRow more{
@@ -167,15 +167,15 @@ void EMailLayer::addFooter() {
     unread_ = &panel().add(ui::label("", kCounter.colored(color::kPaleYellow)),
                            atPoint(44, kY, Anchor::Left).named("unread"));
     total_ = &panel().add(ui::label("", kCounter), atPoint(254, kY, Anchor::Left).named("total"));
-    auto& write = panel().add(ui::button(
-                                  "secLVsBn01.png", tr("L_fsyj"), [] { openMailComposer(""); }, kCaption),
+    const auto sendEMail = [] { openMailComposer(""); };
+    const auto clearBox = [this] { deleteAllReadMessages(); };
+    auto& write = panel().add(ui::button("secLVsBn01.png", tr("L_fsyj"), sendEMail, kCaption),
                               at(1, 0, Anchor::Right).offset(-34, kY).scaled(0.9f).named("write"));
-    clear_ = &panel().add(ui::button(
-                              "secLVsBn02.png", tr("L_xcyj"), [this] { deleteAllReadMessages(); }, kCaption),
+    clear_ = &panel().add(ui::button("secLVsBn02.png", tr("L_xcyj"), clearBox, kCaption),
                           leftOf(write, 14).scaled(0.9f).named("clear"));
 }
 
-void EMailLayer::fillRow(Node& cell, const EMailData& record) const {
+void EMailLayer::showMailData(Node& cell, const EMailData& record) const {
     const bool read = record.haveRead != 0;
     const bool report = tab_ == MailTab::Reports;
     const auto text = [read](float size, Color unread) { return font(size).colored(read ? kReadColor : unread); };
@@ -206,8 +206,8 @@ void EMailLayer::selectTab(MailTab tab) {
     tab_ = tab;
     switching_ = isDownloaded(tab);
     refresh(tab);
-    after(
-        kSwitchSeconds, [this] { tableReloadData(); }, kSwitchTimer);
+    const auto reload = [this] { tableReloadData(); };
+    after(kSwitchSeconds, reload, kSwitchTimer);
 }
 
 void EMailLayer::tableReloadData() {

@@ -32,7 +32,7 @@ private:
     void addTabs();
     void addTable();
     void addFooter();
-    void fillRow(Node& cell, const EMailData& record) const;
+    void showMailData(Node& cell, const EMailData& record) const;
     void refreshShowMessagesNum();
     void selectTab(MailTab tab);
     void tableReloadData();

@@ -1,13 +1,9 @@
 #include "social/mail/MailTexts.h"
 
-#include "shell/Locallanguage.h"
+#include "shell/Captioned.h"
 #include "social/mail/EMailData.h"
 
 namespace game {
-
-std::string captioned(std::string_view key, std::string_view value) {
-    return tr(key).append(" ").append(value);
-}
 
 std::string senderLine(const std::string& sender) {
     return captioned("L_lzy", sender == kSystemSender ? tr("L_xtyj") : sender);

@@ -75,12 +75,12 @@ void ShowMailContentLayer::addButtons() {
         claim_->setCaption(tr("L_lq"), kCaption);
         updateButtonUI();
     } else if (answerable) {
-        panel().add(ui::button(
-                        "secLVsBn01.png", tr("L_huifu"), [this] { replBtn(); }, kCaption),
+        const auto answer = [this] { replBtn(); };
+        panel().add(ui::button("secLVsBn01.png", tr("L_huifu"), answer, kCaption),
                     middle.offset(-step, 0).named("reply"));
     }
-    panel().add(ui::button(
-                    "secLVsBn02.png", tr("L_shanc"), [this] { deleteBtn(); }, kCaption),
+    const auto discard = [this] { deleteBtn(); };
+    panel().add(ui::button("secLVsBn02.png", tr("L_shanc"), discard, kCaption),
                 middle.offset(hasAward() || answerable ? step : 0, 0).named("delete"));
 }
 

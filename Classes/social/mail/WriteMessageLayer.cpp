@@ -43,8 +43,8 @@ WriteMessageLayer::WriteMessageLayer(std::string receiver, std::string title, bo
                           at(0.5f, 0.775f).named("subject"));
     title_->setText(std::move(title));
     addBody();
-    panel().add(ui::button(
-                    "secLVHealthBn01.png", tr("L_fs"), [this] { sendBtn(); }, font(25).outlined(2)),
+    const auto send = [this] { sendBtn(); };
+    panel().add(ui::button("secLVHealthBn01.png", tr("L_fs"), send, font(25).outlined(2)),
                 at(0.5f, 0.085f).named("send"));
 }
 
@@ -53,10 +53,9 @@ void WriteMessageLayer::setCloseName(std::string name) {
 }
 
 void WriteMessageLayer::addReceiverLine() {
-    auto& contacts =
-        panel().add(ui::button(
-                        "secLVsBn01.png", tr("L_sjr"), [this] { addCotactsLayer(); }, font(18).outlined(2)),
-                    at(0.03f, 0.905f, Anchor::Left).scaled(0.9f).named("contacts"));
+    const auto pick = [this] { addCotactsLayer(); };
+    auto& contacts = panel().add(ui::button("secLVsBn01.png", tr("L_sjr"), pick, font(18).outlined(2)),
+                                 at(0.03f, 0.905f, Anchor::Left).scaled(0.9f).named("contacts"));
     contacts.setEnabled(!toAllMembers_);
 
     const Size picture = GeneralMethod::getSizeFromImage("MailNameTextBg.png");

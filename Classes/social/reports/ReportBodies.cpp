@@ -2,10 +2,10 @@
 
 #include "production/MonsterCreateData.h"
 #include "shell/Awards.h"
+#include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
-#include "social/mail/MailTexts.h"
 #include "social/reports/ReportColumn.h"
 #include "world/WorldMapData.h"
 
@@ -280,7 +280,7 @@ void writeBattleReport(ReportColumn& page, const Json& report, const Encounter& 
     page.line(
         captioned(encounter.readerDefended() ? "L_wffyzd" : "L_djfyzd", terrainName(report["defend"]["terrain"])));
     writeResult(page, report, outcome.textKey, outcome.favourable);
-    page.line(captioned("L_jungong", std::to_string(medals)), font(16));
+    page.line(captioned("L_jungong", medals), font(16));
     writeSpoils(page, report);
     writeResources(page, report, outcome.sign);
     if (!wild) writeGenes(page, report, encounter);

@@ -36,7 +36,7 @@ void openReport(const EMailData& record, ReportViewKind kind) {
     auto& viewer = present<ShowReportContentLayer>(z::kAlert, record, kind);
     if (kind == ReportViewKind::SharedBattle) {
         viewer.panel().run(GeneralMethod::starBgAnimate(viewer.panel()));
-    } else {
+    } else if (kind != ReportViewKind::Arena) {
         viewer.slideUp();
     }
 }
