@@ -2,7 +2,6 @@
 
 #include "base/Hero.h"
 #include "events/rules/Offers.h"
-#include "host/Analytics.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -31,11 +30,6 @@ void claimReward(RequestType type, const Json& body, std::function<void(const Re
 
 void creditAward(const Json& award) {
     Hero::getInstance().addAward(award, tr("L_gxndd"), true);
-}
-
-void chargeGems(int price, std::string_view item) {
-    Hero::getInstance().updateGems(price, false);
-    host::analytics::onPurchase(item, 1, price);
 }
 
 void followRewards(Node& node, std::function<void()> refresh) {

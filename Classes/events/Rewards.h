@@ -23,8 +23,6 @@ void claimReward(RequestType type, const Json& body, std::function<void(const Re
 
 /// Adds an award to the player's stock, and names it in a toast.
 void creditAward(const Json& award);
-/// Takes the gems of a purchase whose reply does not name them.
-void chargeGems(int price, std::string_view item);
 
 /// Runs `refresh` now and, as long as the node lasts, whenever a reward's state may have changed.
 void followRewards(Node& node, std::function<void()> refresh);

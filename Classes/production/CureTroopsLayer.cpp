@@ -1,5 +1,6 @@
 #include "production/CureTroopsLayer.h"
 
+#include "base/Gems.h"
 #include "base/Hero.h"
 #include "net/SocketChat.h"
 #include "production/MonsterCreateData.h"
@@ -32,8 +33,7 @@ void applyCure(const Cure& cure, const Reply& reply) {
 
     if (reply.has("spendGold")) {
         const int gems = reply["spendGold"].asInt();
-        Hero::getInstance().updateGems(gems, false);
-        host::analytics::onPurchase(cure.isForAll() ? "治愈全部部队" : "治愈一种部队", 1, gems);
+        chargeGems(gems, cure.isForAll() ? "治愈全部部队" : "治愈一种部队");
     } else {
         Hero::getInstance().updateInfect(reply["spendInfect"].asInt64(), false);
     }

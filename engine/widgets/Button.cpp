@@ -60,9 +60,8 @@ void Button::onClicked() {
 
 void Button::draw(Renderer& renderer) {
     if (!face_) return;
-    if (picture() == faces_.normal && (pressed_ || !enabled_)) {
-        renderer.brush().look = pressed_ ? Look::Bright : Look::Gray;
-    }
+    if (pressed_ && faces_.pressed.empty()) renderer.brush().look = Look::Bright;
+    if (!enabled_ && faces_.disabled.empty()) renderer.brush().look = Look::Gray;
     face_->drawSliced(renderer, size());
 }
 

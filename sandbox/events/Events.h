@@ -29,6 +29,11 @@ struct EventCalendar {
     Json toJson() const;
 };
 
+/// The fact that the player has paid money for gems.
+struct Recharged {
+    int gems;
+};
+
 /// The "backCode" of a reward that is not due, or was received.
 inline constexpr int kNotDue = 1;
 

@@ -91,6 +91,7 @@ void recharge(Player& player, const Json& payment) {
         const Json gift{{"Gold", gems}, {"Goods_3_2", 1}, {"Goods_3_14", 1}, {"Monster_1_4", 3}};
         player.push("completeFirstRecharge", {{"award", grant(player, gift)}});
     }
+    player.emit(Recharged{gems});
     if (isRunning(player, ActivityId::RechargeReward)) {
         EventProgress& progress = player.state<EventProgress>();
         progress.rechargedToday = saturatingAdd(progress.rechargedToday, gems);

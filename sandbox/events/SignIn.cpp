@@ -2,6 +2,8 @@
 
 #include "events/rules/SignIn.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -10,6 +12,7 @@
 #include "sandbox/base/Role.h"
 #include "sandbox/base/Wallet.h"
 #include "sandbox/events/Events.h"
+#include "sandbox/social/Mailbox.h"
 
 namespace sandbox {
 namespace {
@@ -102,9 +105,16 @@ Json recSevenDayAward(Player& player, const Json& body) {
     return {{"day", day}, {"award", grant(player, awardOf(row->awards))}};
 }
 
-void promiseReinforcements(Player& player, const RequestServed& request) {
+/// The client only announces the starter gift, and takes no award from the naming's reply, so the gift comes by mail.
+void welcomeByName(Player& player, const RequestServed& request) {
     auto& state = player.state<Attendance>().reinforcements;
-    if (request.is(SocketRequestType::SetHeroName) && state == None) state = Promised;
+    if (!request.is(SocketRequestType::SetHeroName) || state != None) return;
+    state = Promised;
+
+    std::string gift;
+    for (const auto& [key, number] : newPlayerGift())
+        gift += fmt::format("{}{}={}", gift.empty() ? "" : "+", key, number);
+    deliver(player, {.title = "Your starter gift", .content = "With the compliments of headquarters.", .award = gift});
 }
 
 Json recReinforce(Player& player, const Json&) {
@@ -127,7 +137,7 @@ void installSignIn(Registry& registry) {
     registry.onPersonalData(describeAttendance);
     registry.onRole(describeFirstDays);
     registry.onNewDay(startNewDay);
-    registry.onFact<RequestServed>(promiseReinforcements);
+    registry.onFact<RequestServed>(welcomeByName);
     registry.on(SocketRequestType::Registration, registration);
     registry.on(SocketRequestType::RecRegisAward, recRegisAward);
     registry.on(SocketRequestType::RecSevenDayAward, recSevenDayAward);

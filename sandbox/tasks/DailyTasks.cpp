@@ -5,6 +5,7 @@
 #include "base/rules/Jobs.h"
 #include "sandbox/Facts.h"
 #include "sandbox/base/Wallet.h"
+#include "sandbox/events/Events.h"
 #include "tasks/rules/Tasks.h"
 
 namespace sandbox {
@@ -23,6 +24,7 @@ constexpr TaskId kBreed{1, 1};
 constexpr TaskId kBuild{1, 2};
 constexpr TaskId kResearch{1, 3};
 constexpr TaskId kRushBuilding{3, 1};
+constexpr TaskId kRecharge{3, 2};
 constexpr TaskId kSuperDraw{3, 3};
 
 constexpr struct {
@@ -140,6 +142,8 @@ void installDailyTasks(Registry& registry) {
         [](Player& player, const BuildingFinished&) { player.state<Day>().advance(kBuild); });
     registry.onFact<ResearchFinished>(
         [](Player& player, const ResearchFinished&) { player.state<Day>().advance(kResearch); });
+    registry.onFact<Recharged>(
+        [](Player& player, const Recharged& payment) { player.state<Day>().advance(kRecharge, payment.gems); });
 
     registry.cheat("dailyTask", [](Player& player, const Json& deed) {
         player.state<Day>().advance(taskNamedIn(deed), deed["times"].asInt(1));

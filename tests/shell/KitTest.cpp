@@ -46,6 +46,14 @@ TEST_F(KitTest, AnAlertRunsTheCallbackOfTheButtonThatClosesIt) {
     }
 }
 
+TEST_F(KitTest, ABarStaysWithinItsTrackAndIsEmptyWithoutATotal) {
+    const auto bar = ui::fillBar("secLVtimeBarBg.png", "secLVmisTimeBar.png");
+    for (const auto& [done, total, share] : {std::tuple{1, 4, 0.25f}, {5, 4, 1}, {-1, 4, 0}, {0, 0, 0}, {3, 0, 0}}) {
+        bar->setProgress(done, total);
+        EXPECT_FLOAT_EQ(bar->share(), share) << done << "/" << total;
+    }
+}
+
 TEST_F(KitTest, AConfirmationLapsesWithTheLayerThatAsked) {
     struct Asker : Layer {
         using Layer::confirm;

@@ -1,5 +1,6 @@
 #include "base/buildings/Jobs.h"
 
+#include "base/Gems.h"
 #include "base/Hero.h"
 #include "net/SocketChat.h"
 #include "shell/Locallanguage.h"
@@ -20,8 +21,7 @@ void finishNow(const Job& job, const ReplyCheck& check) {
     const auto onReply = [job, check](const Reply& reply) {
         if (!passes(check, reply)) return;
         const int gems = reply["spendGold"].asInt();
-        Hero::getInstance().updateGems(gems, false);
-        host::analytics::onPurchase(job.purchaseName, 1, gems);
+        chargeGems(gems, job.purchaseName);
         job.finish();
     };
     SocketChat::getInstance().sendInfoToServer(SocketRequestType::CompleteCreate,

@@ -1,5 +1,6 @@
 #include "commander/genes/GeneCopyLayer.h"
 
+#include "base/Gems.h"
 #include "base/Hero.h"
 #include "base/rules/Saturate.h"
 #include "battle/Screens.h"
@@ -120,8 +121,7 @@ void GeneCopyLayer::copyResetItemCallback() {
 
 void GeneCopyLayer::resetSocketRequestCompleted(const Reply& reply) {
     if (!accepted(reply, Success::Negative)) return;
-    Hero::getInstance().updateGems(kGeneCopyResetGems, false);
-    host::analytics::onPurchase("重置基因关卡", 1, kGeneCopyResetGems);
+    chargeGems(kGeneCopyResetGems, "重置基因关卡");
     ++GeneCopyData::getInstance().resetTimes;
     GeneCopyData::getInstance().resetCopy();
     showResetsLeft();

@@ -1,5 +1,6 @@
 #include "commander/profile/HeroInfoLayer.h"
 
+#include "base/Gems.h"
 #include "base/Hero.h"
 #include "base/rules/Progression.h"
 #include "commander/Screens.h"
@@ -207,8 +208,7 @@ void HeroInfoLayer::upgradeCommandRequestCompleted(const Reply& reply, bool paid
     }
 
     if (paidWithGems) {
-        hero.updateGems(commandBookPrice(), false);
-        host::analytics::onPurchase("购买统率书升级", 1, commandBookPrice());
+        chargeGems(commandBookPrice(), "购买统率书升级");
     } else {
         hero.updateMaterial(kCommandBookCode, kCommandBookType, 1, false);
     }

@@ -1,5 +1,6 @@
 #include "commander/profile/HeroPrestigeLayer.h"
 
+#include "base/Gems.h"
 #include "base/Hero.h"
 #include "base/rules/Saturate.h"
 #include "commander/rules/Commander.h"
@@ -52,8 +53,7 @@ void HeroPrestigeLayer::upgradePrestRequestCompleted(const Reply& reply, const P
     hero.setPrestigeExp(saturatingAdd(hero.getPrestigeExp(), gained), true);
     hero.setExPrestigeToday(hero.getExPrestigeToday() + 1);
     if (offer.inGems) {
-        hero.updateGems(offer.cost, false);
-        host::analytics::onPurchase("授勋", 1, offer.cost);
+        chargeGems(offer.cost, "授勋");
     } else {
         hero.updateInfect(offer.cost, false);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Gems.h"
 #include "events/ActivityData.h"
 #include "events/Rewards.h"
 #include "events/rules/Offers.h"

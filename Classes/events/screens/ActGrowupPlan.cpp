@@ -1,5 +1,6 @@
 #include "events/screens/ActGrowupPlan.h"
 
+#include "base/Gems.h"
 #include "base/Hero.h"
 #include "events/ActivityData.h"
 #include "events/Rewards.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Gems.h"
 #include "base/Hero.h"
 #include "events/Rewards.h"
 #include "events/rules/SignIn.h"

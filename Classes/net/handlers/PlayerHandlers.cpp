@@ -1,6 +1,7 @@
 // The player's record, tasks, chat, mail and the arena.
 
 #include "alliance/UnionData.h"
+#include "base/Gems.h"
 #include "base/Hero.h"
 #include "base/Screens.h"
 #include "base/rules/Saturate.h"
@@ -8,7 +9,6 @@
 #include "commander/genes/GeneCopyData.h"
 #include "commander/genes/GeneData.h"
 #include "events/ActivityData.h"
-#include "host/Analytics.h"
 #include "net/MsgDispatch.h"
 #include "net/handlers/Handlers.h"
 #include "net/rules/CBase64.h"
@@ -71,8 +71,7 @@ void onChangeName(const Reply& reply) {
 void onBuyGoods(const Reply& reply) {
     const int price = reply["spend"].asInt();
     const std::string goods = Hero::getInstance().addAward(reply["award"]);
-    Hero::getInstance().updateGems(price, false);
-    host::analytics::onPurchase("购买商品" + goods, 1, price);
+    chargeGems(price, "购买商品" + goods);
 }
 
 void onDailyReset(const Reply&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Gems.h"
 #include "base/Hero.h"
 #include "base/Screens.h"
 #include "net/SocketChat.h"
@@ -39,8 +40,7 @@ void book(const Use& use) {
     Hero& hero = Hero::getInstance();
     const std::string name = use.item.key() + "_name";
     if (use.price > 0) {
-        hero.updateGems(use.price, false);
-        host::analytics::onPurchase(name, 1, use.price);
+        chargeGems(use.price, name);
     } else {
         hero.updateMaterial(use.item.code, use.item.type, 1, false);
     }

@@ -13,6 +13,8 @@ public:
 
     GainInfoLayer();
 
+    /// At once, without the slide.
+    void close() override { remove(); }
     /// Builds every row anew, folded.
     void initListViewItem();
 

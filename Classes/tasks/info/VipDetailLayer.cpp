@@ -3,6 +3,7 @@
 #include "base/Hero.h"
 #include "base/rules/Progression.h"
 #include "shell/GameConfigData.h"
+#include "shell/MusicManagement.h"
 #include "shell/kit/Kit.h"
 #include "tasks/Screens.h"
 
@@ -101,7 +102,9 @@ void VipDetailLayer::addLevel(int level) {
 
 void VipDetailLayer::addExpandContentView() {
     const int level = Hero::getInstance().getVipLevel();
-    if (!listView_->isUnfolded(level)) listView_->toggle(level);
+    if (listView_->isBusy() || listView_->isUnfolded(level)) return;
+    playButtonSound();
+    listView_->toggle(level);
 }
 
 }  // namespace game

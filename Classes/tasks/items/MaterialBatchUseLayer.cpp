@@ -14,7 +14,12 @@ MaterialBatchUseLayer::MaterialBatchUseLayer(const GoodsConfig& goods, int owned
     panel().add(ui::label(description, font(20).wrapped(370).fitted(370, 110)), rightOf(icon, 24));
 
     auto& count = panel().add(ui::label({}, font(30).colored(color::kGold)), at(0.5f, 0.48f).named("count"));
-    auto& slider = panel().add(std::make_unique<ui::QuantitySlider>(0.8f * panel().width(), 1, owned), at(0.5f, 0.34f));
+    auto& slider =
+        panel().add(std::make_unique<ui::QuantitySlider>(0.68f * panel().width(), 1, owned), at(0.41f, 0.34f));
+    const auto MaxNumBtn = [&slider] { slider.setValue(slider.most()); };
+    panel()
+        .add(ui::button("secLVsBn01.png", tr("M_maxNum"), MaxNumBtn), rightOf(slider, 10).named("max"))
+        .setSize({96, 50});
     slider.onChange = [&count, owned](int value) { count.setText(fmt::format("{}/{}", value, owned)); };
     slider.onChange(slider.value());
 

@@ -56,12 +56,9 @@ DailyTasksLayer::DailyTasksLayer(Size size) : Layer(size) {
     scrollView_ = &add(ui::list(view, TaskRow::kGap), inside(Anchor::Bottom, {0, bottom}));
 }
 
-void DailyTasksLayer::onEnter() {
-    if (TasksData::getInstance().getIsDailyTaskDown()) return initUI();
-    initTasksData();
-}
-
 void DailyTasksLayer::initTasksData() {
+    if (isFilled_) return;
+    if (TasksData::getInstance().getIsDailyTaskDown()) return initUI();
     request(GameOperateType::DailyMisProgress, &DailyTasksLayer::tasksSocketRequestCompleted);
 }
 
@@ -70,6 +67,7 @@ void DailyTasksLayer::tasksSocketRequestCompleted(const Reply& reply) {
 }
 
 void DailyTasksLayer::initUI() {
+    isFilled_ = true;
     tabBar_->onSelect = [this](int index) { switchItemCallback(kCategories[index].type); };
     tabBar_->onSelect(tabBar_->selected());
     updateBadges();

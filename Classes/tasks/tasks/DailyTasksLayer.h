@@ -10,14 +10,14 @@ namespace game {
 class TaskRow;
 
 /// The daily tab of the tasks screen: four categories, each with its tasks and the reward for completing them all.
-/// It fetches the progress when that is not known yet.
 class DailyTasksLayer final : public Layer {
 public:
     explicit DailyTasksLayer(Size size);
 
-private:
-    void onEnter() override;
+    /// Fills the empty tab, first fetching the progress if that is not known yet. A refusal leaves it empty.
     void initTasksData();
+
+private:
     void tasksSocketRequestCompleted(const Reply& reply);
     void initUI();
 
@@ -34,6 +34,7 @@ private:
     ui::Tabs* tabBar_;
     Node* bottomPanel_;
     ListView* scrollView_;
+    bool isFilled_ = false;
 };
 
 }  // namespace game

@@ -10,6 +10,21 @@ constexpr float kCardHeight = 114;
 constexpr Vec2 kButtonCenter{661, TaskRow::kHeight / 2};
 constexpr Size kButtonSize{146, 52};
 
+/// Under the finger, its caption gives way to a tick.
+class ReceiveButton final : public ui::Button {
+public:
+    explicit ReceiveButton(std::function<void()> onClick) : Button({"secLVsBn01.png"}, std::move(onClick)) {
+        setCaption(tr("L_lq"));
+    }
+
+private:
+    void onStateChanged() override {
+        caption()->setVisible(!isPressed());
+        removeChild("tick");
+        if (isPressed()) add(ui::picture("oper-PickOn.png"), centered().named("tick"));
+    }
+};
+
 }  // namespace
 
 TaskRow::TaskRow(Content content, DailyTaskStatus status)
@@ -40,8 +55,9 @@ void TaskRow::setStatus(DailyTaskStatus status) {
         add(ui::picture("oper-PickOn.png"), place);
         return;
     }
-    auto button = status == DailyTaskStatus::Complete ? ui::button("secLVsBn01.png", tr("L_lq"), content_.onReceive)
-                                                      : ui::button("secLVsBn03.png", tr("L_qw"), content_.onJump);
+    std::unique_ptr<ui::Button> button = status == DailyTaskStatus::Complete
+                                             ? std::make_unique<ReceiveButton>(content_.onReceive)
+                                             : ui::button("secLVsBn03.png", tr("L_qw"), content_.onJump);
     button->setSize(kButtonSize);
     add(std::move(button), place);
 }

@@ -48,7 +48,12 @@ TasksLayer::TasksLayer() : SideScreen("bg4.png", tr("L_rw")) {
     scrollView_->setTouchEnabled(!isGuiding());
 
     tabs().addPane(tr("L_rw"), [this]() -> Node& { return *normalLayer_; });
-    addPane<DailyTasksLayer>(tr("L_rcrw"));
+    auto& dailyLayer = panel().add(std::make_unique<DailyTasksLayer>(panel().size()));
+    dailyLayer.setVisible(false);
+    tabs().addPane(tr("L_rcrw"), [&dailyLayer]() -> Node& { return dailyLayer; });
+    tabs().onSelect = [&dailyLayer](int tab) {
+        if (tab == kDailyTab) dailyLayer.initTasksData();
+    };
     tabs().select(kNormalTab);
     updateDailyItemMark(TasksData::getInstance().getDailyTaskNotRecNum());
 }

@@ -1,5 +1,6 @@
 #include "world/map/BaseRelocation.h"
 
+#include "base/Gems.h"
 #include "base/Hero.h"
 #include "shell/MusicManagement.h"
 #include "shell/TimeController.h"
@@ -49,8 +50,7 @@ void BaseRelocation::moveSocketRequestCompleted(const Reply& reply, Move move) {
         Hero::getInstance().updateMaterial(kRelocationGoodsCode, kRelocationGoodsType, 1, false);
         host::analytics::onUse("Goods_4_2_name", 1);
     } else {
-        Hero::getInstance().updateGems(kRelocationGems, false);
-        host::analytics::onPurchase("搬迁", 1, kRelocationGems);
+        chargeGems(kRelocationGems, "搬迁");
     }
 }
 
