@@ -23,11 +23,12 @@ longest_run=600
 
 export SDL_VIDEODRIVER=offscreen
 export LSAN_OPTIONS="suppressions='$root/tests/leaks.supp':print_suppressions=0"
+# Undefined behaviour does not end a run, so that one run shows all that it meets.
 export ASAN_OPTIONS=handle_abort=1:hard_rss_limit_mb=3000 UBSAN_OPTIONS=print_stacktrace=1
 
 # The lines of standard input, in an order that depends only on the seed.
 shuffled() {
-    while read -r line; do echo "$(cksum <<<"$seed $line" | cut -d' ' -f1) $line"; done | sort -n | cut -d' ' -f2-
+    sort | awk -v seed="$seed" 'BEGIN { srand(seed) } { printf "%.9f %s\n", rand(), $0 }' | sort -n | cut -d' ' -f2-
 }
 
 journeys() {
@@ -47,9 +48,10 @@ play() {
     local command=("$build/ironbloom" --script "$1/run.journey" --verbose)
     [[ -d $1/pack ]] && command+=(--assets "$1/pack")
     [[ -d $1/data ]] && cp -r "$1/data" "$1/used" && command+=(--data-dir "$1/used")
-    timeout --signal ABRT --kill-after 30 "$longest_run" "${command[@]}" &>"$1/log" && return
+    timeout --signal ABRT --kill-after 30 "$longest_run" "${command[@]}" &>"$1/log" &&
+        ! grep -aq ': runtime error: ' "$1/log" && return
     echo "FAILED: ${command[*]}"
-    grep -a -m1 -A2 -E 'FAILED|runtime error|ERROR: |Assertion' "$1/log" | cut -c1-200
+    grep -aE ': FAILED|: runtime error: |ERROR: |Assertion' "$1/log" | cut -c1-200
     return 1
 }
 
@@ -77,8 +79,10 @@ take_survey() {
 
 plan_hostile() {
     take_survey $(journeys)
+    # Downloads are left out: their digests keep mutants from the game, and "damage" spoils the files themselves.
     for journey in $(journeys); do
-        grep -a '^Heard ' "$survey/${journey/\//.}/log" | awk -v journey="$journey" '{print $2, seen[$2]++, journey}'
+        grep -a '^Heard ' "$survey/${journey/\//.}/log" | grep -vE ' config_|\.json$' |
+            awk -v journey="$journey" 'seen[$2]++ < 6 {print $2, seen[$2] - 1, journey}'
     done | shuffled | awk -v rounds="${ROUNDS:-3}" '
         { places[$1, count[$1]++] = $0 }
         END { for (name in count) for (i = 0; i < rounds; ++i) print i, places[name, i % count[name]] }' | sort >"$work/victims"

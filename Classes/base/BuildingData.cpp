@@ -8,6 +8,7 @@
 #include "shell/GameConfigData.h"
 #include "shell/Locallanguage.h"
 #include "shell/TimeController.h"
+#include "shell/rules/Count.h"
 
 namespace game {
 
@@ -21,8 +22,8 @@ void BuildingData::initBuildingData(const Json& rows) {
     Hero::getInstance().clearBuildingData();
     for (const Json& row : rows.items()) {
         const auto type = static_cast<BuildingType>(row[0].asInt());
-        const int coordinate = row[2].asInt();
-        createBulidingData({buildingAutoID(type, coordinate), type, row[1].asInt(), coordinate, row[3].asInt()});
+        const int coordinate = readCount(row[2]);
+        createBulidingData({buildingAutoID(type, coordinate), type, readCount(row[1]), coordinate, row[3].asInt()});
     }
 }
 

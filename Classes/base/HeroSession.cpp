@@ -15,6 +15,7 @@
 #include "production/MonsterCreateData.h"
 #include "shell/MusicManagement.h"
 #include "shell/TimeController.h"
+#include "shell/rules/Count.h"
 #include "social/chat/ChatTranslationData.h"
 #include "social/friends/FriendsData.h"
 #include "social/mail/MailData.h"
@@ -55,8 +56,8 @@ void Hero::initPersonalData(const Json& document) {
 
     setBattlePower(document["battlePower"].asInt());
     maxArmyNumber_ = document["maxArmyNum"].asInt();
-    MailData::getInstance().setNotReadEmailNumber(document["emialNum"].asInt());
-    MailData::getInstance().setNotReadReportNumber(document["reportNum"].asInt());
+    MailData::getInstance().setNotReadEmailNumber(readCount(document["emialNum"]));
+    MailData::getInstance().setNotReadReportNumber(readCount(document["reportNum"]));
     ChatTranslationData::getIntence().deleteTranslData();
 }
 

@@ -8,6 +8,7 @@
 #include "shell/PlatformOperation.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Dialogs.h"
+#include "shell/rules/Count.h"
 #include "tasks/TasksData.h"
 #include "world/HeroTroopsData.h"
 
@@ -51,32 +52,32 @@ void readIdentity(Hero& hero, const Json& role) {
 }
 
 void readProgress(Hero& hero, const Json& role) {
-    hero.setHeroLevel(role["hero_level"].asInt());
+    hero.setHeroLevel(readCount(role["hero_level"]));
     hero.setLevelCurExp(role["hero_exp"].asInt(), false);
-    hero.setVipLevel(role["vip_level"].asInt());
+    hero.setVipLevel(readCount(role["vip_level"]));
     hero.setVipCurExp(role["vip_exp"].asInt(), false);
-    hero.setPrestigeLevel(role["prestige_level"].asInt());
+    hero.setPrestigeLevel(readCount(role["prestige_level"]));
     hero.setPrestigeExp(role["prestige_exp"].asInt(), false);
     hero.setRecUnionAward(isSet(role["recUnionAward"]));
     hero.setCompleteFirstPay(role["first_pay"].asBool());
     hero.setHeroGems(role["gems"].asInt());
     hero.setPower(role["power"].asInt());
-    hero.setHadBuyBuild(role["hadBuyBuild"].asInt());
-    hero.setBuyPowerToday(role["buyPowerToday"].asInt());
-    hero.setCaptainLevel(role["captainLevel"].asInt());
-    hero.setMedalsLevel(role["medalsLevel"].asInt());
+    hero.setHadBuyBuild(readCount(role["hadBuyBuild"]));
+    hero.setBuyPowerToday(readCount(role["buyPowerToday"]));
+    hero.setCaptainLevel(readCount(role["captainLevel"]));
+    hero.setMedalsLevel(readCount(role["medalsLevel"]));
     hero.setTodayMedals(role["todayMedals"].asInt());
     hero.setTotalMedals(role["totalMedals"].asInt64());
-    hero.setLuckyDrawToday(role["luckyDrawToday"].asInt());
-    hero.setSuperDrawToday(role["superDrawToday"].asInt());
-    hero.setExPrestigeToday(role["exPrestigeToday"].asInt());
+    hero.setLuckyDrawToday(readCount(role["luckyDrawToday"]));
+    hero.setSuperDrawToday(readCount(role["superDrawToday"]));
+    hero.setExPrestigeToday(readCount(role["exPrestigeToday"]));
     hero.setNewBieGuide(static_cast<NewbieGuideStage>(role["newGuide"].asInt()));
 }
 
 void readTasks(const Json& role) {
     TasksData& tasks = TasksData::getInstance();
-    tasks.setNormalTaskNotRecNum(role["planMission"].asInt());
-    tasks.setDailyTaskNotRecNum(role["dailyMission"].asInt());
+    tasks.setNormalTaskNotRecNum(readCount(role["planMission"]));
+    tasks.setDailyTaskNotRecNum(readCount(role["dailyMission"]));
     if (role.has("mainMission")) tasks.initNormalTasksData(role["mainMission"]);
 }
 

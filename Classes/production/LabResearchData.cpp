@@ -9,6 +9,7 @@
 #include "shell/GameConfigData.h"
 #include "shell/PlatformOperation.h"
 #include "shell/TimeController.h"
+#include "shell/rules/Count.h"
 
 namespace game {
 namespace {
@@ -40,7 +41,7 @@ void LabResearchData::initPlayerData(const Json& rows) {
     for (const Json& row : rows.items()) {
         if (!row.isArray()) continue;
         records_.push_back({.type = static_cast<ResearchType>(row[0].asInt()),
-                            .level = row[1].asInt(),
+                            .level = readCount(row[1]),
                             .state = static_cast<ResearchState>(row[2].asInt()),
                             .completeTime = row[4].asInt(),
                             .needTime = row[3].asInt()});

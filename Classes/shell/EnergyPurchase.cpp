@@ -1,6 +1,7 @@
 #include "shell/EnergyPurchase.h"
 
 #include "base/Hero.h"
+#include "base/rules/Saturate.h"
 #include "host/Analytics.h"
 #include "net/SocketChat.h"
 #include "shell/GameConfigData.h"
@@ -20,7 +21,7 @@ void sendEnergyToServer(const Reply& reply) {
     Hero& hero = Hero::getInstance();
     hero.updateGems(price, false);
     hero.setBuyPowerToday(hero.getBuyPowerToday() + 1);
-    hero.setPower(hero.getPower() + kEnergyPerPurchase);
+    hero.setPower(saturatingAdd(hero.getPower(), kEnergyPerPurchase));
 }
 
 void buyEnergy() {

@@ -11,6 +11,7 @@
 #include "production/Screens.h"
 #include "shell/Locallanguage.h"
 #include "shell/kit/Dialogs.h"
+#include "shell/rules/Count.h"
 #include "shell/rules/Goods.h"
 #include "shell/rules/Tokens.h"
 
@@ -343,7 +344,7 @@ void TimeController::initCreatingMonster(const Json& rows) {
         const bool running = row[5].asInt() == 1;
         monsterPushback({.id = row[0].asInt(),
                          .monsterType = row[1].asInt(),
-                         .level = row[2].asInt(),
+                         .level = readCount(row[2]),
                          .remainTime = row[running ? 7 : 6].asInt(),
                          .number = row[3].asInt(),
                          .line = row[4].asInt(),
@@ -372,7 +373,7 @@ void TimeController::initReformingMonster(const Json& rows) {
         const bool running = row[4].asInt() == 1;
         monRefPushback({.id = row[0].asInt(),
                         .monsterType = row[1].asInt(),
-                        .level = row[2].asInt(),
+                        .level = readCount(row[2]),
                         .remainTime = row[running ? 6 : 5].asInt(),
                         .totalTime = row[5].asInt(),
                         .number = row[3].asInt()},

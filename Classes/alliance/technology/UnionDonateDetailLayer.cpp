@@ -4,6 +4,7 @@
 #include "alliance/UnionTexts.h"
 #include "alliance/hub/Outcome.h"
 #include "base/Hero.h"
+#include "base/rules/Saturate.h"
 #include "shell/Awards.h"
 #include "shell/kit/Kit.h"
 
@@ -55,7 +56,8 @@ void UnionDonateDetailLayer::updateUI() {
     content_.removeChildren();
     content_.add(ui::label(fillNumbers(count, {given, kUnionDonationTiers}), font(24).fitted(0.9f * content_.width())),
                  at(0.05f, 0.835f, Anchor::Left).named("label"));
-    auto& gems = content_.add(createOffer(given + 1, true), at(0.5f, 0.045f, Anchor::Bottom).named("goldBG"));
+    auto& gems =
+        content_.add(createOffer(saturatingAdd(given, 1), true), at(0.5f, 0.045f, Anchor::Bottom).named("goldBG"));
     content_.add(createOffer(given + 1, false), above(gems, 10).named("resBG"));
 }
 

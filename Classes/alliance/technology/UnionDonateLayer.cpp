@@ -3,6 +3,7 @@
 #include "alliance/UnionData.h"
 #include "alliance/technology/UnionDonateDetailLayer.h"
 #include "base/Hero.h"
+#include "base/rules/Saturate.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -60,7 +61,7 @@ void UnionDonateLayer::updateUI() {
 NodePtr UnionDonateLayer::createResDonateSpr(ResourceType resource, Size size) {
     using GeneralMethod::changeFloatToString;
     const UnionData& model = UnionData::getInstance();
-    const UnionDonation next = getContributionSpendGet(techType_, model.getConWith(resource) + 1, false);
+    const UnionDonation next = getContributionSpendGet(techType_, saturatingAdd(model.getConWith(resource), 1), false);
     const std::int64_t stock = Hero::getInstance().getResNumberByType(resource);
 
     NodePtr row = ui::group(size);

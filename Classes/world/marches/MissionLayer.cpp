@@ -4,6 +4,7 @@
 
 #include "base/Hero.h"
 #include "base/rules/Jobs.h"
+#include "base/rules/Saturate.h"
 #include "net/SocketChat.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
@@ -166,7 +167,7 @@ void MissionLayer::completedImmediatelyItemCallback(int id, MarchState leg) {
     } else if (leg == MarchState::Marching) {
         GeneralMethod::checkGoldNumber(price);
     } else {
-        alert(tr("L_bsbzgm", {{"use", price}, {"have", gems}, {"need", price - gems}}));
+        alert(tr("L_bsbzgm", {{"use", price}, {"have", gems}, {"need", saturatingSubtract(price, gems)}}));
     }
 }
 
