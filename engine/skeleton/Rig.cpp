@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 std::uint8_t toChannel(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
 }
 
 Rig::Joint readJoint(const Json& entry) {

@@ -50,7 +50,7 @@ Image Image::shaded(int width, int height, const std::function<Colour(int, int)>
             const Colour colour = shade(x, y);
             const double alpha = std::clamp(colour.a, 0.0, 1.0);
             const auto byte = [alpha](double value) {
-                return static_cast<std::uint32_t>(std::clamp(value, 0.0, 1.0) * alpha * 255 + 0.5);
+                return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0, 1.0) * alpha * 255));
             };
             *pixel++ = byte(1) << 24 | byte(colour.r) << 16 | byte(colour.g) << 8 | byte(colour.b);
         }

@@ -7,6 +7,7 @@
 #include "battle/Screens.h"
 #include "production/MonsterCreateData.h"
 #include "shell/Awards.h"
+#include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/kit/Kit.h"
 
@@ -84,7 +85,7 @@ NodePtr enemyGrid(int chapter, int level) {
 }  // namespace
 
 void UnionPveAtkLayer::Item::show() const {
-    stock->setText(fmt::format("{} {}", tr("M_yy_1"), stockOf(code)));
+    stock->setText(captioned("M_yy_1", stockOf(code)));
     toggle->setFaces({.normal = used ? "secLVbotBn2.png" : "secLVbotBn1.png"});
     toggle->setCaption(tr(used ? "L_fq" : "L_shiyong"));
 }

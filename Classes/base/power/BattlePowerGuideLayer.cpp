@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Hero.h"
+#include "shell/Captioned.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
 
@@ -55,7 +56,7 @@ void BattlePowerGuideLayer::addSummary(const std::vector<PowerAdvice>& ways) {
     panel()
         .add(percentBar("secLVBuildTimeBarBg.png", "secLVBuildTimeBar.png", kBarWidth, average),
              at(1, 1, Anchor::Right).offset(-90, -44))
-        .setText(fmt::format("{} {}", tr("L_jdqjd"), percentText(average)), font(18).outlined(2));
+        .setText(captioned("L_jdqjd", percentText(average)), font(18).outlined(2));
 }
 
 NodePtr BattlePowerGuideLayer::createCellSprite(int row, const PowerAdvice& advice) {

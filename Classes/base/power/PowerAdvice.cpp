@@ -10,6 +10,7 @@
 #include "commander/genes/GeneData.h"
 #include "commander/skills/HeroSkillsData.h"
 #include "production/LabResearchData.h"
+#include "shell/Captioned.h"
 #include "shell/Locallanguage.h"
 #include "shell/kit/Bars.h"
 #include "shell/rules/Goods.h"
@@ -26,7 +27,7 @@ PowerAdvice paidWithGoods(std::string_view titleKey, float fraction, int code, s
     return {.titleKey = titleKey,
             .fraction = fraction,
             .picture = GeneralMethod::getGoodsName(GoodsType::Other, code),
-            .hint = fmt::format("{} {}", tr(hintKey), owned),
+            .hint = captioned(hintKey, owned),
             .enabled = fraction < 1,
             .open = std::move(open)};
 }

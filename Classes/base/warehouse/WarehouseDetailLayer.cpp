@@ -3,6 +3,7 @@
 #include "base/Hero.h"
 #include "base/Screens.h"
 #include "shell/Awards.h"
+#include "shell/Captioned.h"
 #include "shell/MusicManagement.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
@@ -103,7 +104,7 @@ void WarehouseDetailLayer::addResourceRow(ResourceType resource) {
 }
 
 void WarehouseDetailLayer::updateGemsLaberl() {
-    gems_->setText(fmt::format("{} {}", tr("M_yy_1"), Hero::getInstance().getHeroGems()));
+    gems_->setText(captioned("M_yy_1", Hero::getInstance().getHeroGems()));
 }
 
 void WarehouseDetailLayer::updateStock() {

@@ -5,6 +5,7 @@
 #include "battle/Screens.h"
 #include "battle/WarfareData.h"
 #include "battle/arena/PVPBattleLogListLayer.h"
+#include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
@@ -111,7 +112,7 @@ void ShowChallengeLayer::fillRow(Node& cell, const ChallengeData& opponent) {
 
 void ShowChallengeLayer::showStanding() {
     const auto show = [](Label& label, std::string_view key, std::int64_t value) {
-        label.setText(fmt::format("{} {}", tr(key), value));
+        label.setText(captioned(key, value));
     };
     show(*streak_, "P_lscs", arena_.getMyContinuous());
     show(*lastRank_, "P_sqpm", arena_.getMyLastRank());

@@ -128,7 +128,7 @@ void GameOverLayer::addRewards(const AwardList& rewards) {
     auto& band = add(ui::picture("VbonusBg.png"), centered().offset(0, -100).z(kContentZ).named("rewards"));
     const float iconWidth = pictures::sizeOf("Goods_1_1.png").width;
     // A short row has room to spell its names out at full size.
-    const float pitch = (rewards.size() > 4 ? 2.5f : 3.5f) * iconWidth;
+    const float pitch = (rewards.size() > 4 ? 2.75f : 3.5f) * iconWidth;
     auto& row = band.add(ui::group({pitch * static_cast<float>(rewards.size()), band.height()}), centered());
     float x = 0;
     for (const auto& [key, amount] : rewards) {

@@ -1,4 +1,5 @@
 #include "commander/genes/GeneData.h"
+#include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/detail/DetailParts.h"
 #include "tasks/TasksData.h"
@@ -59,12 +60,12 @@ DetailedMsgLayer::Ptr DetailedMsgLayer::createGeneMaterial(int id) {
 
 DetailedMsgLayer::Ptr DetailedMsgLayer::createWithShowGoodsDetail(std::string_view picture, std::string name,
                                                                   std::int64_t number, std::string description) {
-    return describeThing(picture, std::move(name), tr("L_sl_1") + std::to_string(number), std::move(description));
+    return describeThing(picture, std::move(name), captioned("L_sl_1", number), std::move(description));
 }
 
 DetailedMsgLayer::Ptr DetailedMsgLayer::createPveBuffDetail(std::string_view picture, std::string name, int level,
                                                             std::string description) {
-    return describeThing(picture, std::move(name), fmt::format("{}:{}", tr("M_dj"), level), std::move(description));
+    return describeThing(picture, std::move(name), fmt::format("{}: {}", tr("M_dj"), level), std::move(description));
 }
 
 DetailedMsgLayer::Ptr DetailedMsgLayer::create(int typeA, int typeB, int code, bool daily) {

@@ -96,9 +96,12 @@ std::unique_ptr<Sprite> getAwardWithIconNumber(const std::string& awardKey, std:
 
 std::unique_ptr<Sprite> getAwardWithIconNameNumber(const std::string& awardKey, std::int64_t number, float nameWidth) {
     auto icon = getAwardWithIcon(awardKey);
-    const TextStyle nameStyle = font(26).colored(color::kGold).fitted(nameWidth);
-    auto& name = icon->add(ui::label(getAwardName(awardKey), nameStyle), at(1.05f, 1, Anchor::TopLeft));
-    icon->add(ui::label(std::to_string(number), font(20)), below(name, 0.2f * name.height(), 0));
+    const std::string text = getAwardName(awardKey);
+    // A name that would have to shrink a lot takes two lines instead.
+    const bool wraps = nameWidth > 0 && text.find(' ') != text.npos && Label::measure(text, font(20)).width > nameWidth;
+    const TextStyle style = wraps ? font(20).wrapped(nameWidth).fitted(0, 48) : font(26).fitted(nameWidth);
+    auto& name = icon->add(ui::label(text, style.colored(color::kGold)), at(1.05f, 1, Anchor::TopLeft));
+    icon->add(ui::label(std::to_string(number), font(20)), below(name, 6, 0));
     return icon;
 }
 

@@ -7,6 +7,7 @@
 #include "base/Screens.h"
 #include "net/SocketChat.h"
 #include "shell/Awards.h"
+#include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
@@ -141,8 +142,7 @@ void GainDetailLayer::addUseMenu(Node& row, ItemId item) {
         button.setSize({1.3f * kButtonSize.width, kButtonSize.height});
         button.setPrice("secLVbotBnIcon.png", std::to_string(use.price));
     }
-    row.add(ui::label(fmt::format("{} {}", tr("M_yy_1"), owned), font(20).colored(color::kSteel)),
-            above(button, 6).named("numLabel"));
+    row.add(ui::label(captioned("M_yy_1", owned), font(20).colored(color::kSteel)), above(button, 6).named("numLabel"));
 }
 
 }  // namespace game

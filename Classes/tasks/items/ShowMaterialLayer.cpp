@@ -5,6 +5,7 @@
 #include "base/Hero.h"
 #include "commander/genes/GeneData.h"
 #include "shell/Awards.h"
+#include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
@@ -146,7 +147,7 @@ NodePtr ShowMaterialLayer::getMaterialSpr(const showGoodsData& goods) {
 
 void ShowMaterialLayer::addUseButton(Node& row, const showGoodsData& goods) {
     const bool usable = goods.config.couldUse;
-    row.add(ui::label(fmt::format("{} {}", tr("M_yy_1"), goods.number), font(17).colored(color::kSteel).fitted(160)),
+    row.add(ui::label(captioned("M_yy_1", goods.number), font(17).colored(color::kSteel).fitted(160)),
             atPoint(kButtonX, usable ? row.height() - 18 : row.height() / 2).named("owned"));
     if (!usable) return;
     row.add(ui::button("secLVsBn03.png", tr("M_sy"), [this, goods] { askToUse(goods); }),

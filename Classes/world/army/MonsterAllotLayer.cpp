@@ -5,6 +5,7 @@
 #include "base/Hero.h"
 #include "production/MonsterCreateData.h"
 #include "shell/Awards.h"
+#include "shell/Captioned.h"
 #include "shell/kit/FullScreen.h"
 #include "shell/kit/Kit.h"
 
@@ -46,7 +47,7 @@ NodePtr MonsterAllotLayer::createCell(const PlayerMonsterStruct& stack) {
     const float room = kCellSize.width - icon.box().right() - 20;
     const std::string name = MonsterCreateData::getMonsterName(stack.type, stack.level);
     cell->add(ui::column(10, 0, ui::label(name, font(20).colored(color::kGold).fitted(room)),
-                         ui::label(fmt::format("{} {}", tr("M_yy_1"), stack.count), font(18).fitted(room))),
+                         ui::label(captioned("M_yy_1", stack.count), font(18).fitted(room))),
               rightOf(icon, 10).z(1));
     cell->onTap([this, self = cell.get(), stack] { choose(*self, stack); });
     return cell;

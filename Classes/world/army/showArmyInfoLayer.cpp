@@ -4,6 +4,7 @@
 
 #include "battle/PlayerStrength.h"
 #include "production/MonsterCreateData.h"
+#include "shell/Captioned.h"
 #include "shell/kit/Kit.h"
 #include "world/Screens.h"
 
@@ -74,7 +75,7 @@ NodePtr header(int type, int level, int owned) {
         header->add(ui::picture(MonsterCreateData::getMonsterPicName(type, level), {150, 94}), at(0.13f, 0.5f));
     const std::string name = MonsterCreateData::getMonsterName(type, level);
     header->add(ui::column(16, 0, ui::label(name, font(26).colored(color::kGold).fitted(420)),
-                           ui::label(fmt::format("{} {}", tr("L_dqsl"), owned))),
+                           ui::label(captioned("L_dqsl", owned))),
                 rightOf(picture, 24));
     return header;
 }
