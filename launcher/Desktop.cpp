@@ -1,5 +1,6 @@
 #include "launcher/Desktop.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,6 +24,15 @@ std::string usualDataFolder() {
 }
 
 }  // namespace
+
+// Left to itself it maps each large block afresh, and first touching those pages takes longer than decoding into them.
+// It also keeps a heap for each thread, where what the decoding thread has freed is lost to the others.
+void tuneAllocator() {
+    constexpr int kLargestPicture = 32 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kLargestPicture);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestPicture);
+}
 
 bool prepareDevice(const Options& options) {
     if (access(options.assets.c_str(), R_OK) != 0) {

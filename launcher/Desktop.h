@@ -6,6 +6,9 @@
 /// Makes the desktop look to the library like a device that it was installed on.
 namespace launcher {
 
+/// Has the allocator reuse the memory in which pictures were decoded. To be called before there is a second thread.
+void tuneAllocator();
+
 /// Sets the data folder, the asset pack, the frame size and the deployment's settings. False, with a log line, when a
 /// folder is unusable.
 bool prepareDevice(const Options& options);

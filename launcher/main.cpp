@@ -1,10 +1,12 @@
 #include <csignal>
 
+#include "launcher/Desktop.h"
 #include "launcher/Play.h"
 #include "tests/driver/Journey.h"
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
+    launcher::tuneAllocator();
     const auto parsed = launcher::parseGameOptions(argc, argv);
     const auto* options = std::get_if<launcher::Options>(&parsed);
     if (!options) return std::get<int>(parsed);

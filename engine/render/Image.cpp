@@ -56,6 +56,14 @@ void startCodecs() {
     thread_local const ThreadCleanup cleanup;
 }
 
+void premultiply(Image& image) {
+    for (std::uint8_t *pixel = image.bytes.data(), *end = pixel + image.bytes.size(); pixel != end;
+         pixel += kBytesPerPixel) {
+        const unsigned alpha = pixel[3];
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * alpha / 255;
+    }
+}
+
 }  // namespace
 
 Image Image::blank(int width, int height) {
@@ -78,17 +86,16 @@ std::optional<Image> Image::load(const std::string& path) {
     Surface decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
     if (!decoded) return std::nullopt;
 
-    // The largest pictures, the maps, are opaque and so are spared this copy.
-    if (decoded->format->Amask != 0 || decoded->format->palette || SDL_HasColorKey(decoded.get())) {
-        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    // Fresh memory costs more than the decoding, so only what cannot be converted directly gets a copy in between.
+    if (decoded->format->palette || SDL_HasColorKey(decoded.get())) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
         if (!decoded) return std::nullopt;
-        SDL_PremultiplyAlpha(decoded->w, decoded->h, SDL_PIXELFORMAT_ARGB8888, decoded->pixels, decoded->pitch,
-                             SDL_PIXELFORMAT_ARGB8888, decoded->pixels, decoded->pitch);
     }
     const SDL_Surface& source = *decoded;
     Image image = blank(source.w, source.h);
     SDL_ConvertPixels(source.w, source.h, source.format->format, source.pixels, source.pitch, SDL_PIXELFORMAT_RGBA32,
                       image.bytes.data(), image.width * kBytesPerPixel);
+    if (source.format->Amask != 0) premultiply(image);
     return image;
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 
 class Renderer;
 
-/// An image file, decoded and uploaded only when it is first drawn: a run that draws nothing pays for neither.
+/// An image file, decoded and uploaded when it is first drawn, unless it was loaded ahead.
 class ImageFile {
 public:
     ImageFile(std::string name, std::string path, Size size);

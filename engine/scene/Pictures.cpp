@@ -103,6 +103,8 @@ void loadAsync(std::string name, std::function<void(bool loaded)> done) {
         scheduler.post([file = std::move(file), done = std::move(done), image = std::move(image)]() mutable {
             const bool loaded = image.has_value();
             file->setDecoded(std::move(image));
+            // Uploaded at once: the next file reuses the memory, and no screen has to pay for it when it opens.
+            file->texture();
             notify(done, loaded);
         });
     });

@@ -1,62 +1,42 @@
 #pragma once
 
-#include <GLES2/gl2.h>
-#include <benchmark/benchmark.h>
-#include <malloc.h>
+#include <memory>
 
-#include <chrono>
-
-#include "engine/render/DrawList.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Window.h"
-#include "engine/storage/Files.h"
+#include "tests/bench/Figures.h"
 
-namespace engine {
+namespace bench {
 
-inline constexpr float kFrame = 1.0f / 60;
+inline constexpr int kFramesPerSecond = 60;
+inline constexpr float kFrame = 1.0f / kFramesPerSecond;
 
-/// A window on an empty scene, for the length of one benchmark.
+/// A window with no display, on an empty scene.
 class Bench {
 public:
-    explicit Bench(benchmark::State& state) {
-        files::prependSearchPath(IRONBLOOM_PACK);
-        director.reset();
-        std::string error;
-        window_ = Window::open({.offscreen = true}, error);
-        if (!window_) state.SkipWithError(error.c_str());
-    }
-    ~Bench() { director.reset(); }
+    Bench();
+    virtual ~Bench();
 
-    explicit operator bool() const { return window_ != nullptr; }
+    /// Plays a frame up to the rasterising, and gives the CPU time of that and of `input`, which comes first.
+    double recordFrame(const Work& input = {}, float seconds = kFrame);
+    Samples recordFrames(int count, const Work& input = {});
+    /// The real time of a whole frame, over that of bare GL for the same quads. The two take turns, to share the noise.
+    double timesBareGl(const Work& input = {});
+    /// Rasterises the scene as it stands, and waits for that.
+    void draw();
+    /// The peak memory of the process when the window had drawn its first, empty frame.
+    double bareWindowBytes() const { return bareWindowBytes_; }
 
-    /// All of a frame but the rasterising.
-    void recordFrame() {
-        director.update(kFrame);
-        benchmark::DoNotOptimize(director.record());
-    }
+    engine::Director& director = engine::Director::get();
 
-    void drawFrame() {
-        director.update(kFrame);
-        director.draw();
-        glFinish();
-    }
-
-    Director& director = Director::get();
+protected:
+    /// Whatever happens before a frame that is not the client's work.
+    virtual void awaitFrame(float /*seconds*/) {}
 
 private:
-    std::unique_ptr<Window> window_;
+    void update(const Work& input, float seconds);
+
+    std::unique_ptr<engine::Window> window_;
+    double bareWindowBytes_ = 0;
 };
 
-template <class Work>
-double secondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-inline double heapBytes() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
-
-}  // namespace engine
+}  // namespace bench

@@ -20,8 +20,6 @@ using namespace engine;
 using launcher::Options;
 namespace fs = std::filesystem;
 
-/// Wednesday, 4 March 2026, 10:00 UTC.
-constexpr double kStartOfTime = 1772618400;
 constexpr std::uint64_t kSeed = 1;
 
 /// A fresh folder that goes with this object.
@@ -53,19 +51,6 @@ const Command* findCommand(std::string_view name) {
         }
     }
     return nullptr;
-}
-
-Problem perform(const Step& step, Context& context) {
-    Words words(step.text);
-    const Command* command = findCommand(words.word());
-    if (!command) return "there is no such command";
-    const Deed deed = command->read(words);
-    if (auto mistake = words.problem()) return mistake;
-
-    context.attempting = step.attempted;
-    const Problem problem = deed(context);
-    if (context.stage.problem()) return context.stage.problem();
-    return problem || context.device.excusesAll() ? problem : findUnfilledPlaceholder(Screen());
 }
 
 int fail(const Step& step, const std::string& problem, Device& device) {
@@ -152,6 +137,19 @@ int begin(Options options) {
 }
 
 }  // namespace
+
+Problem perform(const Step& step, Context& context) {
+    Words words(step.text);
+    const Command* command = findCommand(words.word());
+    if (!command) return "there is no such command";
+    const Deed deed = command->read(words);
+    if (auto mistake = words.problem()) return mistake;
+
+    context.attempting = step.attempted;
+    const Problem problem = deed(context);
+    if (context.stage.problem()) return context.stage.problem();
+    return problem || context.device.excusesAll() ? problem : findUnfilledPlaceholder(Screen());
+}
 
 int playJourney(Options options) {
     // By lines, so that the driver's output and the game's log keep their order.

@@ -53,14 +53,18 @@ bool Stage::waitUntil(const std::function<bool()>& condition, double seconds) {
     return true;
 }
 
+void Stage::awaitFrame(double seconds) {
+    // What was sent is served at the time of sending; what falls due meanwhile, at the time of this frame.
+    settle();
+    Clock::advance(seconds);
+    settle();
+}
+
 void Stage::step(int frames) {
     if (problem_) return;
     const double seconds = static_cast<double>(frames) / kFramesPerSecond;
     if (sandbox_) {
-        // What was sent is served at the time of sending; what falls due meanwhile, at the time of this frame.
-        settle();
-        Clock::advance(seconds);
-        settle();
+        awaitFrame(seconds);
         Director::get().update(static_cast<float>(seconds));
         settle();
     } else {

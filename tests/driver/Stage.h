@@ -24,6 +24,8 @@ public:
     void skip(double seconds);
     /// Plays until `condition` holds, looking at it every few frames; false when it does not within `seconds`.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
+    /// With a sandbox, all of a frame but the director's update: for those who make and time that themselves.
+    void awaitFrame(double seconds);
 
     /// The callback may play frames of its own.
     void afterEachFrame(std::function<void()> callback) { afterFrame_ = std::move(callback); }

@@ -39,6 +39,8 @@ void openBaseMap() {
     }
     SocketChat::getInstance().getWorldChatRecord();
     SocketChat::getInstance().getDataAfterLogin();
+    // The resource field is one tap away.
+    pictures::loadAsync("ziyuanditu.jpg", {});
 }
 
 }  // namespace game

@@ -116,6 +116,8 @@ void LogoScene::downloadResourceComplete() {
 }
 
 void LogoScene::loadResource() {
+    // The pictures shown so far go with this screen, and a download may have replaced their files.
+    pictures::forgetAll();
     status_->setText(tr("L_zyjzz"));
     progressBar_->setShare(0);
     const Json list = files::readPlist("config_loadfiles.plist");
@@ -137,6 +139,8 @@ void LogoScene::loadResourceCallBack() {
 void LogoScene::showLoginLayer() {
     progressBar_->remove();
     add(LoginLayer::create(), atZ(1));
+    // The base's ground, while the player is busy logging in.
+    pictures::loadAsync("ditu.jpg", {});
 }
 
 }  // namespace game

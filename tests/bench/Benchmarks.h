@@ -1,0 +1,18 @@
+#pragma once
+
+/// Each benchmark has a process to itself, and adds its rows to the table with `report`.
+namespace bench {
+
+void crowd();
+void tableScrolling();
+void queuedPushes();
+void startUp();
+void baseFrames();
+void terrain();
+void crowdedWorldMap();
+void worldFrames();
+void battleRules();
+void battleFrames();
+void tour();
+
+}  // namespace bench

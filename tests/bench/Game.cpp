@@ -1,0 +1,83 @@
+#include "tests/bench/Game.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "engine/core/Clock.h"
+#include "engine/storage/Files.h"
+#include "launcher/Desktop.h"
+#include "net/SocketChat.h"
+#include "tests/driver/Journey.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+constexpr int kFinger = 0;
+constexpr int kFramesPerStroke = kFramesPerSecond;
+/// Time for the world map to load its area, during which it takes no touch.
+constexpr int kFramesBetweenStrokes = 10;
+constexpr float kPanRadius = 200;
+
+launcher::Options veteransOptions() {
+    launcher::Options options;
+    options.player = "veteran";
+    options.size = launcher::Options::kDefaultSize;
+    options.language = "en";
+    options.script = "bench";
+    options.assets = launcher::programFolder() + "pack";
+    options.dataFolder = files::writablePath();
+    return options;
+}
+
+std::unique_ptr<driver::SandboxLink> startSandbox(const launcher::Options& options, Game::Time time) {
+    if (time == Game::Time::Virtual) Clock::useVirtualTime(driver::kStartOfTime);
+    Random::shared() = Random(1);
+    auto sandbox = driver::LocalSandbox::start(options.sandboxOptions());
+    require(sandbox && launcher::prepareDevice(options), "the sandbox did not start");
+    launcher::useSandbox(sandbox->call(driver::SandboxLink::Operation::WebPort, {}).asInt());
+    return sandbox;
+}
+
+}  // namespace
+
+Game::Game(Time time) : options_(veteransOptions()), sandbox_(startSandbox(options_, time)) {
+    require(application_.applicationDidFinishLaunching(), "the game did not launch");
+}
+
+Game::~Game() {
+    game::SocketChat::getInstance().changeAccount();
+}
+
+void Game::play(std::string_view line) {
+    const driver::Problem problem = driver::perform({.text = std::string(line)}, context_);
+    require(!problem, fmt::format("{}: {}", line, problem.value_or("")));
+}
+
+Work Game::panning() {
+    return [this, frame = 0]() mutable {
+        const auto [stroke, step] = std::div(frame++, kFramesPerStroke + kFramesBetweenStrokes);
+        if (step >= kFramesPerStroke) return;
+        const double angle = std::numbers::pi * (stroke + static_cast<double>(step) / kFramesPerStroke);
+        const Vec2 finger = director.visibleRect().center() + Vec2{std::cos(angle), std::sin(angle)} * kPanRadius;
+        if (step == 0) return director.touchBegan(kFinger, finger);
+        director.touchMoved(kFinger, finger);
+        if (step == kFramesPerStroke - 1) director.touchEnded(kFinger, finger);
+    };
+}
+
+void Game::reportFrames(std::string_view scene, int count, double mostMilliseconds, const Work& input) {
+    report(fmt::format("{}: CPU a frame before rasterising, 99th percentile", scene),
+           recordFrames(count, input).percentile(99), {mostMilliseconds, kMilliseconds});
+    report(fmt::format("{}: whole frame against bare GL", scene), timesBareGl(input), {1.25, kTimes});
+}
+
+void Game::awaitFrame(float seconds) {
+    context_.stage.awaitFrame(seconds);
+}
+
+}  // namespace bench
