@@ -63,8 +63,10 @@ Work Game::panning() {
         const auto [stroke, step] = std::div(frame++, kFramesPerStroke + kFramesBetweenStrokes);
         if (step >= kFramesPerStroke) return;
         const double angle = std::numbers::pi * (stroke + static_cast<double>(step) / kFramesPerStroke);
-        const Vec2 finger = director.visibleRect().center() + Vec2{std::cos(angle), std::sin(angle)} * kPanRadius;
-        if (step == 0) return director.touchBegan(kFinger, finger);
+        const Vec2 centre = director.visibleRect().center();
+        const Vec2 finger = centre + Vec2{std::cos(angle), std::sin(angle)} * kPanRadius;
+        // Starts with a jerk, as a gentle drag from a building counts as a tap on it.
+        if (step == 0) director.touchBegan(kFinger, centre);
         director.touchMoved(kFinger, finger);
         if (step == kFramesPerStroke - 1) director.touchEnded(kFinger, finger);
     };

@@ -118,6 +118,7 @@ void worldFrames() {
     hud::jumpToWorldMapLayer();
     game.play("expect #tile_301_300");
     game.reportFrames("World map, dragged", 60 * kFramesPerSecond, 2, game.panning());
+    game.play("expect-not #tileDetail");
 }
 
 }  // namespace bench
