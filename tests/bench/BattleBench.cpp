@@ -10,8 +10,6 @@ namespace {
 
 using namespace game;
 
-constexpr int kRepeats = 500;
-
 /// Forty rounds in which twelve stacks, of all races, each hit six.
 Json longestFight() {
     BattleSide side = test::sideWith({0, 1, 2, 3, 4, 5}, test::sturdyUnit(AttackKind::All));
@@ -24,7 +22,7 @@ Json longestFight() {
 }
 
 double secondsToResolve(const Json& document) {
-    return meanCpuSecondsOf(kRepeats, [&] {
+    return meanCpuSecondsOf([&] {
         BattleReplay replay(BattleProcessData::read(document).value());
         int actions = 0;
         while (replay.next()) ++actions;
@@ -39,7 +37,7 @@ double secondsToChooseArmy() {
     for (const auto& row : table) owned.push_back({row.type, row.level, 5000});
     Strength strength{table, {}, 300};
     for (int type = 1; type <= kMonsterTypeCount; ++type) strength.bonuses.attackRates[type] = 0.2f;
-    return meanCpuSecondsOf(kRepeats, [&] { strongestArmy(owned, strength); });
+    return meanCpuSecondsOf([&] { strongestArmy(owned, strength); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/bench/Figures.h"
 
+#include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -63,11 +64,19 @@ double cpuSecondsOf(const Work& work) {
     return secondsOf(CLOCK_THREAD_CPUTIME_ID, work);
 }
 
-double meanCpuSecondsOf(int repeats, const Work& work) {
-    const auto repeatedly = [&] {
-        for (int repeat = 0; repeat < repeats; ++repeat) work();
+double meanCpuSecondsOf(const Work& work) {
+    struct Reporter : benchmark::BenchmarkReporter {
+        bool ReportContext(const Context&) override { return true; }
+        void ReportRuns(const std::vector<Run>& runs) override { seconds = runs.front().GetAdjustedCPUTime(); }
+        double seconds = 0;
+    } reporter;
+    const auto repeatedly = [&](benchmark::State& state) {
+        while (state.KeepRunning()) work();
     };
-    return cpuSecondsOf(repeatedly) / repeats;
+    benchmark::RegisterBenchmark("work", repeatedly)->Unit(benchmark::kSecond)->MinTime(0.2);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::ClearRegisteredBenchmarks();
+    return reporter.seconds;
 }
 
 double wallSecondsOf(const Work& work) {

@@ -51,7 +51,8 @@ using Work = std::function<void()>;
 
 /// On this thread alone, so neither other programs nor a software rasteriser's threads count.
 double cpuSecondsOf(const Work& work);
-double meanCpuSecondsOf(int repeats, const Work& work);
+/// Repeats the work as often as Google Benchmark needs for a steady figure.
+double meanCpuSecondsOf(const Work& work);
 double wallSecondsOf(const Work& work);
 
 /// Allocated now.

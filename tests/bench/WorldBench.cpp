@@ -90,7 +90,7 @@ void terrain() {
     const TerrainGrid grid = TerrainGrid::load();
     const double bytes = heapBytes() - before;
     require(grid.isLoaded(), "the pack has no terrain");
-    report("Loading the terrain", meanCpuSecondsOf(kRepeats, TerrainGrid::load), {50, kMilliseconds});
+    report("Loading the terrain", meanCpuSecondsOf(TerrainGrid::load), {50, kMilliseconds});
     report("The terrain in memory", bytes, {2, kMegabytes});
 }
 

@@ -86,7 +86,9 @@ Claim BaseMap::onTouchBegan(const Touch& touch) {
 }
 
 void BaseMap::onTouchMoved(const Touch& touch) {
-    if (pressed_ && (!pressed_->hits(touch.location) || touch.delta().length() > kTapStride)) pressed_ = {};
+    // The map follows the finger, so a slow drag never leaves its site: only the whole way tells it from a tap.
+    const bool dragged = touch.delta().length() > kTapStride || touch.distanceFromStart() > 3 * kTapStride;
+    if (pressed_ && (dragged || !pressed_->hits(touch.location))) pressed_ = {};
 }
 
 void BaseMap::onTouchEnded(const Touch&) {

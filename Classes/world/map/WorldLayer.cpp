@@ -260,9 +260,10 @@ void WorldLayer::onTouchMoved(const Touch& touch) {
     if (touchState_ != TouchState::HoldingBuilding) return;
 
     if (isDragTipShown_) return letGo(TouchState::Idle);
-    if (strayed || !touchedNode_) return letGo(TouchState::Dragging);
+    // The map follows the finger, so a slow drag never leaves its building: only the whole way tells it from a tap.
+    const bool travelled = touch.distanceFromStart() > 3 * kDragDistance;
+    if (strayed || travelled || !touchedNode_) return letGo(TouchState::Dragging);
     if (!touchedNode_->hits(touch.location)) letGo(TouchState::Idle);
-    // On a building, small moves do not add up to a drag.
     touchStart_ = touch.location;
 }
 
