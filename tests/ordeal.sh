@@ -5,7 +5,7 @@ set -euo pipefail
 usage="Usage: tests/ordeal.sh BUILD_FOLDER ORDEAL [SEED]
 
   hostile   ROUNDS (3) runs of MUTANTS (300) mutants for each reply and push that the journeys hear
-  monkey    ROUNDS (100) runs of GESTURES (1000) gestures, every other one from where a journey ends
+  monkey    ROUNDS (100) runs of GESTURES (1000) gestures: from the login, from where a journey ends, or on spoiled records
   damage    each table of the pack and each local file that the journeys leave: empty, cut off and garbage
   wreck     all tables at once, and all local files at once, damaged in those ways
 
@@ -92,11 +92,18 @@ plan_hostile() {
 }
 
 plan_monkey() {
-    local starts=($(journeys))
+    local starts=($(journeys)) records=(authorization role_operate.php worldChatRecord) gestures=${GESTURES:-1000}
     for ((round = 0; round < ${ROUNDS:-100}; ++round)); do
-        local start=login
-        ((round % 2)) && start=$(attempt "${starts[round / 2 % ${#starts[@]}]}")
-        plan "$work/$round" "player veteran" "$start" "monkey ${GESTURES:-1000}"
+        local steps=()
+        case $((round % 4)) in
+            0) steps=(login "monkey $gestures") ;;
+            1)  # Twenty logins, each with another spoiled record for the screens to show.
+                steps=(login "hostile ${records[round % 3]} 1")
+                for _ in {1..20}; do steps+=(drop "attempt \"$root/tests/journeys/ordeals/enter.steps\"" "monkey $((gestures / 20))"); done
+                ;;
+            *) steps=("$(attempt "${starts[round % ${#starts[@]}]}")" "monkey $gestures") ;;
+        esac
+        plan "$work/$round" "player veteran" "${steps[@]}"
     done
 }
 

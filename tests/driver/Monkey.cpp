@@ -27,6 +27,10 @@ constexpr double kHoldSeconds = 1;
 constexpr int kLongestLinger = 20;
 constexpr int kLongestAbsence = 6 * 3600;
 constexpr int kGesturesBetweenDrawings = 5;
+/// How much of a control's appeal rubs off on the one that leads to it, and how strongly the more appealing is
+/// favoured.
+constexpr double kPromiseShare = 0.8;
+constexpr double kGreed = 4;
 
 /// Without its namespaces.
 const std::string& classOf(const Node& node) {
@@ -80,13 +84,17 @@ auto& pickWeighted(Range& choices, Random& random, Weight weight) {
 
 }  // namespace
 
+double Monkey::Experience::appeal() const {
+    return std::max(1.0 / (1 + tries), promise);
+}
+
 Problem Monkey::play(int gestures) {
-    for (int gesture = 0; gesture < gestures && !context_.stage.problem(); ++gesture) {
+    for (; gestures_ < gestures && !context_.stage.problem(); ++gestures_) {
         if (auto stuck = context_.hand.outwait()) return stuck;
         look();
         act();
         if (context_.random.chance(kPauseShare)) context_.stage.skip(kPauseSeconds);
-        if (gesture % kGesturesBetweenDrawings == 0) Director::get().record();
+        if (gestures_ % kGesturesBetweenDrawings == 0) Director::get().record();
     }
     return context_.hand.outwait();
 }
@@ -100,8 +108,13 @@ void Monkey::look() {
         if (!isControl(sight)) continue;
         const Vec2 within{0.2 + 0.6 * context_.random.unit(), 0.2 + 0.6 * context_.random.unit()};
         const Size size = sight.box.size;
-        controls_.push_back({sight.box.origin + Vec2{size.width * within.x, size.height * within.y}, kindOf(rest)});
+        auto& kind = *kinds_.try_emplace(kindOf(rest)).first;
+        controls_.push_back({sight.box.origin + Vec2{size.width * within.x, size.height * within.y}, &kind});
     }
+
+    double best = 0;
+    for (const Control& control : controls_) best = std::max(best, control.kind->second.appeal());
+    if (Experience* tried = std::exchange(lastTried_, nullptr)) tried->promise = kPromiseShare * best;
 }
 
 void Monkey::act() {
@@ -137,10 +150,12 @@ Vec2 Monkey::anyPoint() {
 
 Vec2 Monkey::anyControl() {
     if (controls_.empty()) return anyPoint();
-    const auto novelty = [this](const Control& control) { return 1 / std::pow(1.0 + tries_[control.kind], 2); };
-    const Control& control = pickWeighted(controls_, context_.random, novelty);
-    ++tries_[control.kind];
-    if (context_.verbose) fmt::print("  at {:.0f} {:.0f}: {}\n", control.point.x, control.point.y, control.kind);
+    const auto weight = [](const Control& control) { return std::pow(control.kind->second.appeal(), kGreed); };
+    const Control& control = pickWeighted(controls_, context_.random, weight);
+    auto& [name, experience] = *control.kind;
+    ++experience.tries;
+    lastTried_ = &experience;
+    if (context_.verbose) fmt::print("  at {:.0f} {:.0f}: {}\n", control.point.x, control.point.y, name);
     return control.point;
 }
 

@@ -26,7 +26,8 @@ Deed monkey(Words& words) {
         if (!context.sandbox) return "this needs the sandbox";
         Monkey monkey(context);
         const Problem problem = monkey.play(gestures);
-        fmt::print("The monkey made {} gestures and reached: {}\n", gestures, fmt::join(monkey.reached(), " "));
+        fmt::print("The monkey made {} gestures and reached: {}\n", monkey.gestures(),
+                   fmt::join(monkey.reached(), " "));
         return problem;
     };
 }

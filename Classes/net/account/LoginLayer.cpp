@@ -32,6 +32,18 @@ Label& addValue(Node& button, std::string caption, std::string value, float room
                       rightOf(captionLabel, 8));
 }
 
+/// How long the game server has to take the connection and authorise it.
+constexpr float kEntrySeconds = 30;
+constexpr int kEntryTimer = 1;
+
+/// Neither step has a time-out of its own, and the waiting view would stay up for ever.
+void giveUpEntering() {
+    SocketChat& socket = SocketChat::getInstance();
+    if (socket.getConnectState() == ConnectState::Idle) return;
+    socket.changeAccount();
+    alert(tr("L_txcs"));
+}
+
 }  // namespace
 
 void addLoginBackground(Node& screen) {
@@ -160,6 +172,7 @@ void LoginLayer::loginWithRoleCompleted(const Json& reply) {
     const ServerInfo& info = ServerInfo::getInstance();
     const Server_List server = info.get_server_info_by_server_id(info.getLast_Selected());
     SocketChat::getInstance().linkSockt(server.server_ip, myConvert<int>(server.socket_port));
+    after(kEntrySeconds, giveUpEntering, kEntryTimer);
 }
 
 }  // namespace game
