@@ -42,7 +42,6 @@ public:
     int getLoginOutDays(int id) const;
 
     // Technologies.
-    const std::vector<UnionTechStruct>& getTotalUnionTechData() const { return technologies_; }
     /// 0 for a technology that has had no donation.
     int getUnionTecLevel(int type) const;
     /// These two also know the first technology, which is the alliance's own level.

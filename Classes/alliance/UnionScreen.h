@@ -16,10 +16,4 @@ protected:
     ui::Tabs& addTabs();
 };
 
-/// A button, named "help", that explains something.
-std::unique_ptr<ui::Button> helpButton(std::string_view textKey, Color color = color::kWhite);
-
-/// Where an army's slot has its centre in a grid of two columns: the front line is the right one.
-Placement armySlotCell(int slot, Size cell);
-
 }  // namespace game

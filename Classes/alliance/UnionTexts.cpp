@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "alliance/rules/UnionRules.h"
+#include "alliance/rules/UnionDungeon.h"
+#include "alliance/rules/UnionMembership.h"
 #include "shell/Locallanguage.h"
 
 namespace game {
@@ -12,8 +13,8 @@ namespace {
 constexpr std::size_t kMaxEventArguments = 26;
 
 std::string nameOfStageNumber(int number) {
-    const int index = std::max(number, 1) - 1;
-    return unionPveStageName(index / kUnionPveStagesPerChapter + 1, index % kUnionPveStagesPerChapter + 1);
+    const auto stage = UnionPveStage::numbered(std::max(number, 1));
+    return unionPveStageName(stage.chapter, stage.level);
 }
 
 /// Turns the one coded argument of an event into words.
@@ -52,6 +53,22 @@ std::string getDutyName(UnionDuty duty) {
 std::string_view dutyPicture(UnionDuty duty) {
     if (duty == UnionDuty::Leader) return "leader.png";
     return duty == UnionDuty::DeputyLeader ? "deputyLeader.png" : "member.png";
+}
+
+std::string memberCountText(int count, int unionLevel) {
+    return fmt::format("{}/{}", count, getMaxMembersByLevel(unionLevel));
+}
+
+std::string joinTypeText(int joinType) {
+    return tr(joinType == kJoinFreely ? "L_rhrsq" : "L_sqjr");
+}
+
+std::string getJoinRequirement(int levelLimit, std::int64_t powerLimit) {
+    std::string text;
+    if (levelLimit > 0) text = tr("L_djts", {{"level", levelLimit}});
+    if (levelLimit > 0 && powerLimit > 0) text += ", ";
+    if (powerLimit > 0) text += tr("L_zdlys", {{"power", GeneralMethod::changeFloatToString(powerLimit)}});
+    return text.empty() ? tr("L_meiyou") : text;
 }
 
 std::string getLoginInTimeString(int minutes) {

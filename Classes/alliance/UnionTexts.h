@@ -11,6 +11,11 @@ namespace game {
 /// Empty for an unknown duty.
 std::string getDutyName(UnionDuty duty);
 std::string_view dutyPicture(UnionDuty duty);
+/// "12/21"
+std::string memberCountText(int count, int unionLevel);
+std::string joinTypeText(int joinType);
+/// Names the limits that are above 0, or says that there are none.
+std::string getJoinRequirement(int levelLimit, std::int64_t powerLimit);
 /// How long a member has been away: in hours up to a day, then in days.
 std::string getLoginInTimeString(int minutes);
 /// The name of a dungeon stage. The last chapter revisits the places of the one before.

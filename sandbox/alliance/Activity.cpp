@@ -30,7 +30,7 @@ void share(Alliance& alliance, int gathererId, ResourceType resource, std::int64
     ResourcesData each;
     each.set(resource, static_cast<std::int64_t>(rate * static_cast<double>(haul)));
     for (const Member& member : alliance.members) {
-        Player* player = alliance.world().findPlayer(std::to_string(member.id));
+        Player* player = realPlayer(alliance.world(), member.id);
         if (player && member.id != gathererId) player->state<PersonalRecord>().today.shareToReceive += each;
     }
     alliance.announce(UnionPushType::RunningValues,

@@ -15,11 +15,6 @@ namespace {
 
 constexpr std::size_t kLogLength = 30;
 
-/// Null for someone scripted.
-Player* realPlayer(World& world, int heroId) {
-    return world.findPlayer(std::to_string(heroId));
-}
-
 /// A real player may have grown, or changed their name, since they joined.
 void bringUpToDate(World& world, Member& member) {
     Player* player = realPlayer(world, member.id);
@@ -200,6 +195,10 @@ void Alliances::withdrawApplications(int heroId) {
 
 int heroNumber(const Player& player) {
     return myConvert<int>(player.id());
+}
+
+Player* realPlayer(World& world, int heroId) {
+    return world.findPlayer(std::to_string(heroId));
 }
 
 Alliance* allianceOf(Player& player) {

@@ -127,6 +127,8 @@ struct PersonalRecord {
 
 /// A player's id as alliances know it.
 int heroNumber(const Player& player);
+/// Null for someone scripted.
+Player* realPlayer(World& world, int heroId);
 /// Null for a player who has none.
 Alliance* allianceOf(Player& player);
 /// The player's own entry among the members, or null.

@@ -31,15 +31,7 @@ constexpr int kClearingFunds = 10;
 constexpr int kClearingActivity = 2;
 constexpr int kChestResources = 5000;
 
-struct Stage {
-    int chapter;
-    int level;
-
-    static Stage numbered(int number) {
-        return {(number - 1) / kUnionPveStagesPerChapter + 1, (number - 1) % kUnionPveStagesPerChapter + 1};
-    }
-    int number() const { return unionPveStageNumber(chapter, level); }
-};
+using Stage = UnionPveStage;
 
 struct Progress {
     int openStages = 1;

@@ -11,7 +11,7 @@ void startNewDay(Player& player) {
     if (!alliance) return;
     // Every real member comes here; the first one turns the day for the whole alliance.
     for (const Member& member : alliance->members) {
-        const Player* real = player.world().findPlayer(std::to_string(member.id));
+        const Player* real = realPlayer(player.world(), member.id);
         if (real == &player) alliance->startNewDay();
         if (real) return;
     }

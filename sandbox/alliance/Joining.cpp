@@ -67,7 +67,7 @@ Json generalDocument(Player& player, const Alliance& alliance) {
 
 void welcome(Alliance& alliance, const Member& member) {
     alliance.admit(member);
-    if (Player* player = alliance.world().findPlayer(std::to_string(member.id)))
+    if (Player* player = realPlayer(alliance.world(), member.id))
         player->push("joinUnionSuccess", generalDocument(*player, alliance));
 }
 
@@ -122,7 +122,7 @@ Json apply(Player& player, const Json& body) {
 
     alliance->addApplicant(applicant);
     const bool open = alliance->record.joinType == kJoinFreely;
-    const bool ledByScript = !player.world().findPlayer(std::to_string(alliance->leader()->id));
+    const bool ledByScript = !realPlayer(player.world(), alliance->leader()->id);
     if (open || ledByScript) {
         player.after(open ? kAdmissionSeconds : kApprovalSeconds, [alliance, applicant] {
             const bool hasRoom = !alliance->members.empty() && !isUnionFull(alliance->summary());

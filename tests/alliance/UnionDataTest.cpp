@@ -190,6 +190,13 @@ TEST_F(Alliance, WordsEventsAndAbsences) {
     EXPECT_EQ(getLoginInTimeString(1441), "Within 2 days");
 }
 
+TEST_F(Alliance, TheRequirementNamesOnlyTheLimitsThatAreSet) {
+    EXPECT_EQ(getJoinRequirement(0, 0), tr("L_meiyou"));
+    EXPECT_EQ(getJoinRequirement(5, 0), "Level 5");
+    EXPECT_EQ(getJoinRequirement(0, 900), "Power 900");
+    EXPECT_EQ(getJoinRequirement(5, 900), "Level 5, Power 900");
+}
+
 TEST_F(Alliance, BeingExpelledLeavesNothingOfTheOldAlliance) {
     model.initUnionNormalShopData(Json());
     model.recordTreasureChange(12);

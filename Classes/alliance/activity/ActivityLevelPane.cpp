@@ -1,6 +1,7 @@
 #include "alliance/activity/ActivityLevelPane.h"
 
 #include "alliance/UnionData.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/rules/UnionActivity.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
@@ -22,7 +23,7 @@ std::string levelText(int level) {
 }
 
 /// Odd levels stand above the bar and even ones hang below it.
-void addLevelMark(Node& bar, int level) {
+void createLevelSpr(Node& bar, int level) {
     const bool odd = level % 2 == 1;
     const float share = level == 1 ? 0 : ui::shareOf(kActivityThresholds[level - 2], kFullActivityExp);
     auto& mark = bar.add(ui::picture(odd ? "lvs1.png" : "lvs2.png"),
@@ -33,9 +34,8 @@ void addLevelMark(Node& bar, int level) {
 NodePtr initLevelProgressUI(int activityExp) {
     auto frame = ui::frame("KK.png", {kWidth, 3.2_own});
     auto& bar = frame->add(ui::fillBar("jdtbg.png", "jdt.png"), centered());
-    bar.setShare(ui::shareOf(activityExp, kFullActivityExp));
-    bar.setText(fmt::format("{}/{}", activityExp, kFullActivityExp), font(18).outlined(2));
-    for (int level = 1; level <= kLevels; ++level) addLevelMark(bar, level);
+    showExperience(bar, activityExp, kFullActivityExp);
+    for (int level = 1; level <= kLevels; ++level) createLevelSpr(bar, level);
     return frame;
 }
 
@@ -121,6 +121,7 @@ ActivityLevelPane::ActivityLevelPane(Size size) : Node(size) {
     list.append(initLevelProgressUI(alliance.activityExp));
     list.append(ui::picture("fengexian.png"));
     Label& welfareTitle = list.append(ui::label(tr("Ljjfl", {{"level", level}}), kHeading));
+    welfareTitle.setName("welfareTitle");
     list.append(initWelfareDetailUI(level, welfareTitle));
     list.append(ui::picture("fengexian.png"));
     list.append(ui::label(tr("L_hyhq"), kHeading));

@@ -1,12 +1,9 @@
 #include "alliance/activity/UnionActiveLayer.h"
 
-#include "alliance/UnionData.h"
-#include "alliance/UnionTexts.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/activity/ActivityLevelPane.h"
 #include "alliance/activity/SharedResourcesPane.h"
 #include "alliance/rules/UnionActivity.h"
-#include "alliance/rules/UnionMembership.h"
-#include "base/Hero.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -21,23 +18,11 @@ constexpr ui::TabStyle kWelfareTabs{.off = "JTFLWXZ.png",
                                     .onColor = color::kWhite};
 
 constexpr Size kRankRow{810, 52};
-constexpr float kPlaceColumn = 0.08f;
-constexpr float kNameColumn = 0.28f;
-constexpr float kDutyColumn = 0.52f;
-constexpr float kLevelColumn = 0.7f;
-constexpr float kActivityColumn = 0.89f;
+constexpr MemberColumns kColumns{0.08f, 0.28f, 0.52f, 0.7f, 0.89f};
 
-void fillRankRow(Node& cell, const PlacedMember& placed) {
-    const UnionPlayerStruct& member = placed.member;
-    const bool own = member.id == Hero::getInstance().getHeroNumber();
-    if (own) cell.add(ui::frame("zbg.png", kRankRow), centered());
-    ui::addColumns(cell,
-                   {{std::to_string(placed.place), kPlaceColumn},
-                    {member.name, kNameColumn},
-                    {std::to_string(member.level), kLevelColumn},
-                    {GeneralMethod::changeFloatToString(member.dailyActive), kActivityColumn}},
-                   font(20).colored(own ? color::kYellow : color::kWhite));
-    cell.add(ui::picture(dutyPicture(member.duty)), at(kDutyColumn, 0.5f));
+void createDonateSpr(Node& cell, const PlacedMember& entry) {
+    if (isThePlayer(entry.member)) cell.add(ui::frame("zbg.png", kRankRow), centered());
+    addMemberColumns(cell, entry, entry.member.dailyActive, kColumns);
     cell.add(ui::line("buffBgLine.png", kRankRow.width), inside(Anchor::Bottom));
 }
 
@@ -45,17 +30,16 @@ NodePtr initActRankUI(Size size) {
     auto frame = ui::frame("KK.png", size);
     auto& heads = frame->add(ui::group({kRankRow.width, 42}), inside(Anchor::Top));
     ui::addColumns(heads,
-                   {{tr("M_pm"), kPlaceColumn, 0.14f},
-                    {tr("L_cylb"), kNameColumn},
-                    {tr("L_zw"), kDutyColumn, 0.17f},
-                    {tr("M_dj"), kLevelColumn, 0.17f},
-                    {tr("L_mrhy"), kActivityColumn, 0.2f}},
+                   {{tr("M_pm"), kColumns.place, 0.14f},
+                    {tr("L_cylb"), kColumns.name},
+                    {tr("L_zw"), kColumns.duty, 0.17f},
+                    {tr("M_dj"), kColumns.level, 0.17f},
+                    {tr("L_mrhy"), kColumns.score, 0.2f}},
                    font(20).colored(color::kCyan));
 
-    const std::vector<PlacedMember> ranked = placeMembers(UnionData::getInstance().members(), compareByDailyActive,
-                                                          compareByDailyActive, Hero::getInstance().getHeroNumber());
+    const std::vector<PlacedMember> ranked = listMembers(compareByDailyActive, compareByDailyActive);
     const auto count = [rows = static_cast<int>(ranked.size())] { return rows; };
-    const auto fill = [ranked](Node& cell, int index) { fillRankRow(cell, ranked[index]); };
+    const auto fill = [ranked](Node& cell, int index) { createDonateSpr(cell, ranked[index]); };
     frame->add(ui::table({kRankRow.width, heads.box().bottom() - 6}, kRankRow.height, count, fill), below(heads));
     return frame;
 }

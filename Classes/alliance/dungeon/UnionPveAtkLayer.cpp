@@ -2,6 +2,7 @@
 
 #include "alliance/UnionData.h"
 #include "alliance/UnionTexts.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/rules/UnionDungeon.h"
 #include "base/Hero.h"
 #include "battle/Screens.h"
@@ -10,6 +11,7 @@
 #include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/kit/Kit.h"
+#include "shell/rules/Goods.h"
 
 namespace game {
 namespace {
@@ -19,10 +21,6 @@ constexpr int kItemPrice = 98;
 /// The pictures of a monster type's attack and health are numbered from these.
 constexpr int kAttackPictures = 4;
 constexpr int kHealthPictures = 8;
-
-std::string itemKey(int code) {
-    return fmt::format("Goods_{}_{}", kUnionPveGoodsType, code);
-}
 
 int stockOf(int code) {
     return Hero::getInstance().getDataFromBackpack(code, kUnionPveGoodsType).number;
@@ -115,7 +113,7 @@ void UnionPveAtkLayer::initScrollView(const Node& separator) {
 }
 
 NodePtr UnionPveAtkLayer::createPropsSpr(Item& item) {
-    const std::string key = itemKey(item.code);
+    const std::string key = goodsKey(kUnionPveGoodsType, item.code);
     auto row = ui::frame("KK.png", {kWidth, 3_own});
     auto& icon = row->add(GeneralMethod::getAwardWithIcon(key), at(0.085f, 0.6f));
     item.stock = &row->add(ui::label("", font(18).fitted(120)), at(0.085f, 0.15f).named("haveLabel"));
@@ -133,7 +131,7 @@ NodePtr UnionPveAtkLayer::createPropsSpr(Item& item) {
 
 void UnionPveAtkLayer::useItemCallback(Item& item) {
     if (stockOf(item.code) < 1) {
-        confirm(tr("L_hfbsgm", {{"name", GeneralMethod::getAwardName(itemKey(item.code))}}),
+        confirm(tr("L_hfbsgm", {{"name", GeneralMethod::getAwardName(goodsKey(kUnionPveGoodsType, item.code))}}),
                 [this, code = item.code] { buyDefineItemCallback(code); });
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "alliance/Screens.h"
 #include "alliance/UnionData.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/dungeon/UnionPveSectionLayer.h"
 #include "shell/kit/Kit.h"
 
@@ -35,11 +36,17 @@ UnionPveLayer::UnionPveLayer() : UnionScreen("L_lmfb") {
         &panel().add(ui::list({0.93f * panel().width(), tip.box().bottom() - 30}, 4), inside(Anchor::Bottom, {0, 22}));
 
     updatePersonalAtkTimes();
-    initScrollViewCell();
     listen({DispatchMsgType::UnionPveOwnAttacksChanged}, [this] { updatePersonalAtkTimes(); });
-    listen({DispatchMsgType::UnionPveAttacksChanged}, [this] { initScrollViewCell(); });
-    if (!UnionData::getInstance().getEnterPve())
-        request(GameOperateType::UnionPveData, {}, [this](const Reply&) { initScrollViewCell(); });
+    listen({DispatchMsgType::UnionPveAttacksChanged}, [this] { updateUnionAtkTimes(); });
+    if (UnionData::getInstance().getEnterPve()) {
+        initScrollViewCell();
+    } else {
+        request(GameOperateType::UnionPveData, &UnionPveLayer::pveDataSocketRequested);
+    }
+}
+
+void UnionPveLayer::pveDataSocketRequested(const Reply& reply) {
+    if (reply.ok()) initScrollViewCell();
 }
 
 void UnionPveLayer::updatePersonalAtkTimes() {
@@ -47,9 +54,12 @@ void UnionPveLayer::updatePersonalAtkTimes() {
     times_->setText(fmt::format("{}/{}", model.getAttackPveTimes(), model.getAttackPveLimit()));
 }
 
+void UnionPveLayer::updateUnionAtkTimes() {
+    if (list_->rowCount() > 0) initScrollViewCell();
+}
+
 void UnionPveLayer::initScrollViewCell() {
     list_->clear();
-    if (!UnionData::getInstance().getEnterPve()) return;
     for (int chapter = 1; chapter <= kUnionPveChapters; ++chapter) list_->append(createSectionSpr(chapter));
 }
 
@@ -66,7 +76,7 @@ NodePtr UnionPveLayer::createSectionSpr(int chapter) {
     const TextStyle style = font(20).fitted(view.box().left() - plate.box().right() - 36);
     row->add(ui::column(14, 0, ui::label(tr("L_jb5", {{"num", model.getPveComplatedNum(chapter)}}), style),
                         ui::label(tr("L_jl5", {{"num", model.getPveGetAwardNum(chapter)}}), style)),
-             rightOf(plate, 24));
+             rightOf(plate, 24).named(fmt::format("progress{}", chapter)));
     return row;
 }
 

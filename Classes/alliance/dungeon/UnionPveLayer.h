@@ -12,7 +12,10 @@ public:
     UnionPveLayer();
 
 private:
+    void pveDataSocketRequested(const Reply& reply);
     void updatePersonalAtkTimes();
+    /// Rebuilds the chapters, once there are any.
+    void updateUnionAtkTimes();
     void initScrollViewCell();
     NodePtr createSectionSpr(int chapter);
     void checkItemCallback(int chapter);

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "alliance/Outcome.h"
 #include "alliance/UnionData.h"
 #include "alliance/UnionTexts.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/dungeon/UnionPveAtkLayer.h"
 #include "alliance/rules/UnionDungeon.h"
 #include "shell/GameConfigData.h"
@@ -12,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr int kAlreadyOpened = 3;
+constexpr Outcome kRefusals[] = {{3, "L_wpylq"}};
 
 /// The bottom-left corners of the stages, in shares of the map.
 constexpr std::array<Vec2, kUnionPveStagesPerChapter> kStagePlaces{
@@ -24,8 +26,8 @@ NodePtr enemyBar(int chapter, int level) {
     double configured = 0;
     for (const MonsterStruct& slot : config.monsters) configured += slot.count;
     auto bar = ui::fillBar("lmfbxc.png", "lmfbx.png");
-    bar->setShare(std::floor(100 * ui::shareOf(UnionData::getInstance().getRemainMonster(chapter, level), configured)) /
-                  100);
+    const double standing = UnionData::getInstance().getRemainMonster(chapter, level);
+    bar->setShare(configured > 0 ? ui::shareOf(std::floor(100 * standing / configured), 100) : 0);
     bar->add(ui::picture("xx.png"), at(0, 0.5f));
     return bar;
 }
@@ -70,10 +72,10 @@ std::unique_ptr<ui::Button> UnionPveSectionLayer::stageButton(int level, const U
     }
     const bool last = level == kUnionPveStagesPerChapter;
     const ui::Button::Faces chest{.normal = last ? "x21.png" : "x11.png", .disabled = last ? "x22.png" : "x12.png"};
-    return std::make_unique<ui::Button>(chest, [this, level] { receive(level); });
+    return std::make_unique<ui::Button>(chest, [this, level] { openChest(level); });
 }
 
-void UnionPveSectionLayer::receive(int level) {
+void UnionPveSectionLayer::openChest(int level) {
     if (UnionData::getInstance().getHeroUnionData().contribution < unionPveChestContribution(chapter_, level)) {
         alert(tr("L_gxbz"));
         return;
@@ -83,7 +85,7 @@ void UnionPveSectionLayer::receive(int level) {
 }
 
 void UnionPveSectionLayer::receiveSocketRequested(const Reply& reply) {
-    if (reply.code() == kAlreadyOpened) alert(tr("L_wpylq"));
+    alertOutcome(reply, kRefusals);
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ private:
     void updateMap();
     NodePtr createPveSpr(int level);
     std::unique_ptr<ui::Button> stageButton(int level, const UnionPveStruct& stage);
-    void receive(int level);
+    void openChest(int level);
     void receiveSocketRequested(const Reply& reply);
 
     int chapter_;

@@ -1,7 +1,7 @@
 #include "alliance/garrison/UnionArmyDetailLayer.h"
 
 #include "alliance/Screens.h"
-#include "alliance/UnionScreen.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/rules/UnionRecords.h"
 #include "production/MonsterCreateData.h"
 #include "shell/TimeController.h"
@@ -34,8 +34,7 @@ void refreshGarrisonDetail() {
 }
 
 void closeGarrisonDetail(int id) {
-    UnionArmyDetailLayer* detail = UnionArmyDetailLayer::getInstance();
-    if (detail && detail->garrisonId() == id) detail->close();
+    if (UnionArmyDetailLayer* detail = UnionArmyDetailLayer::getInstance()) detail->closeLayer(id);
 }
 
 UnionArmyDetailLayer::UnionArmyDetailLayer(const UnionGarrisionStruct& garrison)
@@ -70,6 +69,10 @@ void UnionArmyDetailLayer::updateItemStatus() {
     const bool arrived = garrison.state != UnionGarrisionStruct::OnTheWay;
     toggle_->setEnabled(arrived);
     back_->setEnabled(arrived);
+}
+
+void UnionArmyDetailLayer::closeLayer(int id) {
+    if (id == id_) close();
 }
 
 void UnionArmyDetailLayer::showChosen(bool chosen) {

@@ -14,10 +14,11 @@ public:
 
     explicit UnionArmyDetailLayer(const UnionGarrisionStruct& garrison);
 
-    int garrisonId() const { return id_; }
     void updateTime();
     /// Reads the state and the flag again. The buttons of a garrison that has gone stay as they are.
     void updateItemStatus();
+    /// Closes the popup if it shows that garrison.
+    void closeLayer(int id);
 
 private:
     void showChosen(bool chosen);

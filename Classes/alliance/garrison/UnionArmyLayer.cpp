@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "alliance/Screens.h"
-#include "alliance/UnionScreen.h"
 #include "alliance/UnionTexts.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/garrison/UnionArmyDetailLayer.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
@@ -45,7 +45,8 @@ void refreshGarrisonTimes() {
 
 UnionArmyLayer::UnionArmyLayer() : Popup({.picture = "secLVchaArmyBgN.png", .size = {0.716_own, 1.5_own}, .dim = 150}) {
     panel().setTitle(tr("L_yjbd"), titleFont().colored(color::kGold));
-    count_ = &panel().add(ui::label("", font(20).fitted(0.75f * panel().width())), at(0.05f, 0.76f, Anchor::Left));
+    count_ = &panel().add(ui::label("", font(20).fitted(0.75f * panel().width())),
+                          at(0.05f, 0.76f, Anchor::Left).named("garrisonCount"));
     panel().add(helpButton("L_UnionDefend_des", color::kPaleYellow), at(0.93f, 0.76f).scaled(0.7f));
     list_ = &panel().add(ui::list({0.92f * panel().width(), 0.64f * panel().height()}, 10),
                          at(0.5f, 0.05f, Anchor::Bottom));

@@ -1,6 +1,7 @@
 #include "alliance/garrison/UnionDefendLayer.h"
 
 #include "alliance/UnionData.h"
+#include "alliance/UnionWidgets.h"
 #include "shell/kit/Kit.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "alliance/hub/UnionCreateLayer.h"
 
-#include "alliance/hub/Outcome.h"
+#include "alliance/Outcome.h"
 #include "alliance/rules/UnionMembership.h"
 #include "base/Hero.h"
 #include "shell/GameConfigData.h"
@@ -63,7 +63,7 @@ std::string_view findFault(const std::string& name, const std::string& oath) {
 
 void createSocketRequested(const Reply& reply) {
     if (reply.ok()) toast(tr("L_cjlmcg"));
-    if (const auto key = outcomeKey(reply, kRefusals)) alert(tr(*key));
+    alertOutcome(reply, kRefusals);
 }
 
 }  // namespace

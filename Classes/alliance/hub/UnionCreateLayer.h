@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alliance/hub/UnionWidgets.h"
+#include "alliance/UnionWidgets.h"
 #include "shell/kit/Choices.h"
 #include "shell/kit/Layer.h"
 

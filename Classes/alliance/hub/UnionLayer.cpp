@@ -6,7 +6,6 @@
 #include "alliance/hub/UnionFunctionLayer.h"
 #include "alliance/hub/UnionListLayer.h"
 #include "alliance/members/UnionMsgLayer.h"
-#include "base/Screens.h"
 #include "shell/Locallanguage.h"
 
 namespace game {
@@ -27,10 +26,7 @@ UnionLayer::UnionLayer() : SideScreen("bg2.png", tr("L_jt")) {
     }
     tabs().select(0);
 
-    listen({DispatchMsgType::UnionChanged}, [this] {
-        refreshAllianceFortress();
-        close();
-    });
+    listen({DispatchMsgType::UnionChanged}, [this] { close(); });
 }
 
 void UnionLayer::jumpToCreateLayer() {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "alliance/UnionData.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/hub/UnionLayer.h"
 #include "alliance/hub/UnionSearchLayer.h"
 #include "alliance/hub/UnionViewLayer.h"
-#include "alliance/hub/UnionWidgets.h"
 #include "alliance/rules/UnionMembership.h"
 #include "shell/kit/Choices.h"
 #include "shell/kit/Kit.h"

@@ -1,8 +1,9 @@
 #include "alliance/hub/UnionViewLayer.h"
 
+#include "alliance/Outcome.h"
 #include "alliance/UnionData.h"
-#include "alliance/hub/Outcome.h"
-#include "alliance/hub/UnionWidgets.h"
+#include "alliance/UnionTexts.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/rules/UnionMembership.h"
 #include "base/Hero.h"
 #include "shell/kit/Kit.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "alliance/Outcome.h"
 #include "alliance/UnionData.h"
-#include "alliance/hub/Outcome.h"
-#include "alliance/hub/UnionWidgets.h"
+#include "alliance/UnionWidgets.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -18,7 +18,7 @@ constexpr float kButtonsColumn = 0.815f;
 constexpr Outcome kOutcomes[] = {{-1, "L_uczcg"}, {1, "L_qxbz"}, {2, "L_lmrssx"}, {3, "L_dfzlmz"}};
 
 void agreeSocketRequested(const Reply& reply) {
-    if (const auto key = outcomeKey(reply, kOutcomes)) alert(tr(*key));
+    alertOutcome(reply, kOutcomes);
 }
 
 }  // namespace

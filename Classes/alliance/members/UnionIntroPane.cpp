@@ -1,12 +1,14 @@
 #include "alliance/members/UnionIntroPane.h"
 
+#include "alliance/Outcome.h"
 #include "alliance/UnionData.h"
+#include "alliance/UnionTexts.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/activity/UnionActiveLayer.h"
-#include "alliance/hub/Outcome.h"
 #include "alliance/hub/UnionLayer.h"
-#include "alliance/hub/UnionWidgets.h"
 #include "alliance/members/Leaving.h"
 #include "alliance/members/UnionEditorLayer.h"
+#include "alliance/rules/UnionActivity.h"
 #include "alliance/rules/UnionMembership.h"
 #include "shell/kit/Kit.h"
 
@@ -15,7 +17,6 @@ namespace {
 
 constexpr float kGap = 8;
 constexpr float kMargin = 18;
-constexpr int kFullActivityBar = 12000;
 
 constexpr Outcome kQuitOutcomes[] = {{-1, "L_uczcg"}, {-2, "L_lmyjs"}};
 
@@ -30,7 +31,7 @@ void unionActItemCallback() {
 }
 
 void quitUnionSocketRequested(const Reply& reply) {
-    if (const auto key = outcomeKey(reply, kQuitOutcomes)) alert(tr(*key));
+    alertOutcome(reply, kQuitOutcomes);
 }
 
 }  // namespace
@@ -42,14 +43,18 @@ UnionIntroPane::UnionIntroPane(Size size) : Layer(size) {
     joinRules_ = &add(ui::picture("JR.png"), below(*notice_, kGap).named("unionJoinBG"));
     bottomBar_ = &addBottomBar(*this);
     showSummary();
-    showActivity();
-    showSettings();
+    UpdateUnionActExp();
+    UpdateUnionPost();
+    UpdateUnionJoinType();
     initBottomItem();
 
     using enum DispatchMsgType;
     listen({UnionMembersChanged, UnionDutiesChanged, UnionTechChanged}, [this] { showSummary(); });
-    listen({UnionTechChanged}, [this] { showActivity(); });
-    listen({UnionSettingsSaved}, [this] { showSettings(); });
+    listen({UnionTechChanged}, [this] { UpdateUnionActExp(); });
+    listen({UnionSettingsSaved}, [this] {
+        UpdateUnionPost();
+        UpdateUnionJoinType();
+    });
     listen({UnionOperatedOn, UnionDutiesChanged}, [this] { initBottomItem(); });
 }
 
@@ -83,9 +88,8 @@ void UnionIntroPane::showSummary() {
     }
 }
 
-void UnionIntroPane::showActivity() {
+void UnionIntroPane::UpdateUnionActExp() {
     const UnionData& model = UnionData::getInstance();
-    const int exp = model.getUnionBaseData().activityExp;
     Node& box = *activity_;
     box.removeChildren();
 
@@ -93,22 +97,24 @@ void UnionIntroPane::showActivity() {
     badge.add(ui::label(std::to_string(model.getActiveLevel()), font(26).shadowed()), centered());
     const float room = box.width() - badge.box().right() - 2 * kMargin - 4;
     auto bar = ui::fillBar("secLVtimeBarBg.png", "secLVmisTimeBar.png", room);
-    bar->setShare(ui::shareOf(exp, kFullActivityBar));
-    bar->setText(fmt::format("{}/{}", exp, kFullActivityBar), font(18).outlined());
+    showExperience(*bar, model.getUnionBaseData().activityExp, kFullActivityExp);
     box.add(ui::column(8, 0, ui::label(tr("L_lmhy"), font(20).shadowed({1, -1}).fitted(room)), std::move(bar)),
             rightOf(badge, kMargin + 4));
 }
 
-void UnionIntroPane::showSettings() {
+void UnionIntroPane::UpdateUnionPost() {
     const UnionStruct& own = UnionData::getInstance().getUnionBaseData();
     const float room = notice_->width() - 2 * kMargin;
-
     notice_->removeChildren();
     auto& title = notice_->add(ui::label(tr("L_unbgg"), font(20).colored(color::kCyan).fitted(room)),
                                inside(Anchor::TopLeft, {kMargin, 14}));
     notice_->add(ui::scrollingText({room, title.box().bottom() - 2 * kGap}, own.notice),
                  below(title, kGap, 0).named("unionPost"));
+}
 
+void UnionIntroPane::UpdateUnionJoinType() {
+    const UnionStruct& own = UnionData::getInstance().getUnionBaseData();
+    const float room = joinRules_->width() - 2 * kMargin;
     joinRules_->removeChildren();
     joinRules_->add(captioned("L_jrfs", joinTypeText(own.joinType), room),
                     at(0, 0.68f, Anchor::Left).offset(kMargin, 0).named("unionJoinType"));

@@ -12,8 +12,9 @@ public:
 
 private:
     void showSummary();
-    void showActivity();
-    void showSettings();
+    void UpdateUnionActExp();
+    void UpdateUnionPost();
+    void UpdateUnionJoinType();
     void initBottomItem();
 
     void quitUnionItemCallback();

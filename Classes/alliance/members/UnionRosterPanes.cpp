@@ -2,46 +2,28 @@
 
 #include "alliance/UnionData.h"
 #include "alliance/UnionTexts.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/hub/UnionLayer.h"
-#include "alliance/hub/UnionWidgets.h"
 #include "alliance/members/UnionSetUpLayer.h"
-#include "base/Hero.h"
 #include "shell/kit/Kit.h"
 #include "social/Screens.h"
 
 namespace game {
 namespace {
 
-/// Where a table's columns have their middles.
-struct Columns {
-    float place;
-    float name;
-    float duty;
-    float level;
-    float score;
-};
-
-constexpr Columns kMemberColumns{0.07f, 0.26f, 0.45f, 0.58f, 0.72f};
+constexpr MemberColumns kMemberColumns{0.07f, 0.26f, 0.45f, 0.58f, 0.72f};
 constexpr float kButtonColumn = 0.9f;
-constexpr Columns kDonorColumns{0.07f, 0.28f, 0.5f, 0.66f, 0.86f};
+constexpr MemberColumns kDonorColumns{0.07f, 0.28f, 0.5f, 0.66f, 0.86f};
 constexpr float kNarrow = 0.12f;
 
-std::vector<PlacedMember> listMembers(UnionPlayerOrder ranking, UnionPlayerOrder listing) {
-    return placeMembers(UnionData::getInstance().members(), ranking, listing, Hero::getInstance().getHeroNumber());
+NodePtr createRow(const PlacedMember& entry, int score, const MemberColumns& columns) {
+    auto row = ui::frame(isThePlayer(entry.member) ? "cylb1.png" : "cylb2.png");
+    addMemberColumns(*row, entry, score, columns);
+    return row;
 }
 
-NodePtr createRow(const PlacedMember& entry, const Columns& columns, int score) {
-    const UnionPlayerStruct& member = entry.member;
-    const bool own = member.id == Hero::getInstance().getHeroNumber();
-    auto row = ui::frame(own ? "cylb1.png" : "cylb2.png");
-    ui::addColumns(*row,
-                   {{std::to_string(entry.place), columns.place},
-                    {member.name, columns.name},
-                    {std::to_string(member.level), columns.level},
-                    {GeneralMethod::changeFloatToString(score), columns.score}},
-                   font(20).colored(own ? color::kYellow : color::kWhite));
-    row->add(ui::picture(dutyPicture(member.duty)), at(columns.duty, 0.5f));
-    return row;
+NodePtr createDonateSpr(const PlacedMember& entry) {
+    return createRow(entry, entry.member.rankingContribution, kDonorColumns);
 }
 
 void membersCheckItemCallback(int id) {
@@ -80,7 +62,7 @@ void UnionMembersPane::updateMembersUI() {
 
 NodePtr UnionMembersPane::createMemSpr(const PlacedMember& entry) const {
     const bool manages = isOfficer(UnionData::getInstance().getHeroUnionData().duty);
-    auto row = createRow(entry, kMemberColumns, entry.member.power);
+    auto row = createRow(entry, entry.member.power, kMemberColumns);
     row->add(rowButton("secLVsBn01.png", tr(manages ? "L_caozuo" : "L_chakan"),
                        [id = entry.member.id] { membersCheckItemCallback(id); }),
              at(kButtonColumn, 0.5f).named("card"));
@@ -95,9 +77,7 @@ UnionDonorsPane::UnionDonorsPane(Size size) : Layer(size) {
                                                    {tr("L_zgx"), kDonorColumns.score}});
     const Node& note =
         add(ui::label(tr("L_zgxcz"), font(18).shadowed().fitted(kUnionRowSize.width)), inside(Anchor::Bottom, {0, 18}));
-    table_ = &addTable(*this, headers, note, rows_, [](const PlacedMember& entry) {
-        return createRow(entry, kDonorColumns, entry.member.rankingContribution);
-    });
+    table_ = &addTable(*this, headers, note, rows_, createDonateSpr);
     updateDonateUI();
 
     using enum DispatchMsgType;

@@ -1,11 +1,10 @@
 #include "alliance/members/UnionSetUpLayer.h"
 
+#include "alliance/Outcome.h"
 #include "alliance/UnionData.h"
 #include "alliance/UnionTexts.h"
-#include "alliance/hub/Outcome.h"
 #include "alliance/members/Leaving.h"
 #include "alliance/rules/UnionMembership.h"
-#include "base/Hero.h"
 #include "shell/GameConfigData.h"
 #include "shell/PlatformOperation.h"
 #include "shell/kit/Kit.h"
@@ -54,7 +53,7 @@ UnionSetUpLayer::UnionSetUpLayer(UnionPlayerStruct member)
     ui::Stack& contact = addSection("L_Ulx", addSignature());
     initContactItems(contact);
     ui::Stack& operations = addSection("L_lmcz", *contact.parent());
-    isOwnCard() ? initOwnOperateItem(operations) : initUnionOperateItem(operations);
+    isThePlayer(member_) ? initOwnOperateItem(operations) : initUnionOperateItem(operations);
 
     listen({DispatchMsgType::UnionOperateSucceeded}, [this] {
         if (!takeSeat_) return;
@@ -62,10 +61,6 @@ UnionSetUpLayer::UnionSetUpLayer(UnionPlayerStruct member)
         showFacts();
         takeSeat_->setVisible(false);
     });
-}
-
-bool UnionSetUpLayer::isOwnCard() const {
-    return member_.id == Hero::getInstance().getHeroNumber();
 }
 
 void UnionSetUpLayer::showFacts() {
@@ -89,7 +84,7 @@ Node& UnionSetUpLayer::addSignature() {
     auto& section = panel().add(ui::group({kContentWidth, 120}), below(facts_, 5));
     section.add(captioned("L_uqm", "", kContentWidth), inside(Anchor::TopLeft));
     const Placement placement = inside(Anchor::BottomLeft).named("signature");
-    if (!isOwnCard()) {
+    if (!isThePlayer(member_)) {
         section.add(textPlate({kContentWidth, 90}, member_.signature), placement);
         return section;
     }
@@ -110,8 +105,8 @@ ui::Stack& UnionSetUpLayer::addSection(std::string_view headingKey, const Node& 
 void UnionSetUpLayer::initContactItems(ui::Stack& buttons) {
     const auto writeMsgItemCallback = [this] { openMailComposer(member_.name); };
     const auto whisperItemCallback = [this] { openPrivateChat(member_.name); };
-    buttons.push(createItem("L_xyj", writeMsgItemCallback)).setEnabled(!isOwnCard());
-    buttons.push(createItem("L_siliao", whisperItemCallback)).setEnabled(!isOwnCard());
+    buttons.push(createItem("L_xyj", writeMsgItemCallback)).setEnabled(!isThePlayer(member_));
+    buttons.push(createItem("L_siliao", whisperItemCallback)).setEnabled(!isThePlayer(member_));
 }
 
 void UnionSetUpLayer::initOwnOperateItem(ui::Stack& buttons) {
@@ -173,14 +168,14 @@ void UnionSetUpLayer::saveSignItemItemCallback() {
 }
 
 void UnionSetUpLayer::operateSocketRequested(const Reply& reply) {
-    if (const auto key = outcomeKey(reply, kRefusals)) alert(tr(*key));
+    alertOutcome(reply, kRefusals);
     if (!reply.ok()) return;
     toast(tr("L_uczcg"));
     close();
 }
 
 void UnionSetUpLayer::impeachSocketRequested(const Reply& reply) {
-    if (const auto key = outcomeKey(reply, kImpeachmentRefusals)) alert(tr(*key));
+    alertOutcome(reply, kImpeachmentRefusals);
     if (!reply.ok()) return;
     toast(tr("L_tscg"));
     close();

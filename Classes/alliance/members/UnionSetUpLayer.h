@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alliance/hub/UnionWidgets.h"
+#include "alliance/UnionWidgets.h"
 #include "shell/kit/FramedScreen.h"
 
 namespace game {
@@ -12,7 +12,6 @@ public:
     explicit UnionSetUpLayer(UnionPlayerStruct member);
 
 private:
-    bool isOwnCard() const;
     void showFacts();
     Node& addSignature();
     /// Adds a heading under `above`, and returns the empty row for its buttons.

@@ -17,6 +17,16 @@ constexpr int unionPveStageNumber(int chapter, int level) {
     return (chapter - 1) * kUnionPveStagesPerChapter + level;
 }
 
+struct UnionPveStage {
+    int chapter;
+    int level;
+
+    static constexpr UnionPveStage numbered(int number) {
+        return {(number - 1) / kUnionPveStagesPerChapter + 1, (number - 1) % kUnionPveStagesPerChapter + 1};
+    }
+    constexpr int number() const { return unionPveStageNumber(chapter, level); }
+};
+
 /// A member's attacks a day, given the extra ones of their VIP level.
 constexpr int unionPveDailyAttacks(int vipExtra) {
     return 4 + vipExtra;

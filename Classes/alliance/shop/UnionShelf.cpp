@@ -1,7 +1,7 @@
 #include "alliance/shop/UnionShelf.h"
 
+#include "alliance/Outcome.h"
 #include "alliance/UnionData.h"
-#include "alliance/hub/Outcome.h"
 #include "alliance/rules/UnionActivity.h"
 #include "shell/Awards.h"
 #include "shell/GameConfigData.h"
@@ -108,7 +108,7 @@ void UnionShelf::exchangeItemCallback(const UnionShopStruct& offer) {
 }
 
 void UnionShelf::exchangeSocketRequested(const Reply& reply) {
-    if (const auto key = outcomeKey(reply, kRefusals)) alert(tr(*key));
+    alertOutcome(reply, kRefusals);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "alliance/technology/UnionDonateDetailLayer.h"
 
+#include "alliance/Outcome.h"
 #include "alliance/UnionData.h"
 #include "alliance/UnionTexts.h"
-#include "alliance/hub/Outcome.h"
 #include "base/Hero.h"
 #include "base/rules/Saturate.h"
 #include "shell/Awards.h"
@@ -93,7 +93,7 @@ void UnionDonateDetailLayer::donateItemCallback(bool withGems) {
 }
 
 void UnionDonateDetailLayer::donateSocketRequested(const Reply& reply) {
-    if (const auto key = outcomeKey(reply, kRefusals)) alert(tr(*key));
+    alertOutcome(reply, kRefusals);
 }
 
 }  // namespace game

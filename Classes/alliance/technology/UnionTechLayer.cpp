@@ -2,6 +2,7 @@
 
 #include "alliance/Screens.h"
 #include "alliance/UnionData.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/technology/UnionDonateLayer.h"
 #include "shell/kit/Kit.h"
 #include "shell/kit/UnfoldingList.h"
@@ -63,9 +64,7 @@ void UnionTechLayer::updateUI() {
         const int level = model.getTechLevel(gauge.type);
         const int needed = getTotalExp(gauge.type, level);
         gauge.level->setText(levelText(level));
-        const int exp = level >= kMaxUnionLevel ? needed : model.getTechExp(gauge.type);
-        gauge.bar->setShare(ui::shareOf(exp, needed));
-        gauge.bar->setText(fmt::format("{}/{}", exp, needed), font(18).outlined(2));
+        showExperience(*gauge.bar, level >= kMaxUnionLevel ? needed : model.getTechExp(gauge.type), needed);
     }
 }
 

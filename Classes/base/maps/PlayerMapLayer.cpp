@@ -90,6 +90,7 @@ PlayerMapLayer::PlayerMapLayer() : BaseMap("ditu.jpg", 1.5f, "L_gljd") {
                           at(0.35f, 0.1158f, Anchor::BottomLeft).z(7));
     updateSites();
     updateUnionLevel(UnionData::getInstance().getUnionBaseData());
+    listen({DispatchMsgType::UnionChanged}, refreshAllianceFortress);
 
     // The guide begins at the biological factory.
     const bool atFactory = Hero::getInstance().getNewBieGuide() <= NewbieGuideStage::IronFac;

@@ -15,11 +15,8 @@ struct Outcome {
 };
 
 /// Empty for an unreadable reply, and for a code that is not in the table.
-inline std::optional<std::string_view> outcomeKey(const Reply& reply, std::span<const Outcome> outcomes) {
-    for (const Outcome& outcome : outcomes) {
-        if (reply.parsed() && reply.code() == outcome.code) return outcome.textKey;
-    }
-    return std::nullopt;
-}
+std::optional<std::string_view> outcomeKey(const Reply& reply, std::span<const Outcome> outcomes);
+/// Shows the reply's text in an alert, if the table has one.
+void alertOutcome(const Reply& reply, std::span<const Outcome> outcomes);
 
 }  // namespace game

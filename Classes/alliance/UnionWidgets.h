@@ -1,11 +1,12 @@
 #pragma once
 
-#include "alliance/rules/UnionRecords.h"
+#include "alliance/rules/UnionMembership.h"
 #include "engine/widgets/EditBox.h"
+#include "shell/kit/Bars.h"
 #include "shell/kit/Buttons.h"
 #include "shell/kit/Lists.h"
 
-/// The parts that the hub's panes and forms have in common.
+/// The parts that the alliance's screens have in common.
 namespace game {
 
 inline constexpr Size kUnionRowSize{780, 52};
@@ -29,12 +30,32 @@ TableView& addTable(Node& pane, const Node& headers, const Node& footer, const s
     return pane.add(ui::table(view, kUnionRowSize.height + 6, count, fill), below(headers, 4));
 }
 
+/// The own alliance's members, placed by `ranking` and listed by `listing`, with the player first.
+std::vector<PlacedMember> listMembers(UnionPlayerOrder ranking, UnionPlayerOrder listing);
+bool isThePlayer(const UnionPlayerStruct& member);
+
+/// Where the columns of a table of members have their middles, in shares of a row's width.
+struct MemberColumns {
+    float place;
+    float name;
+    float duty;
+    float level;
+    float score;
+};
+
+/// Fills a row of such a table; the player's own is in yellow.
+void addMemberColumns(Node& row, const PlacedMember& entry, int score, const MemberColumns& columns);
+
+/// Fills a bar to `exp` of `full`, and writes both on it.
+void showExperience(ui::FillBar& bar, int exp, int full);
+/// A button, named "help", that explains something.
+std::unique_ptr<ui::Button> helpButton(std::string_view textKey, Color color = color::kWhite);
+
+/// Where an army's slot has its centre in a grid of two columns: the front line is the right one.
+Placement armySlotCell(int slot, Size cell);
+
 /// A caption and, after it, a value: a label named "value". Together they are no wider than `width`.
 NodePtr captioned(std::string_view captionKey, std::string value, float width, Color valueColor = color::kWhite);
-/// "12/21"
-std::string memberCountText(int count, int unionLevel);
-std::string joinTypeText(int joinType);
-std::string getJoinRequirement(int levelLimit, std::int64_t powerLimit);
 
 /// A box in which a few lines of text are typed in place. The return key ends the typing.
 class TextArea final : public NineSlice {

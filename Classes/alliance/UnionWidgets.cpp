@@ -1,0 +1,104 @@
+#include "alliance/UnionWidgets.h"
+
+#include "alliance/UnionData.h"
+#include "alliance/UnionTexts.h"
+#include "base/Hero.h"
+#include "shell/Locallanguage.h"
+#include "shell/detail/DetailedMsgLayer.h"
+
+namespace game {
+namespace {
+
+constexpr Color kHeaderInk{0, 54, 44};
+constexpr std::string_view kBoxPicture = "KK.png";
+
+}  // namespace
+
+Node& addBottomBar(Node& pane) {
+    return pane.add(ui::frame("secLVbotBg.png", {1_own, 66}), inside(Anchor::Bottom, {0, 8}).named("bottomBG"));
+}
+
+std::unique_ptr<ui::Button> barButton(std::string picture, std::string caption, std::function<void()> onClick) {
+    auto button = ui::button(std::move(picture), std::move(caption), std::move(onClick));
+    button->setSize({200, 54});
+    return button;
+}
+
+std::unique_ptr<ui::Button> rowButton(std::string picture, std::string caption, std::function<void()> onClick) {
+    auto button = ui::button(std::move(picture), std::move(caption), std::move(onClick));
+    button->setScale(0.74f);
+    return button;
+}
+
+Node& addColumnHeaders(Node& pane, const std::vector<ui::Column>& columns) {
+    auto& strip = pane.add(ui::picture("unionHeadBg.png"), inside(Anchor::Top, {0, 16}));
+    ui::addColumns(strip, columns, font(20).colored(kHeaderInk));
+    return strip;
+}
+
+std::vector<PlacedMember> listMembers(UnionPlayerOrder ranking, UnionPlayerOrder listing) {
+    return placeMembers(UnionData::getInstance().members(), ranking, listing, Hero::getInstance().getHeroNumber());
+}
+
+bool isThePlayer(const UnionPlayerStruct& member) {
+    return member.id == Hero::getInstance().getHeroNumber();
+}
+
+void addMemberColumns(Node& row, const PlacedMember& entry, int score, const MemberColumns& columns) {
+    const UnionPlayerStruct& member = entry.member;
+    ui::addColumns(row,
+                   {{std::to_string(entry.place), columns.place},
+                    {member.name, columns.name},
+                    {std::to_string(member.level), columns.level},
+                    {GeneralMethod::changeFloatToString(score), columns.score}},
+                   font(20).colored(isThePlayer(member) ? color::kYellow : color::kWhite));
+    row.add(ui::picture(dutyPicture(member.duty)), at(columns.duty, 0.5f));
+}
+
+void showExperience(ui::FillBar& bar, int exp, int full) {
+    bar.setShare(ui::shareOf(exp, full));
+    bar.setText(fmt::format("{}/{}", exp, full), font(18).outlined(2));
+}
+
+std::unique_ptr<ui::Button> helpButton(std::string_view textKey, Color color) {
+    auto button = ui::button(
+        "msg.png", [text = tr(textKey), color] { present(DetailedMsgLayer::create(text, color), z::kAlert); });
+    button->setName("help");
+    return button;
+}
+
+Placement armySlotCell(int slot, Size cell) {
+    constexpr int kLineLength = 3;
+    return ui::gridCell(2 * (slot % kLineLength) + (slot < kLineLength ? 1 : 0), 2, cell);
+}
+
+NodePtr captioned(std::string_view captionKey, std::string value, float width, Color valueColor) {
+    constexpr float kGap = 8;
+    auto line = ui::row(kGap, ui::label(tr(captionKey), font(20).colored(color::kSteel).fitted(width / 2)));
+    const float room = width - line->width() - kGap;
+    line->push(ui::label(std::move(value), font(20).colored(valueColor).fitted(room))).setName("value");
+    return line;
+}
+
+TextArea::TextArea(Size size, std::string text)
+    : NineSlice(kBoxPicture, size),
+      box_(add(std::make_unique<EditBox>(size, EditBox::Options{.style = font(20), .multiLine = true}), centered())) {
+    box_.setText(std::move(text));
+    box_.onBegin = [this] { setPicture("editBoxBg.png"); };
+    box_.onEnd = [this] { setPicture(kBoxPicture); };
+    box_.onChange = [this](std::string typed) {
+        if (std::erase(typed, '\n') == 0) return;
+        box_.setText(std::move(typed));
+        box_.endEditing();
+    };
+}
+
+NodePtr textPlate(Size size, std::string text) {
+    auto plate = ui::frame(kBoxPicture, size);
+    const Size room{size.width - 24, size.height - 16};
+    plate->add(ui::label(std::move(text), font(20).wrapped(room.width).fitted(room.width, room.height)),
+               inside(Anchor::Top, {0, 8}));
+    return plate;
+}
+
+}  // namespace game
