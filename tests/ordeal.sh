@@ -5,7 +5,7 @@ set -euo pipefail
 usage="Usage: tests/ordeal.sh BUILD_FOLDER ORDEAL [SEED]
 
   hostile   ROUNDS (3) runs of MUTANTS (300) mutants for each reply and push that the journeys hear
-  monkey    ROUNDS (100) runs of GESTURES (1000) gestures: from the login, from where a journey ends, or on spoiled records
+  monkey    ROUNDS (100) runs of GESTURES (1000) gestures: from the login, from within a journey, or on spoiled records
   damage    each table of the pack and each local file that the journeys leave: empty, cut off and garbage
   wreck     all tables at once, and all local files at once, damaged in those ways
 
@@ -101,7 +101,7 @@ plan_monkey() {
                 steps=(login "hostile ${records[round % 3]} 1")
                 for _ in {1..20}; do steps+=(drop "attempt \"$root/tests/journeys/ordeals/enter.steps\"" "monkey $((gestures / 20))"); done
                 ;;
-            *) steps=("$(attempt "${starts[round % ${#starts[@]}]}")" "monkey $gestures") ;;
+            *) steps=("$(attempt "${starts[round % ${#starts[@]}]}") $((5 + round % 23))" "monkey $gestures") ;;
         esac
         plan "$work/$round" "player veteran" "${steps[@]}"
     done

@@ -51,7 +51,9 @@ Problem Script::addLine(Step step, const std::string& path, int depth) {
     if (const bool attempted = words.accept("attempt"); attempted || words.accept("include")) {
         const auto included = std::filesystem::path(path).parent_path() / words.text();
         const std::size_t first = steps.size();
+        const auto most = attempted && words.nextIsNumber() ? Json(words.number()).asInt() : 0;
         const Problem problem = words.problem() ? words.problem() : load(included, depth + 1);
+        if (most > 0) steps.resize(std::min(steps.size(), first + most));
         for (Step& added : std::span(steps).subspan(first)) added.attempted |= attempted;
         return problem;
     }
