@@ -90,6 +90,7 @@ int playLife(const Options& options, std::span<const Step> steps, SandboxLink* s
 
     std::vector<Step> remaining(step + 1, steps.end());
     if (const auto order = context.hostile.unusedOrder()) remaining.insert(remaining.begin(), {step->place, *order});
+    if (device.excusesAll()) remaining.insert(remaining.begin(), {step->place, "allow-missing *"});
     game::SocketChat::getInstance().changeAccount();
     return continueInNewProcess(options, remaining, sandbox);
 }

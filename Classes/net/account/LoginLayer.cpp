@@ -171,7 +171,8 @@ void LoginLayer::loginWithRoleCompleted(const Json& reply) {
     if (!AccountRoleOperate::resolve_role_completed_data(reply)) return CutomWaitingView::DeleteWaitingAction();
     const ServerInfo& info = ServerInfo::getInstance();
     const Server_List server = info.get_server_info_by_server_id(info.getLast_Selected());
-    SocketChat::getInstance().linkSockt(server.server_ip, myConvert<int>(server.socket_port));
+    // After this frame's look at the socket, which would otherwise race the connecting thread: runs must repeat.
+    after(0, [server] { SocketChat::getInstance().linkSockt(server.server_ip, myConvert<int>(server.socket_port)); });
     after(kEntrySeconds, giveUpEntering, kEntryTimer);
 }
 
