@@ -24,7 +24,7 @@ longest_run=600
 export SDL_VIDEODRIVER=offscreen
 export LSAN_OPTIONS="suppressions='$root/tests/leaks.supp':print_suppressions=0"
 # Undefined behaviour does not end a run, so that one run shows all that it meets.
-export ASAN_OPTIONS=handle_abort=1:hard_rss_limit_mb=3000 UBSAN_OPTIONS=print_stacktrace=1
+export ASAN_OPTIONS=handle_abort=1:hard_rss_limit_mb=3000:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1
 
 # The lines of standard input, in an order that depends only on the seed.
 shuffled() {

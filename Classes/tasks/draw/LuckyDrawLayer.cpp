@@ -115,7 +115,7 @@ void LuckyDrawLayer::showOffer() {
         case DrawOffer::WithKeys: tip_->setText(tr("D_djbx") + keys); break;
         case DrawOffer::BuyKeys:
             tip_->setText(tr(kind() == DrawKind::Super ? "D_sygd" : "D_syjkcj"));
-            offerKeys(keys, keysPerDraw(kind()) - keysOwned());
+            offerKeys(keys, keysPerDraw(kind()) - std::max(0, keysOwned()));
             break;
     }
 }
