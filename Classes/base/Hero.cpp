@@ -322,10 +322,10 @@ BackpacksGoods Hero::getDataFromBackpack(int code, int type) const {
 void Hero::setGoodsTopack(int type, int code, bool add, int number) {
     const auto found = std::ranges::find_if(backpack_, isGoods(type, code));
     if (found == backpack_.end()) {
-        if (add) backpack_.push_back({type, code, number});
+        if (add) backpack_.push_back({type, code, std::max(number, 0)});
         return;
     }
-    found->number = changed(found->number, number, add);
+    found->number = std::max(changed(found->number, number, add), 0);
     if (!add && found->number <= 0) backpack_.erase(found);
 }
 

@@ -1,6 +1,7 @@
 #include "tasks/draw/LuckyDrawLayer.h"
 
 #include "base/Hero.h"
+#include "base/rules/Saturate.h"
 #include "shell/Awards.h"
 #include "shell/GameConfigData.h"
 #include "shell/kit/Kit.h"
@@ -115,7 +116,7 @@ void LuckyDrawLayer::showOffer() {
         case DrawOffer::WithKeys: tip_->setText(tr("D_djbx") + keys); break;
         case DrawOffer::BuyKeys:
             tip_->setText(tr(kind() == DrawKind::Super ? "D_sygd" : "D_syjkcj"));
-            offerKeys(keys, keysPerDraw(kind()) - std::max(0, keysOwned()));
+            offerKeys(keys, keysPerDraw(kind()) - keysOwned());
             break;
     }
 }
@@ -137,7 +138,8 @@ ui::Button& LuckyDrawLayer::initInterUI(std::string text, std::string caption, s
 }
 
 void LuckyDrawLayer::offerKeys(std::string text, int missing) {
-    const int price = missing * GameConfigData::getInstance().getFixedGoodData(kLuckyKey.type, kLuckyKey.code).price;
+    const int price = saturatingMultiply(
+        missing, GameConfigData::getInstance().getFixedGoodData(kLuckyKey.type, kLuckyKey.code).price);
     initInterUI(std::move(text), tr("D_gmcj"), [this, missing, price] {
         if (!GeneralMethod::checkGoldNumber(price)) return;
         // The connection itself books the keys and their price.
