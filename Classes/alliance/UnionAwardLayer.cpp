@@ -62,7 +62,7 @@ NodePtr UnionAwardLayer::createDesSpr(std::string title, std::string text) const
     const float width = 0.86f * panel().width();
     auto star = ui::picture("xing.png");
     star->setScale(0.6f);
-    return ui::column(6, 0, ui::group(),
+    return ui::column(4, 0, ui::group(),
                       ui::row(3, std::move(star), ui::label(std::move(title), font(20).colored(color::kCyan))),
                       ui::label(std::move(text), font(18).wrapped(width)), ui::line("buffBgLine.png", width));
 }

@@ -64,7 +64,8 @@ void SharedResourcesPane::updateRecordUI() {
     const bool waiting = addAmounts(frame, 0.3f, "L_tdgx", model.shareToReceive(), color::kWhite);
 
     auto& gather = add(ui::button("secLVbotBn1.png", tr("L_qwcj"), cjItemCallback), inside(Anchor::BottomRight));
-    auto& receive = add(ui::button("secLVbotBn2.png", tr("L_lq"), [this] { lqItemCallback(); }), leftOf(gather, 10));
+    auto& receive = add(ui::button("secLVbotBn2.png", tr("L_lq"), [this] { lqItemCallback(); }),
+                        leftOf(gather, 10).named("receive"));
     receive.setVisible(waiting);
     add(ui::label(tr("L_jlqk"), font(18).colored(color::kRed).wrapped(receive.box().left() - 24)),
         atPoint(10, receive.box().center().y, Anchor::Left));
