@@ -76,6 +76,7 @@ void FindPasswordLayer::closeSendWaiting() {
 
 void FindPasswordLayer::showResetPasswordUI() {
     clearForm();
+    addNote(tr("L_szxmm"));
     EditBox& password = addField(tr("L_xmima"), "password", Field::Password);
     EditBox& repeated = addField(tr("L_qrndxmm"), "repeated", Field::Password);
     EditBox& code = addField(tr("L_qryzm"), "code", Field::Number);

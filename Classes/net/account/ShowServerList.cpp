@@ -29,6 +29,7 @@ ShowServerList::ShowServerList() : Popup({.size = {1_own, 1.57_own}, .dim = 150,
 
 void ShowServerList::initServerList() {
     const ServerInfo& info = ServerInfo::getInstance();
+    showEmptyNotice(false);
     list_->clear();
     for (const Server_List& server : info.getServer_List()) addRow(server, server.server_id == info.getLast_Selected());
     list_->scrollToRow(0);
@@ -36,11 +37,22 @@ void ShowServerList::initServerList() {
 
 void ShowServerList::initHistoryServerList() {
     list_->clear();
+    bool shown = false;
     for (const std::string& id : UserAccountData::getInstance().getServers()) {
         const Server_List server = ServerInfo::getInstance().get_server_info_by_server_id(id);
-        if (!server.server_id.empty()) addRow(server, false);
+        if (server.server_id.empty()) continue;
+        addRow(server, false);
+        shown = true;
     }
     list_->scrollToRow(0);
+    showEmptyNotice(!shown);
+}
+
+void ShowServerList::showEmptyNotice(bool shown) {
+    panel().removeChild("noRecent");
+    if (!shown) return;
+    const TextStyle style = font(24).colored(color::kSteel).wrapped(0.8f * list_->width(), Align::Center);
+    panel().add(ui::label(tr("L_wzjdl"), style), at(0.5f, 0.45f).named("noRecent"));
 }
 
 void ShowServerList::addRow(const Server_List& server, bool selected) {

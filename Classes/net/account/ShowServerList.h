@@ -16,6 +16,8 @@ private:
     void initServerList();
     void initHistoryServerList();
     void addRow(const Server_List& server, bool selected);
+    /// The recent tab of an account that has played on no listed server says so.
+    void showEmptyNotice(bool shown);
     void serverBtn(const Server_List& server);
 
     ListView* list_;

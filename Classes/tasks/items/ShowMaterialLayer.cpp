@@ -124,7 +124,14 @@ std::vector<showGoodsData> ShowMaterialLayer::initScrollData() const {
 
 void ShowMaterialLayer::crollViewReloadData() {
     scrollView_->clear();
-    for (const showGoodsData& goods : initScrollData()) scrollView_->append(getMaterialSpr(goods));
+    const std::vector<showGoodsData> rows = initScrollData();
+    for (const showGoodsData& goods : rows) scrollView_->append(getMaterialSpr(goods));
+
+    // An empty shelf of the backpack says so, rather than leaving a blank panel.
+    panel().removeChild("nothingOwned");
+    if (!rows.empty() || mode() != Mode::Backpack) return;
+    const TextStyle style = font(26).colored(color::kSteel).wrapped(0.8f * scrollView_->width(), Align::Center);
+    panel().add(ui::label(tr("L_bbwwp"), style), at(0.5f, 0.45f).named("nothingOwned"));
 }
 
 NodePtr ShowMaterialLayer::getMaterialSpr(const showGoodsData& goods) {
