@@ -10,6 +10,7 @@
 #include "commander/Screens.h"
 #include "engine/skeleton/Skeleton.h"
 #include "production/MonsterCreateData.h"
+#include "shell/Awards.h"
 #include "shell/MusicManagement.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
@@ -23,6 +24,10 @@ constexpr int kGlowZ = 1;
 constexpr int kContentZ = 2;
 constexpr float kHeadlineDelaySeconds = 0.4f;
 constexpr float kButtonHeight = 50;
+/// The most rewards whose names stand beside their icons.
+constexpr std::size_t kRewardsBesideIcons = 4;
+constexpr float kCrowdedNameSize = 18;
+constexpr float kCrowdedIconScale = 0.8f;
 /// How far the defeat banner makes way for the hints, as a share of the screen's width.
 constexpr float kBannerShift = 0.16f;
 constexpr float kDefeatHeadlineY = 22;
@@ -127,8 +132,12 @@ void GameOverLayer::onEnter() {
 void GameOverLayer::addRewards(const AwardList& rewards) {
     auto& band = add(ui::picture("VbonusBg.png"), centered().offset(0, -100).z(kContentZ).named("rewards"));
     const float iconWidth = pictures::sizeOf("Goods_1_1.png").width;
+    if (rewards.size() > kRewardsBesideIcons) {
+        addCrowdedRewards(band, rewards);
+        return;
+    }
     // A short row has room to spell its names out at full size.
-    const float pitch = (rewards.size() > 4 ? 2.75f : 3.5f) * iconWidth;
+    const float pitch = 3.5f * iconWidth;
     auto& row = band.add(ui::group({pitch * static_cast<float>(rewards.size()), band.height()}), centered());
     float x = 0;
     for (const auto& [key, amount] : rewards) {
@@ -137,6 +146,30 @@ void GameOverLayer::addRewards(const AwardList& rewards) {
         x += pitch;
     }
     row.shrinkToFit({std::min(band.width(), width()), band.height()});
+}
+
+// Beside their icons, five or more names would shrink out of reading, the long words of German and Russian first:
+// each name goes under its icon instead, in one size for the whole row.
+void GameOverLayer::addCrowdedRewards(Node& band, const AwardList& rewards) {
+    const float pitch = std::min(band.width(), width()) / static_cast<float>(rewards.size());
+    const float nameWidth = pitch - 8;
+    float nameSize = kCrowdedNameSize;
+    for (const auto& reward : rewards) {
+        const float natural = Label::measure(GeneralMethod::getAwardName(reward.first), font(kCrowdedNameSize)).width;
+        if (natural > nameWidth) nameSize = std::min(nameSize, kCrowdedNameSize * nameWidth / natural);
+    }
+    auto& row = band.add(ui::group({pitch * static_cast<float>(rewards.size()), band.height()}), centered());
+    float x = pitch / 2;
+    for (const auto& [key, amount] : rewards) {
+        auto icon = GeneralMethod::getAwardWithIcon(key);
+        icon->setScale(kCrowdedIconScale);
+        row.add(ui::column(
+                    2, 0.5f, std::move(icon),
+                    ui::label(GeneralMethod::getAwardName(key), font(nameSize).colored(color::kGold).fitted(nameWidth)),
+                    ui::label(std::to_string(amount), font(18))),
+                at(0, 0.5f).offset(x, 0));
+        x += pitch;
+    }
 }
 
 Node& GameOverLayer::addCloseButton(float outline) {
