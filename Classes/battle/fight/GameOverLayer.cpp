@@ -149,25 +149,30 @@ void GameOverLayer::addRewards(const AwardList& rewards) {
 }
 
 // Beside their icons, five or more names would shrink out of reading, the long words of German and Russian first:
-// each name goes under its icon instead, in one size for the whole row.
+// each name goes under its icon instead, in one size for the whole row, and the amount onto the icon.
 void GameOverLayer::addCrowdedRewards(Node& band, const AwardList& rewards) {
     const float pitch = std::min(band.width(), width()) / static_cast<float>(rewards.size());
     const float nameWidth = pitch - 8;
+    // A name may take two lines; only a word wider than its column makes the whole row smaller.
     float nameSize = kCrowdedNameSize;
     for (const auto& reward : rewards) {
-        const float natural = Label::measure(GeneralMethod::getAwardName(reward.first), font(kCrowdedNameSize)).width;
-        if (natural > nameWidth) nameSize = std::min(nameSize, kCrowdedNameSize * nameWidth / natural);
+        const std::string name = GeneralMethod::getAwardName(reward.first);
+        for (std::size_t start = 0; start < name.size();) {
+            const std::size_t end = std::min(name.find(' ', start), name.size());
+            const float natural = Label::measure(name.substr(start, end - start), font(kCrowdedNameSize)).width;
+            if (natural > nameWidth) nameSize = std::min(nameSize, kCrowdedNameSize * nameWidth / natural);
+            start = end + 1;
+        }
     }
+    const TextStyle nameStyle =
+        font(nameSize).colored(color::kGold).wrapped(nameWidth, Align::Center).fitted(nameWidth, 3 * nameSize);
     auto& row = band.add(ui::group({pitch * static_cast<float>(rewards.size()), band.height()}), centered());
     float x = pitch / 2;
     for (const auto& [key, amount] : rewards) {
-        auto icon = GeneralMethod::getAwardWithIcon(key);
+        auto icon = GeneralMethod::getAwardWithIconNumber(key, amount);
         icon->setScale(kCrowdedIconScale);
-        row.add(ui::column(
-                    2, 0.5f, std::move(icon),
-                    ui::label(GeneralMethod::getAwardName(key), font(nameSize).colored(color::kGold).fitted(nameWidth)),
-                    ui::label(std::to_string(amount), font(18))),
-                at(0, 0.5f).offset(x, 0));
+        row.add(ui::column(2, 0.5f, std::move(icon), ui::label(GeneralMethod::getAwardName(key), nameStyle)),
+                at(0, 1, Anchor::Top).offset(x, -10));
         x += pitch;
     }
 }
