@@ -10,6 +10,7 @@
 #include "commander/Screens.h"
 #include "engine/skeleton/Skeleton.h"
 #include "production/MonsterCreateData.h"
+#include "shell/Awards.h"
 #include "shell/MusicManagement.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
@@ -23,6 +24,10 @@ constexpr int kGlowZ = 1;
 constexpr int kContentZ = 2;
 constexpr float kHeadlineDelaySeconds = 0.4f;
 constexpr float kButtonHeight = 50;
+/// The most rewards whose names stand beside their icons.
+constexpr std::size_t kRewardsBesideIcons = 4;
+constexpr float kCrowdedNameSize = 18;
+constexpr float kCrowdedIconScale = 0.8f;
 /// How far the defeat banner makes way for the hints, as a share of the screen's width.
 constexpr float kBannerShift = 0.16f;
 constexpr float kDefeatHeadlineY = 22;
@@ -127,8 +132,12 @@ void GameOverLayer::onEnter() {
 void GameOverLayer::addRewards(const AwardList& rewards) {
     auto& band = add(ui::picture("VbonusBg.png"), centered().offset(0, -100).z(kContentZ).named("rewards"));
     const float iconWidth = pictures::sizeOf("Goods_1_1.png").width;
+    if (rewards.size() > kRewardsBesideIcons) {
+        addCrowdedRewards(band, rewards);
+        return;
+    }
     // A short row has room to spell its names out at full size.
-    const float pitch = (rewards.size() > 4 ? 2.75f : 3.5f) * iconWidth;
+    const float pitch = 3.5f * iconWidth;
     auto& row = band.add(ui::group({pitch * static_cast<float>(rewards.size()), band.height()}), centered());
     float x = 0;
     for (const auto& [key, amount] : rewards) {
@@ -137,6 +146,35 @@ void GameOverLayer::addRewards(const AwardList& rewards) {
         x += pitch;
     }
     row.shrinkToFit({std::min(band.width(), width()), band.height()});
+}
+
+// Beside their icons, five or more names would shrink out of reading, the long words of German and Russian first:
+// each name goes under its icon instead, in one size for the whole row, and the amount onto the icon.
+void GameOverLayer::addCrowdedRewards(Node& band, const AwardList& rewards) {
+    const float pitch = std::min(band.width(), width()) / static_cast<float>(rewards.size());
+    const float nameWidth = pitch - 8;
+    // A name may take two lines; only a word wider than its column makes the whole row smaller.
+    float nameSize = kCrowdedNameSize;
+    for (const auto& reward : rewards) {
+        const std::string name = GeneralMethod::getAwardName(reward.first);
+        for (std::size_t start = 0; start < name.size();) {
+            const std::size_t end = std::min(name.find(' ', start), name.size());
+            const float natural = Label::measure(name.substr(start, end - start), font(kCrowdedNameSize)).width;
+            if (natural > nameWidth) nameSize = std::min(nameSize, kCrowdedNameSize * nameWidth / natural);
+            start = end + 1;
+        }
+    }
+    const TextStyle nameStyle =
+        font(nameSize).colored(color::kGold).wrapped(nameWidth, Align::Center).fitted(nameWidth, 3 * nameSize);
+    auto& row = band.add(ui::group({pitch * static_cast<float>(rewards.size()), band.height()}), centered());
+    float x = pitch / 2;
+    for (const auto& [key, amount] : rewards) {
+        auto icon = GeneralMethod::getAwardWithIconNumber(key, amount);
+        icon->setScale(kCrowdedIconScale);
+        row.add(ui::column(2, 0.5f, std::move(icon), ui::label(GeneralMethod::getAwardName(key), nameStyle)),
+                at(0, 1, Anchor::Top).offset(x, -10));
+        x += pitch;
+    }
 }
 
 Node& GameOverLayer::addCloseButton(float outline) {

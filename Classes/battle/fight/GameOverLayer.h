@@ -26,6 +26,7 @@ private:
     void onEnter() override;
 
     void addRewards(const AwardList& rewards);
+    void addCrowdedRewards(Node& band, const AwardList& rewards);
     Node& addCloseButton(float outline);
     void addMenuBtn();
     void initFailureUI();

@@ -99,9 +99,13 @@ void burst(Canvas& canvas, Box box, const Layer& layer) {
 void slash(Canvas& canvas, Box box, const Layer& layer) {
     const double t = layer.number("t", 0.5);
     const Colour colour = layer.colour(0, kGold).faded(std::min(1.0, 2.4 * (1 - t)));
-    canvas.rectangle({box.x, box.y, box.width, box.height * std::min(1.0, 0.25 + 2.2 * t)}).clip();
+    // The marks grow out of the point where the claws bite in, so that no frame shows a straight cut.
+    const double reach = std::min(1.0, 0.25 + 2.2 * t);
     for (const double offset : {-0.14, 0.0, 0.14}) {
-        const Box mark = box.moved(box.width * offset, box.height * offset * 0.4);
+        const Box whole = box.moved(box.width * offset, box.height * offset * 0.4);
+        const Point bite = whole.at(0.24, 0.12);
+        const Box mark{bite.x - 0.24 * whole.width * reach, bite.y - 0.12 * whole.height * reach, whole.width * reach,
+                       whole.height * reach};
         canvas.path("M24 12 Q84 34 70 88 Q66 42 24 12 Z", mark);
         canvas.stroke(colour.faded(0.2), 9).stroke(colour.faded(0.6), 3).fill(colour.lighter(0.8));
     }
