@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <limits>
+#include <tuple>
 
 #include "engine/storage/Files.h"
 #include "tests/support/PlayerTest.h"
@@ -68,6 +72,17 @@ TEST_F(HeroTest, SpendingTakesOnlyWhatCanBeSpent) {
     EXPECT_EQ(hero.getHeroData().getIron(), -4);
     EXPECT_EQ(hero.getHeroGems(), -50);
     EXPECT_THAT(host::analytics::records().back().details.dump(), testing::HasSubstr("rename"));
+}
+
+// A negative stack once made the lucky draw's price for the missing keys overflow.
+TEST_F(HeroTest, AnAwardNeverMakesAStackNegative) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const auto& [owned, award, left] :
+         {std::tuple{"[]", -5, 0}, {"[[1, 2, 3]]", -2000000000, 0}, {"[[1, 2, 3]]", kMost, kMost}}) {
+        hero.initGoodsData(json(owned));
+        hero.addAward(json(fmt::format(R"({{"Goods_1_2": {}}})", award)));
+        EXPECT_EQ(hero.getDataFromBackpack(2, 1).number, left) << owned << " " << award;
+    }
 }
 
 TEST_F(HeroTest, AMaterialThatRunsOutStaysInTheBackpack) {
