@@ -132,7 +132,11 @@ plan_damage() {
 }
 
 tables() { (cd "$build/pack" && ls ./*.plist ./*.txt ./*.ini ./*.fnt ./*.json ./*.atlas | cut -c3-); }
-local_files() { find "$survey/${1/\//.}/used" -type f -not -name '*.png' -not -path '*/SLGResource/*' -printf '%P\n'; }
+# The downloaded tables are read like those of the pack, but the list of what was downloaded is the update's own.
+local_files() {
+    find "$survey/${1/\//.}/used" -type f -not -name '*.png' \( -not -path '*/SLGResource/*' -o -name FileName.plist \) \
+        -printf '%P\n'
+}
 
 plan_damage_each() {
     take_survey $(journeys)
