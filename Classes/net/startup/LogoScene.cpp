@@ -52,7 +52,7 @@ std::string damagedTables() {
 void tellOfDamage(const std::string& tables) {
     std::string text = tr("L_wjsh", {{"name", tables}});
     if (text.empty()) text = fill("Some of the game’s files are damaged: [name].", {{"name", tables}});
-    present(AlertBox::create(tr("M_ts"), std::move(text)), z::kAlert);
+    present(AlertBox::create(tr("M_ts"), std::move(text)), z::kAlert).setName("damagedTables");
 }
 
 /// A sheet's property list has the stem of its picture, be that "x.png" or "x.pvr.ccz".
