@@ -135,10 +135,10 @@ plan_damage() {
 }
 
 tables() { (cd "$build/pack" && ls ./*.plist ./*.txt ./*.ini ./*.fnt ./*.json ./*.atlas | cut -c3-); }
-# The downloaded tables are read like those of the pack, but the list of what was downloaded is the update's own.
+# local_files FOLDER: the downloaded tables are read like those of the pack, but the list of what was downloaded is the
+# update's own.
 local_files() {
-    find "$survey/${1/\//.}/used" -type f -not -name '*.png' \( -not -path '*/SLGResource/*' -o -name FileName.plist \) \
-        -printf '%P\n'
+    find "$1" -type f -not -name '*.png' \( -not -path '*/SLGResource/*' -o -name FileName.plist \) -printf '%P\n'
 }
 
 # reader TABLE: the journey, player and language that read a table which only some screens or languages read.
@@ -168,7 +168,7 @@ plan_damage_each() {
         plan_damage "$table" pack "$build/pack" "${read_by[@]}" "$table"
     done
     for journey in "${all[@]}"; do
-        for file in $(local_files "$journey"); do
+        for file in $(local_files "$survey/${journey/\//.}/used"); do
             [[ -d $work/${file//\//.}-empty ]] && continue
             plan_damage "${file//\//.}" data "$survey/${journey/\//.}/used" "$journey" "$file"
         done
@@ -176,12 +176,14 @@ plan_damage_each() {
 }
 
 plan_wreck() {
-    local journey=world/bookmarks
+    # Together they leave every kind of local file; the last one's credentials go with its key.
+    local journeys=(world/bookmarks world/formations social/contacts net/accounts) files=$work.files
     survey=$work.survey
-    rm -rf "$survey"
-    take_survey $journey
+    rm -rf "$survey" "$files"
+    take_survey "${journeys[@]}"
+    for journey in "${journeys[@]}"; do cp -r "$survey/${journey/\//.}/used/." "$files"; done
     plan_damage tables pack "$build/pack" base/upgrade $(tables)
-    plan_damage files data "$survey/${journey/\//.}/used" $journey $(local_files $journey)
+    plan_damage files data "$files" world/bookmarks $(local_files "$files")
 }
 
 report() {
