@@ -41,11 +41,9 @@ std::string damagedTables() {
         if (slash != std::string::npos && path.substr(0, slash + 1) == files::writablePath()) continue;
         names.push_back(path.substr(slash + 1));
     }
-    if (names.size() > kTablesNamed) {
-        names.resize(kTablesNamed);
-        names.emplace_back("…");
-    }
-    return fmt::format("{}", fmt::join(names, ", "));
+    if (names.size() <= kTablesNamed) return fmt::format("{}", fmt::join(names, ", "));
+    return fmt::format("{} +{}", fmt::join(names.begin(), names.begin() + kTablesNamed, ", "),
+                       names.size() - kTablesNamed);
 }
 
 /// Told even when the text table is among them.
