@@ -7,6 +7,7 @@
 
 #include <array>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/Md5.h"
@@ -27,7 +28,7 @@ constexpr FatalSignal kFatalSignals[] = {
 
 // A signal handler may not allocate, so everything that it needs is laid out beforehand.
 using Text = std::array<char, 4096>;
-Text reportPath, applicationLines, userLine;
+Text reportPath, temporaryPath, applicationLines, userLine;
 std::array<void*, 64> frames;
 
 void store(Text& target, std::string_view text) {
@@ -38,8 +39,9 @@ void writeText(int file, const char* text) {
     [[maybe_unused]] const auto written = write(file, text, std::strlen(text));
 }
 
+// Like every local file, the report is whole or absent: a process killed while writing it keeps the last one.
 void onFatalSignal(int number) {
-    const int file = open(reportPath.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int file = open(temporaryPath.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     const int depth = backtrace(frames.data(), frames.size());
     if (file >= 0) {
         writeText(file, applicationLines.data());
@@ -48,7 +50,7 @@ void onFatalSignal(int number) {
             if (fatal.number == number) writeText(file, fatal.line);
         }
         backtrace_symbols_fd(frames.data(), depth, file);
-        close(file);
+        if (close(file) == 0) rename(temporaryPath.data(), reportPath.data());
     }
     raise(number);
 }
@@ -57,6 +59,7 @@ void onFatalSignal(int number) {
 
 void start(std::string_view applicationKey, std::string_view channel) {
     store(reportPath, engine::files::writablePath() + "crash.txt");
+    store(temporaryPath, engine::files::writablePath() + "crash.txt.tmp");
     store(applicationLines, fmt::format("application: {:.8}\nchannel: {}\n", engine::md5(applicationKey), channel));
     backtrace(frames.data(), 1);  // The first call loads the unwinder.
 

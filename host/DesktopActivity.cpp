@@ -40,12 +40,14 @@ std::string usualCountry(std::string_view language) {
     return {};
 }
 
-std::string installationId() {
+std::string installationId(std::string_view fresh) {
     // Owner-only, since a visitor's account has no other password.
     const std::string path = engine::files::writablePath() + "device-id";
-    const auto stored = fromHex(engine::files::read(path).value_or(""));
+    const auto bytes = engine::files::read(path);
+    const auto stored = fromHex(bytes.value_or(""));
     if (stored && stored->size() == kDeviceIdBytes) return toHex(*stored);
-    std::string id = toHex(secureRandomBytes(kDeviceIdBytes));
+    if (bytes) engine::log("Replacing the damaged device id in \"{}\": a visitor starts afresh", path);
+    std::string id = fresh.empty() ? toHex(secureRandomBytes(kDeviceIdBytes)) : std::string(fresh);
     engine::files::write(path, id, engine::files::Access::OwnerOnly);
     return id;
 }
@@ -72,7 +74,7 @@ std::string DesktopActivity::systemLocale() {
 std::string DesktopActivity::deviceDescription() {
     utsname system = {};
     uname(&system);
-    const std::string id = options_.deviceId.empty() ? installationId() : options_.deviceId;
+    const std::string id = installationId(options_.deviceId);
     return fmt::format("appId={},model={} {},systemVersion={},deviceId={},appVersion={},Country={}", kAppId,
                        system.sysname, system.machine, system.release, id, options_.appVersion, country_);
 }

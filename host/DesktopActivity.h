@@ -15,7 +15,8 @@ public:
         /// Such as "en", "zh-TW" or "de_DE.UTF-8"; without a country, the language's usual one is taken.
         std::string locale = "en";
         std::string appVersion;
-        /// In place of the installation's own, for runs that must repeat exactly.
+        /// The id that an installation without one is given, in place of a random one, for runs that must repeat
+        /// exactly.
         std::string deviceId;
     };
 

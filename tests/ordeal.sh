@@ -119,12 +119,15 @@ damage() {
     done
 }
 
-# plan_damage NAME pack|data ORIGINAL_FOLDER JOURNEY FILE...
+# plan_damage NAME pack|data ORIGINAL_FOLDER JOURNEY [player PLAYER LANGUAGE] FILE...: the journey is played after
+# the alert that names damaged tables, if one comes, is put away.
 plan_damage() {
+    local header=("player veteran")
+    [[ $5 == player ]] && header=("player $6" "language $7") && set -- "${@:1:4}" "${@:8}"
     for how in "${damages[@]}"; do
         local run=$work/$1-$how
-        plan "$run" "player veteran" "allow-missing *" "patience 60" "expect #startButton" "patience 5" \
-            "$(attempt "$4")" "monkey ${GESTURES:-60}"
+        plan "$run" "${header[@]}" "allow-missing *" "patience 60" "expect #startButton" \
+            "attempt \"$root/tests/journeys/ordeals/told.steps\"" "patience 5" "$(attempt "$4")" "monkey ${GESTURES:-60}"
         if [[ $2 == pack ]]; then cp -rs "$3" "$run/pack"; else cp -r "$3" "$run/data"; fi
         [[ $2 == pack ]] && ln -sfn . "$run/pack/BigResource"
         (cd "$run/$2" && damage "$how" "${@:5}")
@@ -132,17 +135,40 @@ plan_damage() {
 }
 
 tables() { (cd "$build/pack" && ls ./*.plist ./*.txt ./*.ini ./*.fnt ./*.json ./*.atlas | cut -c3-); }
-local_files() { find "$survey/${1/\//.}/used" -type f -not -name '*.png' -not -path '*/SLGResource/*' -printf '%P\n'; }
+# local_files FOLDER: the downloaded tables are read like those of the pack, but the list of what was downloaded is the
+# update's own.
+local_files() {
+    find "$1" -type f -not -name '*.png' \( -not -path '*/SLGResource/*' -o -name FileName.plist \) -printf '%P\n'
+}
+
+# reader TABLE: the journey, player and language that read a table which only some screens or languages read.
+reader() {
+    case $1 in
+        Resources_position.plist) echo base/resource-field player veteran en ;;
+        MapBtnPosition.plist | smallMapPic.plist) echo battle/story-maps player veteran en ;;
+        gameOver.* | battleNumbers.fnt) echo battle/story-first-level player veteran en ;;
+        newbieGuideFirst.json) echo battle/prologue player new en ;;
+        config_geneCopy.plist) echo commander/gene-sweep player veteran en ;;
+        mapData.ini) echo world/map player veteran en ;;
+        CountryLanguage.plist) echo shell/settings player veteran en ;;
+        Chinas_Ui.plist) echo base/upgrade player veteran zh ;;
+        ChinasT_Ui.plist) echo base/upgrade player veteran zh-TW ;;
+        Deutsch_Ui.plist) echo base/upgrade player veteran de ;;
+        Russian_Ui.plist) echo base/upgrade player veteran ru ;;
+    esac
+}
 
 plan_damage_each() {
     take_survey $(journeys)
     local all=($(journeys)) index=0
     # The skeletons are all read alike, so one stands for them.
     for table in $(tables | grep -vE '0[0-9]\.(json|atlas)$'); do
-        plan_damage "$table" pack "$build/pack" "${all[index++ % ${#all[@]}]}" "$table"
+        local read_by=($(reader "$table"))
+        ((${#read_by[@]})) || read_by=("${all[index++ % ${#all[@]}]}")
+        plan_damage "$table" pack "$build/pack" "${read_by[@]}" "$table"
     done
     for journey in "${all[@]}"; do
-        for file in $(local_files "$journey"); do
+        for file in $(local_files "$survey/${journey/\//.}/used"); do
             [[ -d $work/${file//\//.}-empty ]] && continue
             plan_damage "${file//\//.}" data "$survey/${journey/\//.}/used" "$journey" "$file"
         done
@@ -150,12 +176,14 @@ plan_damage_each() {
 }
 
 plan_wreck() {
-    local journey=world/bookmarks
+    # Together they leave every kind of local file; the last one's credentials go with its key.
+    local journeys=(world/bookmarks world/formations social/contacts net/accounts) files=$work.files
     survey=$work.survey
-    rm -rf "$survey"
-    take_survey $journey
+    rm -rf "$survey" "$files"
+    take_survey "${journeys[@]}"
+    for journey in "${journeys[@]}"; do cp -r "$survey/${journey/\//.}/used/." "$files"; done
     plan_damage tables pack "$build/pack" base/upgrade $(tables)
-    plan_damage files data "$survey/${journey/\//.}/used" $journey $(local_files $journey)
+    plan_damage files data "$files" world/bookmarks $(local_files "$files")
 }
 
 report() {
@@ -164,6 +192,11 @@ report() {
         /^Mutants/ { names[$3]; open += $4; closed += $7 }
         /^The/ { gestures += $4 }
         END { printf "%d mutants of %d messages to open screens, %d after closing; %d gestures\n", open, length(names), closed, gestures }'
+    if [[ $ordeal == damage || $ordeal == wreck ]]; then
+        local started=($(grep -la 'told.steps:[0-9]*: ' "$work"/*/log)) told=0
+        ((${#started[@]})) && told=$( (grep -La 'told.steps:[0-9]*: the attempt ends' "${started[@]}" || true) | wc -l)
+        echo "${#started[@]} started; $told of these named damaged tables to the player"
+    fi
     [[ $ordeal == monkey ]] || return 0
     cat "$work"/*/log | grep -a '^The monkey made' | cut -d: -f2 | tr ' ' '\n' | sort -u >"$work/reached"
     echo "The monkey reached $(grep -c . "$work/reached") classes of layer, but not:" $(

@@ -75,7 +75,9 @@ void Locallanguage::initLocalizedType() {
     localizedType = language.type;
     if (LanguageType{stored} != localizedType) userDefaults::set(kLanguageSetting, localizedType);
 
-    const Json table = files::readPlist(language.table);
+    Json table = files::readPlist(language.table);
+    // Better the English words than none, when the table of another language is damaged.
+    if (table.isNull() && &language != &kLanguages.front()) table = files::readPlist(kLanguages.front().table);
     for (const auto& member : table.members()) texts_.emplace(member.key, member.value.asString());
 }
 

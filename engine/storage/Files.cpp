@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Plist.h"
@@ -21,6 +22,17 @@ struct Folders {
     std::string writable = "./";
     std::vector<std::string> searched;
 };
+
+/// Documents may be read on loading threads.
+struct Damaged {
+    std::mutex mutex;
+    std::vector<std::string> names;
+};
+
+Damaged& damaged() {
+    static Damaged all;
+    return all;
+}
 
 Folders& folders() {
     static Folders all;
@@ -52,8 +64,12 @@ Json readDocument(std::string_view name, std::string_view format, std::optional<
     const auto bytes = read(name);
     if (!bytes) return {};
     auto document = parse(*bytes);
-    if (!document) log("Ignoring \"{}\": it is not a valid {}", name, format);
-    return std::move(document).value_or(Json());
+    if (document) return std::move(*document);
+    log("Ignoring \"{}\": it is not a valid {}", name, format);
+    Damaged& found = damaged();
+    const std::lock_guard lock(found.mutex);
+    if (std::ranges::find(found.names, name) == found.names.end()) found.names.emplace_back(name);
+    return {};
 }
 
 }  // namespace
@@ -106,6 +122,12 @@ Json readJson(std::string_view name) {
 
 Json readPlist(std::string_view name) {
     return readDocument(name, "property list", plist::parse);
+}
+
+std::vector<std::string> damagedDocuments() {
+    Damaged& found = damaged();
+    const std::lock_guard lock(found.mutex);
+    return found.names;
 }
 
 bool write(const std::string& path, std::string_view bytes, Access access) {

@@ -32,6 +32,8 @@ std::optional<std::string> read(std::string_view name);
 Json readJson(std::string_view name);
 /// A property list, with a dictionary or an array at its root, as a document. Null when missing or damaged.
 Json readPlist(std::string_view name);
+/// The names of the documents that the two above have found damaged so far, each once, in the order found.
+std::vector<std::string> damagedDocuments();
 
 enum class Access { Default, OwnerOnly };
 

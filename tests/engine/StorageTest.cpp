@@ -34,6 +34,16 @@ TEST_F(StorageTest, DamagedPropertyListsReadAsNothing) {
     for (int level = 0; level < 100000; ++level) deep += "<array><!-- > </array> -->";
     writeFile("deep.plist", deep + "</plist>");
     EXPECT_TRUE(files::readPlist("deep.plist").isNull());
+
+    // Each damaged document is listed once, for the player to be told; a missing one is not damaged.
+    writeFile("cut.json", "[1, 2");
+    for (int reading = 0; reading < 2; ++reading) {
+        EXPECT_TRUE(files::readJson("cut.json").isNull());
+        EXPECT_TRUE(files::readJson("absent.json").isNull());
+    }
+    EXPECT_THAT(files::damagedDocuments(), IsSupersetOf({"deep.plist", "cut.json"}));
+    EXPECT_EQ(std::ranges::count(files::damagedDocuments(), "cut.json"), 1);
+    EXPECT_THAT(files::damagedDocuments(), Not(Contains("absent.json")));
 }
 
 TEST_F(StorageTest, TheFirstSearchPathWins) {

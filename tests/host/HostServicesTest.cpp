@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -94,17 +96,23 @@ TEST_F(HostServices, TheEnvironmentOverridesTheSettingsFile) {
 }
 
 TEST_F(HostServices, ACrashLeavesAReportAndStillKills) {
-    const auto crash = [] {
+    // The system kills the process at the given byte of the report.
+    const auto crash = [](const char* user, rlim_t bytesUntilDeath) {
+        const rlimit noCore{0, 0}, size{bytesUntilDeath, bytesUntilDeath};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &size);
         std::signal(SIGABRT, SIG_DFL);
         crashReporter::start("0123456789ABCDEF", "GP");
-        crashReporter::setUserInfo("Morgan");
+        crashReporter::setUserInfo(user);
         std::abort();
     };
-    EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "");
-
+    EXPECT_EXIT(crash("Morgan", RLIM_INFINITY), testing::KilledBySignal(SIGABRT), "");
     const std::string report = files::read(path("crash.txt")).value_or("");
     EXPECT_THAT(report, HasSubstr("channel: GP\nuser: Morgan\nsignal: SIGABRT\n"));
     EXPECT_THAT(report, Not(HasSubstr("0123456789ABCDEF")));
+
+    EXPECT_EXIT(crash("Robin", 40), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(files::read(path("crash.txt")), report);
 }
 
 TEST_F(HostServices, TheDeviceIdIsStableAndItsOwn) {
@@ -113,6 +121,19 @@ TEST_F(HostServices, TheDeviceIdIsStableAndItsOwn) {
     EXPECT_EQ(DesktopActivity(DesktopActivity::Options{}).deviceDescription(), first);
     installIn("second");
     EXPECT_NE(DesktopActivity(DesktopActivity::Options{}).deviceDescription(), first);
+
+    // A damaged id gives way to a new one, which is kept; a whole one beats the id meant for a new installation.
+    const auto idOf = [](const char* fresh) {
+        const std::string description = DesktopActivity({.deviceId = fresh}).deviceDescription();
+        const auto start = description.find("deviceId=") + 9;
+        return description.substr(start, description.find(',', start) - start);
+    };
+    for (const char* damaged : {"", "5a4d0b0c", "\x1f\x8b\x08garbage"}) {
+        ASSERT_TRUE(files::write(path("device-id"), damaged));
+        EXPECT_EQ(idOf("00112233445566ff"), "00112233445566ff") << damaged;
+        EXPECT_EQ(files::read(path("device-id")), "00112233445566ff");
+    }
+    EXPECT_EQ(idOf("ffeeddccbbaa9988"), "00112233445566ff");
 }
 
 TEST(DesktopActivity, SplitsLocales) {

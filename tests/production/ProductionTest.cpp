@@ -66,6 +66,7 @@ TEST_F(Production, ADamagedCostFileLeavesNoResearchButAMissingOneDoes) {
     EXPECT_EQ(ResearchTables::load(folder).effects.size(), 1u);
     files::write(folder + "config_research.txt", "[[1, 1,");
     EXPECT_TRUE(ResearchTables::load(folder).effects.empty());
+    EXPECT_THAT(files::damagedDocuments(), testing::Contains(folder + "config_research.txt"));
 }
 
 TEST_F(Production, TheSampleTablesAreOrderedAndNamed) {

@@ -44,6 +44,14 @@ TEST_F(Settings, UnknownKeysAndCountriesHaveFallbacks) {
     EXPECT_EQ(CountryInfo::getCountryPic("US"), "country_11.png");
     EXPECT_EQ(CountryInfo::getCountryPic("ID"), "country_24.png");
     EXPECT_EQ(CountryInfo::getCountryPic("us"), "country_25.png");
+
+    // A damaged text table leaves the English words, not none.
+    files::write(files::writablePath() + "Deutsch_Ui.plist", "<plist><dict><key>L_qx</key><string>Abbre");
+    files::prependSearchPath(files::writablePath());
+    userDefaults::set("LocaType", LanguageType::German);
+    Locallanguage::releaseData();
+    EXPECT_EQ(tr("L_qx"), "Cancel");
+    EXPECT_EQ(Locallanguage::share().localizedType, LanguageType::German);
 }
 
 TEST_F(Settings, ASwitchIsOnUntilItsMarkerIsWritten) {

@@ -31,8 +31,11 @@ RegistLayer::RegistLayer() : FramedScreen({.picture = "secLv3-Bg.png"}) {
 
 void RegistLayer::initUI() {
     panel().setTitle(tr("L_qdhd"), titleFont(28));
-    panel().add(ui::button("msg.png", detailMsgItemCallback),
-                rightOf(*panel().child("title"), 14).scaled(0.8f).named("help"));
+    // Where the title would begin, should its text be missing.
+    const Node* title = panel().child("title");
+    const Placement place =
+        title ? rightOf(*title, 14) : at(0, 1, Anchor::Left).offset(32, -ui::Panel::kHeaderHeight / 2);
+    panel().add(ui::button("msg.png", detailMsgItemCallback), place.scaled(0.8f).named("help"));
     panel().add(std::make_unique<SignInPage>(panel().size()));
 }
 

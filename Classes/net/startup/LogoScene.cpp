@@ -21,6 +21,7 @@ namespace {
 constexpr float kStepPause = 0.1f;
 constexpr int kSpeedTickSeconds = 3;
 constexpr int kSpeedTimer = 1;
+constexpr std::size_t kTablesNamed = 3;
 
 void loadConfigTables() {
     GameConfigData::getInstance().loadAllConfigDataFromFiles();
@@ -29,6 +30,27 @@ void loadConfigTables() {
     MonsterReformData::getInstance().initMonsterRefData();
     MonsterCreateData::getInstance().initMonsterData();
     GeneData::getInstance().initGeneConfigData();
+}
+
+/// The tables of the game that could not be read, by name. The player's own files, straight in the writable folder,
+/// are left out: the next save mends them.
+std::string damagedTables() {
+    std::vector<std::string> names;
+    for (const std::string& path : files::damagedDocuments()) {
+        const auto slash = path.rfind('/');
+        if (slash != std::string::npos && path.substr(0, slash + 1) == files::writablePath()) continue;
+        names.push_back(path.substr(slash + 1));
+    }
+    if (names.size() <= kTablesNamed) return fmt::format("{}", fmt::join(names, ", "));
+    return fmt::format("{} +{}", fmt::join(names.begin(), names.begin() + kTablesNamed, ", "),
+                       names.size() - kTablesNamed);
+}
+
+/// Told even when the text table is among them.
+void tellOfDamage(const std::string& tables) {
+    std::string text = tr("L_wjsh", {{"name", tables}});
+    if (text.empty()) text = fill("Some of the game’s files are damaged: [name].", {{"name", tables}});
+    present(AlertBox::create(tr("M_ts"), std::move(text)), z::kAlert).setName("damagedTables");
 }
 
 /// A sheet's property list has the stem of its picture, be that "x.png" or "x.pvr.ccz".
@@ -139,6 +161,7 @@ void LogoScene::loadResourceCallBack() {
 void LogoScene::showLoginLayer() {
     progressBar_->remove();
     add(LoginLayer::create(), atZ(1));
+    if (const std::string tables = damagedTables(); !tables.empty()) tellOfDamage(tables);
     // The base's ground, while the player is busy logging in.
     pictures::loadAsync("ditu.jpg", {});
 }

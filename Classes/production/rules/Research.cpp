@@ -42,10 +42,12 @@ LabSortDataStruct readEffect(const Json& row) {
 
 ResearchTables ResearchTables::load(const std::string& folder) {
     ResearchTables tables;
-    if (const std::string text = engine::files::read(folder + "config_research.txt").value_or(""); !text.empty()) {
-        const std::optional<Json> rows = Json::parse(text);
-        if (!rows) return tables;
-        for (const Json& row : rows->items()) {
+    const std::string costs = folder + "config_research.txt";
+    if (!engine::files::read(costs).value_or("").empty()) {
+        // Damage is logged and told like any table's; it leaves the effects unread too.
+        const Json rows = engine::files::readJson(costs);
+        if (rows.isNull()) return tables;
+        for (const Json& row : rows.items()) {
             if (row.isArray()) tables.costs.push_back(readCost(row));
         }
     }
