@@ -25,10 +25,6 @@ constexpr int kLastMonsterBuff = 7;
 constexpr int kFirstWarehouseSlot = 6;
 constexpr int kSecondFactorySlot = 13;
 
-void post(DispatchMsgType message) {
-    MsgDispatch::getInstance().insertMsg(message);
-}
-
 const ConfigTables& tables() {
     return GameConfigData::getInstance();
 }

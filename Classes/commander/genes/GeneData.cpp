@@ -16,10 +16,6 @@ namespace {
 
 using Genes = std::vector<GeneStruct>;
 
-void post(DispatchMsgType message) {
-    MsgDispatch::getInstance().insertMsg(message);
-}
-
 /// The text of the key for `code`, the first key being that of `firstCode`.
 std::string textOfCode(int code, int firstCode, std::initializer_list<std::string_view> keys) {
     if (code < firstCode || code - firstCode >= std::ssize(keys)) return "";
