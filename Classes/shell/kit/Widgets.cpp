@@ -1,7 +1,6 @@
 #include "shell/kit/Widgets.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/scene/Pictures.h"
 
@@ -102,10 +101,6 @@ namespace game::GeneralMethod {
 
 Size getSizeFromImage(std::string_view picture) {
     return pictures::sizeOf(picture);
-}
-
-Vec2 covertPointToIntPoint(Vec2 point, Size cell) {
-    return {std::trunc(std::trunc(point.x) / cell.width) + 1, std::trunc(std::trunc(point.y) / cell.height) + 1};
 }
 
 }  // namespace game::GeneralMethod
