@@ -25,7 +25,6 @@ public:
 
     /// Shows that map, making it on first use, and hides the other two.
     void showMap(MapKind map);
-    MapKind shownMap() const { return map_; }
     /// The newbie guide holds the bottom menu still.
     void setBottomMenuScrollable(bool scrollable);
 
