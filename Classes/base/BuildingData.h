@@ -36,10 +36,15 @@ public:
     /// In the player's language.
     std::string getBuildingName() const;
     BuildingType getBuildingType() const { return value_.buildingType; }
+    void setBuildingType(BuildingType type) { value_.buildingType = type; }
     /// The cost of the next level; empty for a loaded building until it completes an upgrade.
     const std::optional<ResourcesData>& getResData() const { return resData_; }
     void setResData(const ResourcesData& cost) { resData_ = cost; }
     int getCoordinate() const { return value_.coordinate; }
+    void setCoordinate(int coordinate) { value_.coordinate = coordinate; }
+    /// The seconds left when the upgrade was loaded or started; the running countdown is `TimeController`'s.
+    int getUpdateTime() const { return value_.updateTime; }
+    void setUpdateTime(int seconds) { value_.updateTime = seconds; }
     int getAutoID() const { return value_.autoID; }
     void setAutoID(int autoID) { value_.autoID = autoID; }
 

@@ -206,6 +206,12 @@ void Hero::addData(const ResourcesData& refund) {
     post(DispatchMsgType::ResourcesChanged);
 }
 
+void Hero::updateHeroRes(std::int64_t crystal, std::int64_t oil, std::int64_t iron, std::int64_t infect,
+                         std::int64_t virus) {
+    heroData_ = {iron, oil, crystal, virus, infect};
+    post(DispatchMsgType::ResourcesChanged);
+}
+
 void Hero::deductResource(const std::map<ResourceType, int>& cost) {
     for (const auto& [type, amount] : cost) heroData_.subtract(type, amount);
     post(DispatchMsgType::ResourcesChanged);
@@ -359,6 +365,10 @@ void Hero::initRegisData(const Json& values) {
 
 void Hero::updateHaveRegisDays(int added) {
     regisData_.haveRegisDays = saturatingAdd(regisData_.haveRegisDays, added);
+}
+
+void Hero::updateRegisDay(int added) {
+    regisData_.regisDay = saturatingAdd(regisData_.regisDay, added);
 }
 
 void Hero::deleteNotReceiveDay(int day) {

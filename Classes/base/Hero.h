@@ -123,6 +123,7 @@ public:
     /// From rows of [name, level, medals].
     void initRankingListData(const Json& rows);
     const std::vector<RankingStruct>& getRankingStructVec() const { return ranking_; }
+    void setRankingStructVec(std::vector<RankingStruct> ranking) { ranking_ = std::move(ranking); }
     bool getFirstComeMetalRank() const { return firstComeMetalRank_; }
     void setFirstComeMetalRank(bool notFetched) { firstComeMetalRank_ = notFetched; }
 
@@ -158,10 +159,17 @@ public:
     void setHeroData(const ResourcesData& stock) { heroData_ = stock; }
     std::int64_t getResNumberByType(ResourceType type) const { return heroData_.get(type); }
     void updateResource(ResourceType type, std::int64_t amount, bool add);
+    void updateIron(std::int64_t amount, bool add) { updateResource(ResourceType::Iron, amount, add); }
+    void updateOil(std::int64_t amount, bool add) { updateResource(ResourceType::Oil, amount, add); }
+    void updateCrystal(std::int64_t amount, bool add) { updateResource(ResourceType::Crystal, amount, add); }
+    void updateVirus(std::int64_t amount, bool add) { updateResource(ResourceType::Virus, amount, add); }
     void updateInfect(std::int64_t amount, bool add) { updateResource(ResourceType::Infect, amount, add); }
     /// Pays a cost, and takes one back.
     void supData(const ResourcesData& cost);
     void addData(const ResourcesData& refund);
+    /// Overwrites the stock.
+    void updateHeroRes(std::int64_t crystal, std::int64_t oil, std::int64_t iron, std::int64_t infect,
+                       std::int64_t virus);
     void deductResource(const std::map<ResourceType, int>& cost);
     /// Adds the members "iron", "oil", "crystal", "virus" and "infect" that are present.
     void updateRes(const Json& amounts);
@@ -178,6 +186,7 @@ public:
 
     // Buildings. A search that finds nothing gives null.
     const std::vector<BuildingPtr>& getResBuildDataVec() const { return buildings_; }
+    void setResBuildDataVec(std::vector<BuildingPtr> buildings) { buildings_ = std::move(buildings); }
     /// Null, or a building that is listed already, adds nothing.
     void buildingPushBack(BuildingPtr building);
     void clearBuildingData() { buildings_.clear(); }
@@ -234,6 +243,7 @@ public:
     RegisData& getRegisData() { return regisData_; }
     const RegisData& getRegisData() const { return regisData_; }
     void updateHaveRegisDays(int added);
+    void updateRegisDay(int added);
     void updateGapDays(int days) { regisData_.gapDays = days; }
     /// Days since the role was created.
     int getSignInDays() const { return signInDays_; }
@@ -257,6 +267,8 @@ public:
     void setCouldRecMonthCard(bool ready) { couldRecMonthCard_ = ready; }
 
     // One-time flags
+    bool getHonoursStatus() const { return honoursStatus_; }
+    void setHonoursStatus(bool status) { honoursStatus_ = status; }
     bool getGeneCopyAvailabel() const { return geneCopyAvailabel_; }
     void setGeneCopyAvailabel(bool open) { geneCopyAvailabel_ = open; }
     bool getRecUnionAward() const { return recUnionAward_; }
@@ -316,6 +328,7 @@ private:
     bool showPowerChange_ = false;
     bool buyGrowthPlan_ = false;
     bool couldRecMonthCard_ = false;
+    bool honoursStatus_ = false;
     bool geneCopyAvailabel_ = false;
     bool recUnionAward_ = false;
     bool completeFirstPay_ = false;

@@ -24,6 +24,10 @@ bool BattleProcesser::initBattleDataFromServer(const Json& document, Node& field
     return playable_;
 }
 
+AttackForceEnum BattleProcesser::getWinForce() const {
+    return replay_ ? replay_->document().winForce : AttackForceEnum::Own;
+}
+
 void BattleProcesser::startAttack() {
     if (haveJumpPlay_ || ended_) return;
     if (const auto action = playable_ ? replay_->next() : std::nullopt) {

@@ -46,11 +46,14 @@ public:
     bool initBattleDataFromServer(const Json& document, Node& field, BattleMode mode = BattleMode::Normal);
     /// Valid after `initBattleDataFromServer`.
     Zombie& zombie(AttackForceEnum side, int slot) const { return *zombies_[static_cast<int>(side)][slot]; }
+    /// The winner that the document names.
+    AttackForceEnum getWinForce() const;
 
     /// Starts the fight, which then drives itself.
     void startAttack();
     /// Once set, no further action starts.
     void setHaveJumpPlay(bool skip) { haveJumpPlay_ = skip; }
+    bool getHaveJumpPlay() const { return haveJumpPlay_; }
 
 private:
     void show(const BattleAction& action);

@@ -56,12 +56,23 @@ public:
     /// Keeps the reply to "getPveBattleInfo". False, keeping nothing, unless its code is negative.
     bool updataMapStageData(const Reply& reply, int chapter, int level);
 
+    // The outcome of the last story fight.
+    int getfightWin() const { return fightWin_; }
+    void setfightWin(int win) { fightWin_ = win; }
+    int getawardExp() const { return awardExp_; }
+    void setawardExp(int exp) { awardExp_ = exp; }
+    int getawardPrestige() const { return awardPrestige_; }
+    void setawardPrestige(int prestige) { awardPrestige_ = prestige; }
+
 private:
     const MapStageInfoData* findStage(int chapter, int level) const;
 
     std::vector<ChapterData> summary_;
     std::vector<smallMapData> chapters_;
     std::vector<MapStageInfoData> stages_;
+    int fightWin_ = 0;
+    int awardExp_ = 0;
+    int awardPrestige_ = 0;
 };
 
 }  // namespace game

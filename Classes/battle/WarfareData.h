@@ -48,12 +48,17 @@ public:
     /// Gives them back, if the player record says that they are still owed; from then on they are not.
     void reductionSetArmy();
 
+    /// Whether the board has arrived.
+    bool getIsDownload() const { return isDownload_; }
+    void setIsDownload(bool value) { isDownload_ = value; }
     /// Seconds until the next challenge is allowed.
     int getMyCD() const { return myCD_; }
     void setMyCD(int value) { myCD_ = value; }
     /// The win streak.
     int getMyContinuous() const { return myContinuous_; }
+    void setMyContinuous(int value) { myContinuous_ = value; }
     int getMyRank() const { return myRank_; }
+    void setMyRank(int value) { myRank_ = value; }
     /// The rank at the last settlement, which the waiting award is for.
     int getMyLastRank() const { return myLastRank_; }
     void setMyLastRank(int value) { myLastRank_ = value; }
@@ -65,6 +70,7 @@ public:
     bool getMyIsCouldReceive() const { return myIsCouldReceive_; }
     void setMyIsCouldReceive(bool value) { myIsCouldReceive_ = value; }
     int getMyOpengTime() const { return myOpengTime_; }
+    void setMyOpengTime(int value) { myOpengTime_ = value; }
     /// Seconds until the next settlement.
     int getMyNextAwardTime() const { return myNextAwardTime_; }
     void setMyNextAwardTime(int value) { myNextAwardTime_ = value; }
@@ -75,6 +81,7 @@ private:
     std::vector<RankingListData> rankBoard_;
     std::vector<ChallengeData> challengeList_;
 
+    bool isDownload_ = false;
     int myCD_ = 0;
     int myContinuous_ = 0;
     int myRank_ = 0;

@@ -44,23 +44,31 @@ public:
 
     // The whole-server speed-up of building and breeding.
     float getRateUpWholePlayer() const { return rateUpWholePlayer_; }
+    void setRateUpWholePlayer(float rate) { rateUpWholePlayer_ = rate; }
 
     // Recharge rewards.
     void increaseRechargeAward(int gems);
     RewardState getRechargeAwardState(RechargeTier tier) const;
     bool couldReceiveRechargeAward() const;
     int getTodayRecharge() const { return todayRecharge_; }
+    void setTodayRecharge(int value) { todayRecharge_ = value; }
     int getTotalRecharge() const { return totalRecharge_; }
+    void setTotalRecharge(int value) { totalRecharge_ = value; }
+    bool getTodayRechargeRecA() const { return todayRechargeRecA_; }
     void setTodayRechargeRecA(bool value) { todayRechargeRecA_ = value; }
+    bool getTodayRechargeRecB() const { return todayRechargeRecB_; }
     void setTodayRechargeRecB(bool value) { todayRechargeRecB_ = value; }
+    bool getTotalRechargeRec() const { return totalRechargeRec_; }
     void setTotalRechargeRec(bool value) { totalRechargeRec_ = value; }
 
     // The two rankings.
     bool couldReceiveBestKing() const;
     bool couldReceivePveRank() const;
+    int getBestKingRank() const { return bestKingRank_; }
     void setBestKingRank(int value) { bestKingRank_ = value; }
     bool getHadReceiveBestKing() const { return hadReceiveBestKing_; }
     void setHadReceiveBestKing(bool value) { hadReceiveBestKing_ = value; }
+    int getPveRankRank() const { return pveRankRank_; }
     void setPveRankRank(int value) { pveRankRank_ = value; }
     bool getHadReceivePveRank() const { return hadReceivePveRank_; }
     void setHadReceivePveRank(bool value) { hadReceivePveRank_ = value; }
@@ -91,6 +99,7 @@ public:
     int getWishTimes() const { return wishTimes_; }
     void setWishTimes(int value) { wishTimes_ = value; }
     int getTotalWishTimes() const { return totalWishTimes_; }
+    void setTotalWishTimes(int value) { totalWishTimes_ = value; }
 
     // Exploring.
     /// Oldest first.

@@ -40,8 +40,8 @@ ServerInfo& ServerInfo::getInstance() {
 
 void ServerInfo::init(const Json& versionReply) {
     const Json& download = versionReply["download"];
-    const std::string url = download["url"].asString();
-    downloadPath_ = isDev_Version() ? url + ":" + download["port"].asString() : url;
+    downloadUrl_ = download["url"].asString();
+    downloadPath_ = isDev_Version() ? downloadUrl_ + ":" + download["port"].asString() : downloadUrl_;
 
     if (const Json& rows = versionReply["server"]; rows.isArray()) {
         servers_.clear();
@@ -49,6 +49,8 @@ void ServerInfo::init(const Json& versionReply) {
     }
     if (const auto rows = versionReply["last"].items(); !rows.empty()) {
         lastLogin_ = rows.front()["server_id"].asString();
+        loginHistory_.clear();
+        for (const Json& row : rows.subspan(1)) loginHistory_.push_back({row["server_id"].asString()});
     }
 }
 

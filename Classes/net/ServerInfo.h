@@ -26,18 +26,29 @@ struct Server_List {
     std::string locale;
 };
 
+/// A server on which the player has played before.
+struct LoginHistory {
+    std::string server_id;
+};
+
 /// What the version check told of the servers, which of them is chosen, and every web address built from that.
 class ServerInfo {
 public:
     static ServerInfo& getInstance();
 
-    /// Takes the download address, the servers and the server of the player's role from a version reply. A list that is
-    /// no array leaves the previous one.
+    /// Takes the download address, the servers and the player's history from a version reply. A list that is no array
+    /// leaves the previous one.
     void init(const Json& versionReply);
 
+    const std::string& getDownload_url() const { return downloadUrl_; }
+    void setDownload_url(std::string url) { downloadUrl_ = std::move(url); }
     /// The base of all resource addresses.
     const std::string& getDownload_path() const { return downloadPath_; }
+    void setDownload_path(std::string path) { downloadPath_ = std::move(path); }
     const std::vector<Server_List>& getServer_List() const { return servers_; }
+    void setServer_List(std::vector<Server_List> servers) { servers_ = std::move(servers); }
+    const std::vector<LoginHistory>& getLogin_History() const { return loginHistory_; }
+    void setLogin_History(std::vector<LoginHistory> history) { loginHistory_ = std::move(history); }
     /// The server that holds the player's role, to which the role request goes.
     const std::string& getLast_Login() const { return lastLogin_; }
     void setLast_Login(std::string serverId) { lastLogin_ = std::move(serverId); }
@@ -68,8 +79,10 @@ public:
     static std::string needDownloadFilesName() { return "FileName.plist"; }
 
 private:
+    std::string downloadUrl_;
     std::string downloadPath_;
     std::vector<Server_List> servers_;
+    std::vector<LoginHistory> loginHistory_;
     std::string lastLogin_;
     std::string lastSelected_;
 };

@@ -15,6 +15,8 @@ public:
     static void destroyInstance() { getInstance() = {}; }
 
     void initData();
+    /// An empty recipe when there is none.
+    EffectStruct getEffect(int type, int code) const { return findRecipe(recipes_, type, code); }
     /// The text key.
     static std::string getEffectName(int type, int code) { return std::string(propNameKey(type, code)); }
     /// How many pieces the player can pay for.

@@ -84,6 +84,11 @@ void LabResearchData::createPlayerData(ResearchType type, ResearchState state, i
     sortRecords();
 }
 
+void LabResearchData::setPlayerCreateData(ResearchType type, ResearchState state, int needTime, int completeTime) {
+    const auto record = std::ranges::find(records_, type, &LabPlayerDataStruct::type);
+    if (record != records_.end()) *record = {type, record->level, state, completeTime, needTime};
+}
+
 bool LabResearchData::updatePlayerDataVec(ResearchType type) {
     const auto record = std::ranges::find(records_, type, &LabPlayerDataStruct::type);
     if (record == records_.end()) return false;

@@ -21,10 +21,13 @@ public:
     /// From rows of [type, level, state, needTime, completeTime]; starts the countdowns of those under way.
     void initPlayerData(const Json& rows);
 
+    const ResearchTables& getTables() const { return tables_; }
     LabResDataStruct getResData(ResearchType type, int level) const { return tables_.cost(type, level); }
+    LabSortDataStruct getSortData(ResearchType type) const { return tables_.effect(type); }
     /// In display order: the running research, the queued ones, then the rest by type.
     const std::vector<LabSortDataStruct>& getSortDataVec() const { return tables_.effects; }
     LabPlayerDataStruct getPlayerData(ResearchType type) const;
+    const std::vector<LabPlayerDataStruct>& getPlayerDataVec() const { return records_; }
     /// The text key.
     static std::string getLabName(ResearchType type) { return std::string(researchNameKey(type)); }
     /// Seconds, with the bonuses of the laboratory and of VIP.
@@ -41,6 +44,7 @@ public:
     void updateHeroData(ResearchType type, int level) const;
     /// The research of `level` was started or queued.
     void createPlayerData(ResearchType type, ResearchState state, int level, int needTime, int completeTime);
+    void setPlayerCreateData(ResearchType type, ResearchState state, int needTime, int completeTime);
     /// A research completed, and the next in the queue runs. False when the player has no such record.
     bool updatePlayerDataVec(ResearchType type);
     /// A research was cancelled.

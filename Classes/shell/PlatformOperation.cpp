@@ -1,5 +1,7 @@
 #include "shell/PlatformOperation.h"
 
+#include <unistd.h>
+
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "host/Activity.h"
@@ -47,6 +49,9 @@ void removeNotification() {
 
 bool createDirIfNotExist(std::string_view path) {
     return activity().createFolder(path);
+}
+bool fileExistOrNot(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
 }
 
 std::string getFilePath() {

@@ -31,6 +31,7 @@ void addNotification(std::string_view timeOfDay, std::string_view text);
 void removeNotification();
 
 bool createDirIfNotExist(std::string_view path);
+bool fileExistOrNot(const std::string& path);
 /// The app's data folder, with no "/" at its end.
 std::string getFilePath();
 /// True when the frame's width over its height is above 1.7.

@@ -27,6 +27,7 @@ public:
     /// Asks the server to push the daily progress.
     static void requestDownLoadData();
     bool getIsDailyTaskDown() const { return isDailyTaskDown_; }
+    void setIsDailyTaskDown(bool arrived) { isDailyTaskDown_ = arrived; }
     /// Replaces the whole progress by rows of [type, code, progress, state].
     void updateTasksData(const Json& rows);
     /// With `count`, a completed task raises the count of rewards. Before the progress has arrived, asks for it.
@@ -59,6 +60,7 @@ public:
     static std::string getNormalTaskDes(const PlanMissionConfig& config);
     static std::string getNormalTaskIcon(const PlanMissionConfig& config);
     static std::string getNormalTaskProgress(const PlanMissionConfig& config);
+    static BuildingType changeTaskEnumToBuildingEmnu(int typeB) { return taskBuilding(typeB); }
     /// The hourly output of a resource, with every bonus.
     static int getCapacity(ResourceType resource);
 

@@ -25,6 +25,7 @@ public:
 
     /// Shows that map, making it on first use, and hides the other two.
     void showMap(MapKind map);
+    MapKind shownMap() const { return map_; }
     /// The newbie guide holds the bottom menu still.
     void setBottomMenuScrollable(bool scrollable);
 

@@ -42,6 +42,8 @@ ResourcesData upgradeCost(const ConfigTables& tables, BuildingType type, int lev
     const BuildUpgradeStruct row = tables.getFixedBuildData(type, level);
     ResourcesData cost(row.needIron, row.needOil, row.needCrystal);
     cost.setUpdateNextTime(acceleratedSeconds(row.needTime, researchBonus + eventBonus + 1.0f));
+    cost.setPropertyA(row.propertyA);
+    cost.setPropertyB(row.propertyB);
     return cost;
 }
 

@@ -8,7 +8,7 @@
 namespace game {
 
 /// An amount of each of the five resources: a stock, a capacity or a cost. The cost of a building level also carries
-/// its time.
+/// its time and its two kind-specific properties.
 ///
 /// Amounts may be negative. Arithmetic saturates at the 64-bit limits; a type that names no resource reads as 0 and
 /// ignores writes.
@@ -29,9 +29,18 @@ public:
     std::int64_t getCrystal() const { return get(ResourceType::Crystal); }
     std::int64_t getVirus() const { return get(ResourceType::Virus); }
     std::int64_t getInfect() const { return get(ResourceType::Infect); }
+    void setIron(std::int64_t amount) { set(ResourceType::Iron, amount); }
+    void setOil(std::int64_t amount) { set(ResourceType::Oil, amount); }
+    void setCrystal(std::int64_t amount) { set(ResourceType::Crystal, amount); }
+    void setVirus(std::int64_t amount) { set(ResourceType::Virus, amount); }
+    void setInfect(std::int64_t amount) { set(ResourceType::Infect, amount); }
 
     int getUpdateNextTime() const { return updateNextTime_; }
     void setUpdateNextTime(int seconds) { updateNextTime_ = seconds; }
+    double getPropertyA() const { return propertyA_; }
+    void setPropertyA(double value) { propertyA_ = value; }
+    double getPropertyB() const { return propertyB_; }
+    void setPropertyB(double value) { propertyB_ = value; }
 
     /// Whether `stock` pays this building cost; buildings cost only iron, oil and crystal.
     bool checkDataFulled(const ResourcesData& stock) const;
@@ -49,6 +58,8 @@ public:
 private:
     int updateNextTime_ = 0;
     std::array<std::int64_t, kResourceTypes.size()> amounts_{};
+    double propertyA_ = 0;
+    double propertyB_ = 0;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@ RankLayer::RankLayer(Size size) : Layer(size) {
 
 void RankLayer::backSocketChallengData(const Reply& reply) {
     if (!WarfareData::share().backRankData(reply)) return;
+    WarfareData::share().setIsDownload(true);
     addTagBar();
     showScrollConetent();
 }

@@ -28,6 +28,8 @@ public:
                 std::unique_ptr<GameOverLayer> result);
     ~BattleLayer() override;
 
+    BattleDisplayType getBattleDisplayType() const { return displayType_; }
+
 private:
     void onEnter() override;
     void onExit() override;

@@ -51,7 +51,9 @@ public:
 
     /// The warehouse: the genes that are not equipped.
     const std::vector<GeneStruct>& geneVec() const { return geneVec_; }
+    const std::vector<GeneStruct>& equipGeneVec() const { return equipGeneVec_; }
     const std::vector<GeneChipStruct>& geneChipVec() const { return geneChipVec_; }
+    const std::vector<GeneMaterial>& materialVec() const { return materialVec_; }
 
     GeneStruct getGeneStruct(int id) const;
     GeneStruct getGeneStruct(int type, int useFor) const;

@@ -114,6 +114,12 @@ std::unique_ptr<ui::Button> createIconItem(std::string frame, std::string_view p
     return item;
 }
 
+std::unique_ptr<Sprite> createResBG(ResourceType type, std::string_view picture) {
+    auto plate = ui::picture("secLVresTextBg-a.png");
+    plate->add(ui::picture(picture.empty() ? resourceIconName(type) : picture), at(0, 0.5f).scaled(0.6f));
+    return plate;
+}
+
 NodePtr CreateGeneMaterialIcon(std::string_view picture, std::string text1, std::string text2) {
     if (text1.empty() && text2.empty()) return ui::icon(picture);
     auto lines = ui::column(14, 0);

@@ -50,6 +50,8 @@ std::unique_ptr<Sprite> getAwardWithIconNameNumber(const std::string& awardKey, 
 /// A button of a frame with a picture in it, named after the picture, and the number when that is above 0.
 std::unique_ptr<ui::Button> createIconItem(std::string frame, std::string_view picture, std::int64_t number,
                                            std::function<void()> onClick);
+/// The plate for an amount, with the resource's icon, or the given picture, on its left edge.
+std::unique_ptr<Sprite> createResBG(ResourceType type, std::string_view picture = {});
 /// A framed picture with up to two lines beside it.
 NodePtr CreateGeneMaterialIcon(std::string_view picture, std::string text1, std::string text2);
 

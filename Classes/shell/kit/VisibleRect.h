@@ -26,8 +26,17 @@ inline Vec2 bottom() {
 inline Vec2 center() {
     return getVisibleRect().center();
 }
+inline Vec2 leftTop() {
+    return getVisibleRect().at(Anchor::TopLeft);
+}
+inline Vec2 rightTop() {
+    return getVisibleRect().at(Anchor::TopRight);
+}
 inline Vec2 leftBottom() {
     return getVisibleRect().origin;
+}
+inline Vec2 rightBottom() {
+    return getVisibleRect().at(Anchor::BottomRight);
 }
 
 /// The move that slides a full screen into view, and where it starts.

@@ -1,6 +1,7 @@
 #include "shell/kit/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Pictures.h"
 
@@ -101,6 +102,10 @@ namespace game::GeneralMethod {
 
 Size getSizeFromImage(std::string_view picture) {
     return pictures::sizeOf(picture);
+}
+
+Vec2 covertPointToIntPoint(Vec2 point, Size cell) {
+    return {std::trunc(std::trunc(point.x) / cell.width) + 1, std::trunc(std::trunc(point.y) / cell.height) + 1};
 }
 
 }  // namespace game::GeneralMethod

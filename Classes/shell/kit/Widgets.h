@@ -70,5 +70,7 @@ Placement gridCell(int index, int columns, Size cell);
 namespace game::GeneralMethod {
 
 Size getSizeFromImage(std::string_view picture);
+/// The cell, counted from 1, in which a point lies.
+Vec2 covertPointToIntPoint(Vec2 point, Size cell);
 
 }  // namespace game::GeneralMethod

@@ -34,4 +34,9 @@ bool FriendsData::fineThereFrineds(int id) const {
     return std::ranges::find(friends_, id, &FriendsDataInfo::id) != friends_.end();
 }
 
+FriendsDataInfo FriendsData::getFriendsData(int id) const {
+    const auto entry = std::ranges::find(friends_, id, &FriendsDataInfo::id);
+    return entry != friends_.end() ? *entry : FriendsDataInfo{};
+}
+
 }  // namespace game

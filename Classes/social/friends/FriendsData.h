@@ -29,6 +29,8 @@ public:
     void addFriendsData(FriendsDataInfo info);
     void deleteFriendsData(int id);
     bool fineThereFrineds(int id) const;
+    /// An empty record when this player is no friend.
+    FriendsDataInfo getFriendsData(int id) const;
     const std::vector<FriendsDataInfo>& getFriendsDataVector() const { return friends_; }
 
 private:

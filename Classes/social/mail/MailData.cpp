@@ -197,4 +197,8 @@ void MailData::deletePVPMailData(int id) {
     if (pvp_.erase(id)) countDown(pvp_.total);
 }
 
+void MailData::clearPVPEmailData() {
+    pvp_.records.clear();
+}
+
 }  // namespace game

@@ -92,6 +92,7 @@ public:
     void setPVPEmailContent(std::string content, int id);
     /// Takes the record off the total too.
     void deletePVPMailData(int id);
+    void clearPVPEmailData();
 
 private:
     struct Box {

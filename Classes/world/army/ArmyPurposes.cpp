@@ -156,7 +156,10 @@ void bookStoryVictory(const ArmyOrder& order, const Reply& reply) {
         if (key.kind == AwardKey::Kind::Goods) hero.updateMaterial(key.second, key.first, drop.value.asInt(), true);
     }
 
-    MapData::getInstance().recordVictory(order.chapter, order.level, reply["star"].asInt());
+    MapData& story = MapData::getInstance();
+    story.setawardExp(exp);
+    story.setawardPrestige(prestige);
+    story.recordVictory(order.chapter, order.level, reply["star"].asInt());
     refreshStoryChapter(order.chapter);
     host::analytics::onStageCompleted(storyStage(order));
 }
@@ -166,7 +169,9 @@ void storyFought(const ArmyOrder& order, const Army&, const Reply& reply) {
     hero.setPower(saturatingSubtract(hero.getPower(), reply["spend"].asInt()));
     settleStoryLosses(reply["lose"]);
 
-    if (reply["win"].asInt() == 1) {
+    const int win = reply["win"].asInt();
+    MapData::getInstance().setfightWin(win);
+    if (win == 1) {
         bookStoryVictory(order, reply);
     } else {
         host::analytics::onStageFailed(storyStage(order), "打不过");
