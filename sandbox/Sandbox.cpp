@@ -58,10 +58,6 @@ int Sandbox::webPort() const {
     return state_->world.ports.web;
 }
 
-int Sandbox::gamePort() const {
-    return state_->world.ports.game;
-}
-
 void Sandbox::update() {
     const std::lock_guard lock(state_->mutex);
     state_->world.runDueTimers();

@@ -27,7 +27,6 @@ public:
 
     /// Both servers listen on 127.0.0.1.
     int webPort() const;
-    int gamePort() const;
 
     /// Runs the timers that are due and serves what has arrived on the game socket. Never waits: call it every frame.
     void update();

@@ -37,29 +37,28 @@ void caption(cairo_t* cairo, const std::string& text, double x, double y) {
     g_object_unref(layout);
 }
 
-}  // namespace
+struct Shot {
+    std::string name;
+    Surface surface;
+};
 
-int main(int count, char** words) {
-    if (count < 3) {
-        fmt::print(stderr, "usage: shot_sheet OUT.png SHOT.png...\n");
-        return 2;
-    }
-    struct Shot {
-        std::string name;
-        Surface surface;
-    };
+/// The readable ones, each named by its folder and file; the others are reported and left out.
+std::vector<Shot> readShots(char** files, int count) {
     std::vector<Shot> shots;
-    for (int i = 2; i < count; ++i) {
-        Surface surface = readPng(words[i]);
+    for (int i = 0; i < count; ++i) {
+        Surface surface = readPng(files[i]);
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-            fmt::print(stderr, "{}: not a readable PNG\n", words[i]);
+            fmt::print(stderr, "{}: not a readable PNG\n", files[i]);
             continue;
         }
-        const std::filesystem::path path(words[i]);
+        const std::filesystem::path path(files[i]);
         shots.push_back({(path.parent_path().filename() / path.filename()).string(), std::move(surface)});
     }
-    if (shots.empty()) return 1;
+    return shots;
+}
 
+/// Each shot scaled to the cell's width, in rows of up to `kColumns`; a row is as high as the tallest shot.
+Surface drawSheet(const std::vector<Shot>& shots) {
     double cellHeight = 0;
     for (const Shot& shot : shots) {
         const double width = cairo_image_surface_get_width(shot.surface.get());
@@ -88,5 +87,18 @@ int main(int count, char** words) {
         caption(cairo, shots[i].name, x + 4, y + cellHeight + 2);
     }
     cairo_destroy(cairo);
+    return sheet;
+}
+
+}  // namespace
+
+int main(int count, char** words) {
+    if (count < 3) {
+        fmt::print(stderr, "usage: shot_sheet OUT.png SHOT.png...\n");
+        return 2;
+    }
+    const std::vector<Shot> shots = readShots(words + 2, count - 2);
+    if (shots.empty()) return 1;
+    const Surface sheet = drawSheet(shots);
     return cairo_surface_write_to_png(sheet.get(), words[1]) == CAIRO_STATUS_SUCCESS ? 0 : 1;
 }

@@ -254,14 +254,14 @@ int UnionData::getPveGetAwardNum(int chapter) const {
 
 void UnionData::updateCopyReceive(int chapter, int level) {
     if (UnionPveStruct* stage = findStage(chapter, level)) stage->received = true;
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::UnionPveMapChanged);
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::UnionPveAttacksChanged);
+    post(DispatchMsgType::UnionPveMapChanged);
+    post(DispatchMsgType::UnionPveAttacksChanged);
 }
 
 void UnionData::initUnionEventRecordData(const Json& rows) {
     eventLog_ = readRows(rows, readEvent);
     unionEventCount_ = static_cast<int>(eventLog_.size());
-    if (!rows.isNull()) MsgDispatch::getInstance().insertMsg(DispatchMsgType::UnionEventsLoaded);
+    if (!rows.isNull()) post(DispatchMsgType::UnionEventsLoaded);
 }
 
 void UnionData::initUnionRankListData(const Json& rows) {

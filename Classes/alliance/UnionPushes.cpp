@@ -17,10 +17,6 @@ namespace {
 
 constexpr std::size_t kEventLogLength = 30;
 
-void post(DispatchMsgType message) {
-    MsgDispatch::getInstance().insertMsg(message);
-}
-
 void increase(int& value, const Json& by) {
     value = saturatingAdd(value, by.asInt());
 }

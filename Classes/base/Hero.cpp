@@ -25,10 +25,6 @@ constexpr int kLastMonsterBuff = 7;
 constexpr int kFirstWarehouseSlot = 6;
 constexpr int kSecondFactorySlot = 13;
 
-void post(DispatchMsgType message) {
-    MsgDispatch::getInstance().insertMsg(message);
-}
-
 const ConfigTables& tables() {
     return GameConfigData::getInstance();
 }
@@ -39,10 +35,6 @@ float storageResearch() {
 
 int vipThreshold(int level) {
     return tables().getFixedLevelVipData(level).needExp;
-}
-
-int changed(int amount, int by, bool add) {
-    return add ? saturatingAdd(amount, by) : saturatingSubtract(amount, by);
 }
 
 void eraseFirst(std::vector<int>& values, int value) {
@@ -190,7 +182,7 @@ void Hero::setHeroGems(int gems) {
 }
 
 void Hero::updateGems(int gems, bool add) {
-    setHeroGems(changed(heroGems_, gems, add));
+    setHeroGems(saturatingChange(heroGems_, gems, add));
 }
 
 // Resources
@@ -325,7 +317,7 @@ void Hero::setGoodsTopack(int type, int code, bool add, int number) {
         if (add) backpack_.push_back({type, code, std::max(number, 0)});
         return;
     }
-    found->number = std::max(changed(found->number, number, add), 0);
+    found->number = std::max(saturatingChange(found->number, number, add), 0);
     if (!add && found->number <= 0) backpack_.erase(found);
 }
 
@@ -333,7 +325,7 @@ void Hero::updateMaterial(int code, int type, int number, bool add) {
     const auto matches = isGoods(type, code);
     if (add && std::ranges::none_of(backpack_, matches)) backpack_.push_back({type, code, 0});
     for (BackpacksGoods& goods : backpack_) {
-        if (matches(goods)) goods.number = std::max(changed(goods.number, number, add), 0);
+        if (matches(goods)) goods.number = std::max(saturatingChange(goods.number, number, add), 0);
     }
 }
 

@@ -1,18 +1,13 @@
 #include "commander/PageArrows.h"
 
 #include "shell/kit/Buttons.h"
+#include "shell/kit/Effects.h"
 #include "shell/kit/Widgets.h"
 
 namespace game {
 namespace {
 
 constexpr float kNudge = 20;
-
-Action getItemAnimate(float dx) {
-    constexpr float kSeconds = 0.4f;
-    return act::forever({act::together({act::moveBy(kSeconds, {dx, 0}), act::fadeOut(kSeconds)}),
-                         act::together({act::moveBy(kSeconds, {-dx, 0}), act::fadeIn(kSeconds)})});
-}
 
 }  // namespace
 
@@ -26,7 +21,7 @@ void addPageArrows(PagedScrollView& pages, float inset, float height) {
             atPoint(edge.x - direction * inset, edge.y).z(2).named(forward ? "next" : "previous"));
         auto& arrow = area.add(ui::picture("secLVeq-LR.png"), centered());
         arrow.setRotation(forward ? 180 : 0);
-        arrow.run(getItemAnimate(direction * kNudge));
+        arrow.run(GeneralMethod::getItemAnimate(direction * kNudge));
     }
 }
 

@@ -86,7 +86,7 @@ void ActivityData::initActivity(const Json& rows) {
 void ActivityData::setActivityData(const Json& progress) {
     if (progress.isNull()) return;
     for (const auto& [id, value] : progress.members()) setProgress(static_cast<ActivityId>(Json(id).asInt()), value);
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::BadgesChanged);
+    post(DispatchMsgType::BadgesChanged);
 }
 
 void ActivityData::setProgress(ActivityId id, const Json& value) {
@@ -152,8 +152,8 @@ void ActivityData::updateActivityState(const Json& push) {
             }
             break;
     }
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::ActivitiesChanged);
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::BadgesChanged);
+    post(DispatchMsgType::ActivitiesChanged);
+    post(DispatchMsgType::BadgesChanged);
 }
 
 void ActivityData::removeActivity(ActivityId id) {

@@ -24,7 +24,7 @@ void claimReward(RequestType type, const Json& body, std::function<void(const Re
         if (!reply.ok()) return explainRefusal(reply.code(), refusals);
         markReceived(reply);
         creditAward(reply["award"]);
-        MsgDispatch::getInstance().insertMsg(DispatchMsgType::BadgesChanged);
+        post(DispatchMsgType::BadgesChanged);
     });
 }
 

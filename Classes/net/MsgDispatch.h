@@ -95,4 +95,9 @@ private:
     std::unique_ptr<State> state_;
 };
 
+/// Posts a message on the bus, from any thread.
+inline void post(DispatchMsgType message) {
+    MsgDispatch::getInstance().insertMsg(message);
+}
+
 }  // namespace game

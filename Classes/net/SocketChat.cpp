@@ -46,7 +46,7 @@ bool SocketChat::linkSockt(const std::string& host, unsigned port) {
 
 void SocketChat::startCommunicate() {
     connectState_ = ConnectState::Communicating;
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::SocketConnected);
+    post(DispatchMsgType::SocketConnected);
 }
 
 void SocketChat::loginAuthorization() {
@@ -172,7 +172,7 @@ void SocketChat::authorize(const Reply& reply) {
     }
     authorization_ = true;
     connection_->keepAlive({std::string(commandName(SocketRequestType::Keepalive))}, kKeepAliveSeconds);
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::Authorized);
+    post(DispatchMsgType::Authorized);
     Hero::getInstance().initPersonalData(reply.json());
 }
 

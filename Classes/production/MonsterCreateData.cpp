@@ -26,7 +26,7 @@ void showCounts() {
 void showWounded() {
     showCounts();
     refreshCurePane();
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::WoundedChanged);
+    post(DispatchMsgType::WoundedChanged);
 }
 
 void cure(PlayerMonsterStruct& stack) {

@@ -21,7 +21,7 @@ constexpr int kNotReceived = 0;
 constexpr int kReceived = 1;
 
 void postBadges() {
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::BadgesChanged);
+    post(DispatchMsgType::BadgesChanged);
 }
 
 void changeCount(int& count, int by) {

@@ -36,7 +36,7 @@ void HeroTroopsData::initMission(const Json& value) {
         addArmy(march["id"].asInt(), initMissionTroops(march["army"]));
         MissionData::getInstance().initMission(march);
     }
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::MarchesChanged);
+    post(DispatchMsgType::MarchesChanged);
 }
 
 std::optional<Army> HeroTroopsData::armyOf(int id) const {

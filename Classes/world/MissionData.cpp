@@ -89,7 +89,7 @@ void MissionData::initMarchMission(const Json& reply, Vec2 tile) {
         aimAtResourcePoint(mission, reply["code"]);
     }
     add(std::move(mission));
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::MarchesChanged);
+    post(DispatchMsgType::MarchesChanged);
 }
 
 void MissionData::updateMissionData(const Json& result) {
@@ -147,7 +147,7 @@ void MissionData::setDefendMission(int id) {
 
 void MissionData::eraseMission(int id) {
     std::erase_if(missions_, [id](const MarchMission& mission) { return mission.id == id; });
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::MarchesChanged);
+    post(DispatchMsgType::MarchesChanged);
 }
 
 MarchMission* MissionData::find(int id) {

@@ -56,12 +56,6 @@ NodePtr createWelfareSpr(int level, Size size) {
     return box;
 }
 
-Action getItemAnimate(float dx) {
-    constexpr float kSeconds = 0.4f;
-    return act::forever({act::together({act::moveBy(kSeconds, {dx, 0}), act::fadeOut(kSeconds)}),
-                         act::together({act::moveBy(kSeconds, {-dx, 0}), act::fadeIn(kSeconds)})});
-}
-
 /// The arrow drifts inside a touch area that stands still.
 void addPageArrow(Node& strip, PagedScrollView& pager, int direction) {
     auto& button =
@@ -69,7 +63,7 @@ void addPageArrow(Node& strip, PagedScrollView& pager, int direction) {
                   inside(direction < 0 ? Anchor::Left : Anchor::Right).named(direction < 0 ? "previous" : "next"));
     auto& arrow = button.add(ui::picture("unionPageArrow.png"), centered().offset(-10.f * direction, 0));
     if (direction < 0) arrow.setRotation(180);
-    arrow.run(getItemAnimate(20.f * direction));
+    arrow.run(GeneralMethod::getItemAnimate(20.f * direction));
 }
 
 NodePtr initWelfareDetailUI(int level, Label& title) {

@@ -4,6 +4,7 @@
 #include "alliance/UnionWidgets.h"
 #include "alliance/rules/UnionRecords.h"
 #include "production/MonsterCreateData.h"
+#include "shell/Captioned.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Kit.h"
 
@@ -44,7 +45,7 @@ UnionArmyDetailLayer::UnionArmyDetailLayer(const UnionGarrisionStruct& garrison)
     auto& list =
         panel().add(ui::list({0.933f * panel().width(), 0.8f * panel().height()}, 10), at(0.5f, 0.04f, Anchor::Bottom));
     const TextStyle lineStyle = font(22).wrapped(0.9f * list.width());
-    list.append(ui::label(tr("L_bdzt") + " " + tr("L_uzj"), lineStyle));
+    list.append(ui::label(captioned("L_bdzt", tr("L_uzj")), lineStyle));
     time_ = &list.append(ui::label("", lineStyle));
 
     auto& actions = list.append(ui::row(60));
@@ -59,7 +60,7 @@ UnionArmyDetailLayer::UnionArmyDetailLayer(const UnionGarrisionStruct& garrison)
 void UnionArmyDetailLayer::updateTime() {
     const UnionGarrisionStruct garrison = TimeController::getInstence().getUnionGarrisionData(id_);
     const int seconds = garrison.state == UnionGarrisionStruct::OnTheWay ? garrison.remainTime : 0;
-    time_->setText(tr("L_sysj") + " " + GeneralMethod::translateSecondsToDate(seconds));
+    time_->setText(captioned("L_sysj", GeneralMethod::translateSecondsToDate(seconds)));
 }
 
 void UnionArmyDetailLayer::updateItemStatus() {

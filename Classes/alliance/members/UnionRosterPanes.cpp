@@ -5,6 +5,7 @@
 #include "alliance/UnionWidgets.h"
 #include "alliance/hub/UnionLayer.h"
 #include "alliance/members/UnionSetUpLayer.h"
+#include "shell/Captioned.h"
 #include "shell/kit/Kit.h"
 #include "social/Screens.h"
 
@@ -55,8 +56,8 @@ void UnionMembersPane::updateMembersUI() {
     const UnionData& model = UnionData::getInstance();
     rows_ = listMembers(compareByAllPower, compareByPower);
     table_->reload();
-    count_->setText(tr("L_cysl") + " " +
-                    memberCountText(static_cast<int>(rows_.size()), model.getUnionBaseData().level));
+    count_->setText(
+        captioned("L_cysl", memberCountText(static_cast<int>(rows_.size()), model.getUnionBaseData().level)));
     writeToAll_->setVisible(model.getHeroUnionData().duty == UnionDuty::Leader);
 }
 

@@ -6,6 +6,7 @@
 #include "base/Hero.h"
 #include "base/rules/Saturate.h"
 #include "shell/Awards.h"
+#include "shell/Captioned.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -71,8 +72,8 @@ NodePtr UnionDonateDetailLayer::createOffer(int tier, bool withGems) {
     auto box = ui::frame("KK.png", {0.92f * content_.width(), 5_own});
     auto& icon = box->add(ui::picture(withGems ? "secLVbotBnIcon.png" : resourceIconName(resource_)), at(0.08f, 0.78f));
     const TextStyle style = font(20).fitted(0.5f * box->width());
-    box->add(ui::column(6, 0, ui::label(tr("L_xq1") + " " + changeFloatToString(donation.cost), style),
-                        ui::label(tr("L_xyu") + " " + changeFloatToString(stock),
+    box->add(ui::column(6, 0, ui::label(captioned("L_xq1", changeFloatToString(donation.cost)), style),
+                        ui::label(captioned("L_xyu", changeFloatToString(stock)),
                                   style.colored(enough ? color::kWhite : color::kRed))),
              atPoint(icon.x() + 36, icon.y(), Anchor::Left));
     box->add(ui::button("secLVbotBn1.png", tr("L_jx"), [this, withGems] { donateItemCallback(withGems); }),

@@ -28,6 +28,12 @@ constexpr T saturatingMultiply(T a, std::type_identity_t<T> b) {
     return (a < 0) != (b < 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
 
+/// `a` plus `b`, or minus `b` when not `add`: the way the models take an amount in or out.
+template <std::signed_integral T>
+constexpr T saturatingChange(T a, std::type_identity_t<T> b, bool add) {
+    return add ? saturatingAdd(a, b) : saturatingSubtract(a, b);
+}
+
 /// `value` cut toward zero; 0 when it is not a number.
 template <std::signed_integral T>
 constexpr T truncateTo(double value) {

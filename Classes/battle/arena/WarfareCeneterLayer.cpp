@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 void tipsBtn() {
-    present(DetailedMsgLayer::create(tr("L_pvpgcTips_2", {{"waps", "\n"}})), z::kToast);
+    present(DetailedMsgLayer::createHelp("L_pvpgcTips_2"), z::kToast);
 }
 
 void goPVPBtn() {

@@ -14,10 +14,6 @@
 namespace game {
 namespace {
 
-void post(DispatchMsgType message) {
-    MsgDispatch::getInstance().insertMsg(message);
-}
-
 bool isUnlocked(const GeneCopyStruct& stage, int heroLevel) {
     return heroLevel >= geneCopyUnlockLevel(stage.id);
 }

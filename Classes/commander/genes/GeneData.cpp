@@ -16,10 +16,6 @@ namespace {
 
 using Genes = std::vector<GeneStruct>;
 
-void post(DispatchMsgType message) {
-    MsgDispatch::getInstance().insertMsg(message);
-}
-
 /// The text of the key for `code`, the first key being that of `firstCode`.
 std::string textOfCode(int code, int firstCode, std::initializer_list<std::string_view> keys) {
     if (code < firstCode || code - firstCode >= std::ssize(keys)) return "";
@@ -56,10 +52,6 @@ void moveGene(int id, Genes& from, Genes& to, int equipFlag) {
     gene->equipFlag = equipFlag;
     to.push_back(std::move(*gene));
     from.erase(gene);
-}
-
-int changed(int count, int by, bool add) {
-    return add ? saturatingAdd(count, by) : saturatingSubtract(count, by);
 }
 
 /// Possible when any gene can be improved; otherwise the verdict on the last one.
@@ -223,7 +215,7 @@ void GeneData::sortGeneData() {
 void GeneData::updateGeneChipNumber(int type, int quality, int useFor, int number, bool add) {
     const auto stack = std::ranges::find_if(geneChipVec_, ofKind(type, quality, useFor));
     if (stack != geneChipVec_.end()) {
-        stack->number = changed(stack->number, number, add);
+        stack->number = saturatingChange(stack->number, number, add);
     } else if (add) {
         geneChipVec_.push_back({type, quality, useFor, number, getGeneChipName(type)});
     }
@@ -232,7 +224,7 @@ void GeneData::updateGeneChipNumber(int type, int quality, int useFor, int numbe
 void GeneData::updateGeneMaterialNumber(int id, int number, bool add) {
     const auto stack = std::ranges::find(materialVec_, id, &GeneMaterial::id);
     if (stack != materialVec_.end()) {
-        stack->number = changed(stack->number, number, add);
+        stack->number = saturatingChange(stack->number, number, add);
     } else if (add) {
         materialVec_.push_back({id, number});
     }

@@ -41,7 +41,7 @@ void GeneEquipLayer::initEquipUI() {
     if (pages_) return;
     auto& info = add(ui::frame("secLVeqInfo.png", {1_own, 420}), inside(Anchor::Right, {18, 0}));
     bonuses_ = &info.add(ui::group(info.size()), centered().named("bonuses"));
-    const auto explain = [] { present(DetailedMsgLayer::create(tr("L_jyts", {{"waps", "\n"}})), kGenePopupZ); };
+    const auto explain = [] { present(DetailedMsgLayer::createHelp("L_jyts"), kGenePopupZ); };
     info.add(ui::button("secLVinfo.png", explain), inside(Anchor::BottomRight, {12, 12}).named("help"));
 
     pages_ =

@@ -136,7 +136,7 @@ void HeroInfoLayer::addCommandPanel() {
 
 void HeroInfoLayer::addPrestigePanel() {
     auto& row = add(ui::frame("secLVtextBg01.png", {1_own, 126}), at(0.5f, 0.185f).named("prestige"));
-    const auto explain = [] { present(DetailedMsgLayer::create(tr("W_swms", {{"waps", "\n"}})), z::kAlert); };
+    const auto explain = [] { present(DetailedMsgLayer::createHelp("W_swms"), z::kAlert); };
     furnishRow(row, "Prestige", explain, [] { present<HeroPrestigeLayer>(z::kAlert); });
     prestigeLevel_ = &row.add(ui::label({}, kHeading), at(kTextX, 0.78f, Anchor::Left));
     row.add(ui::label(tr("W_mrklq", {{"number", dailyPrestige()}}), font(18).fitted(500)),

@@ -67,7 +67,7 @@ void HeroRankLayer::addSummary() {
     strip.add(ui::column(4, 0, ui::label(captioned("L_jrhdjg", hero.getTodayMedals()), font(18)),
                          ui::label(captioned("L_ljjg", hero.getTotalMedals()), font(18))),
               at(0.48f, 0.5f, Anchor::Left));
-    const auto explain = [] { present(DetailedMsgLayer::create(tr("L_rnak", {{"waps", "\n"}})), z::kAlert); };
+    const auto explain = [] { present(DetailedMsgLayer::createHelp("L_rnak"), z::kAlert); };
     strip.add(ui::button("secLVinfo.png", explain), at(0.97f, 0.5f, Anchor::Right).named("info"));
 }
 

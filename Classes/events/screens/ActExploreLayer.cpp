@@ -29,7 +29,7 @@ void showFixedExploreGoods(int level) {
 }
 
 void tipsBtn() {
-    present(DetailedMsgLayer::create(tr("L_tsyjTips_9", {{"waps", "\n"}})), z::kToast);
+    present(DetailedMsgLayer::createHelp("L_tsyjTips_9"), z::kToast);
 }
 
 /// Marks the level that was reached with a bobbing arrow.

@@ -21,7 +21,7 @@ WishStep nextWish() {
 }
 
 void tipsBtn() {
-    present(DetailedMsgLayer::create(tr("L_tsyjTips_10", {{"waps", "\n"}})), z::kToast);
+    present(DetailedMsgLayer::createHelp("L_tsyjTips_10"), z::kToast);
 }
 
 }  // namespace

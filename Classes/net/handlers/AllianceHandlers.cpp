@@ -20,10 +20,6 @@ UnionData& alliance() {
     return UnionData::getInstance();
 }
 
-void post(DispatchMsgType message) {
-    MsgDispatch::getInstance().insertMsg(message);
-}
-
 void announceAward(const Reply& reply) {
     Hero::getInstance().addAward(reply["award"], tr("L_gxndd"), true);
 }

@@ -19,7 +19,7 @@ ActivityData& events() {
 }
 
 void refreshBadges() {
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::BadgesChanged);
+    post(DispatchMsgType::BadgesChanged);
 }
 
 /// The wish and the exploration succeed with any code below 0, as their screens have it, and may come with none.
@@ -42,14 +42,14 @@ void onRechargeComplete(const Reply& reply) {
     } else {
         hero.setMonthCardRemain(saturatingAdd(hero.getMonthCardRemain(), kMonthCardDays));
     }
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::MonthCardChanged);
+    post(DispatchMsgType::MonthCardChanged);
 }
 
 void onFirstRecharge(const Reply& reply) {
     Hero::getInstance().addAward(reply["award"]);
     Hero::getInstance().setCompleteFirstPay(true);
     events().removeActivity(ActivityId::FirstRecharge);
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::ActivitiesChanged);
+    post(DispatchMsgType::ActivitiesChanged);
     hud::setFirstPayIconVisible(false);
 }
 

@@ -49,7 +49,7 @@ void onNextDayRegis(const Reply&) {
     Hero& hero = Hero::getInstance();
     hero.updateGapDays(saturatingAdd(hero.getRegisData().gapDays, 1));
     hero.getRegisData().price = 0;  // It was the price of yesterday's gap.
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::NewSignInDay);
+    post(DispatchMsgType::NewSignInDay);
 }
 
 void onReceivePower(const Reply& reply) {
@@ -82,7 +82,7 @@ void onDailyReset(const Reply&) {
     hero.setExPrestigeToday(0);
     WarfareData::share().setMyTotal(kDailyArenaChallenges);
     WarfareData::share().setMyUsed(0);
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::DailyReset);
+    post(DispatchMsgType::DailyReset);
 }
 
 void onDailyTaskComplete(const Reply& reply) {
@@ -115,7 +115,7 @@ void onArenaSettled(const Reply& reply) {
     arena.setMyNextAwardTime(reply["nextAwardTime"].asInt());
     arena.setMyLastRank(arena.getMyRank());
     arena.setMyIsCouldReceive(true);
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::PvpAwardChanged);
+    post(DispatchMsgType::PvpAwardChanged);
 }
 
 void onUpdateAllData(const Reply& reply) {

@@ -43,7 +43,7 @@ DetailedMsgLayer::Ptr describeTask(std::string description, std::string progress
 }
 
 std::string doneText() {
-    return tr("L_jd") + " " + tr("L_ywc");
+    return captioned("L_jd", tr("L_ywc"));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ public:
 
     // Texts
     static Ptr create(std::string text, Color color = color::kWhite);
+    /// The text of `key`, which breaks its lines at "[waps]".
+    static Ptr createHelp(std::string_view key);
     /// An event's explanation.
     static Ptr createAct(std::string text);
     /// The rules of alliance activity: the second paragraph is green, the fourth red.

@@ -20,6 +20,10 @@ DetailedMsgLayer::Ptr DetailedMsgLayer::create(std::string text, Color color) {
     return Page(detail::textPanelWidth()).text(std::move(text), font(20).colored(color)).popup();
 }
 
+DetailedMsgLayer::Ptr DetailedMsgLayer::createHelp(std::string_view key) {
+    return create(tr(key, {{"waps", "\n"}}));
+}
+
 DetailedMsgLayer::Ptr DetailedMsgLayer::createAct(std::string text) {
     return Page(1.2f * panelWidth(), 18)
         .title(tr("L_hdxq"))

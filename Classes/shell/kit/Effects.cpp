@@ -46,6 +46,12 @@ Action GeneralMethod::opacityAnimate() {
     return {act::fadeOut(0.5f), act::fadeIn(0.5f)};
 }
 
+Action GeneralMethod::getItemAnimate(float dx) {
+    constexpr float kSeconds = 0.4f;
+    return act::forever({act::together({act::moveBy(kSeconds, {dx, 0}), act::fadeOut(kSeconds)}),
+                         act::together({act::moveBy(kSeconds, {-dx, 0}), act::fadeIn(kSeconds)})});
+}
+
 Action GeneralMethod::createAnimate(std::string_view prefix, int from, int to, float delay) {
     return act::frames(frameNames(prefix, from, to), delay > 0 ? delay : 1.f / 12);
 }

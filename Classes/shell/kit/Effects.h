@@ -19,6 +19,8 @@ Action createPopupAnimate(float scale, float t1, float t2);
 Action starBgAnimate(Node& node);
 /// One slow blink.
 Action opacityAnimate();
+/// The endless nudge of an arrow that turns pages: `dx` points aside while it fades out, and back while it fades in.
+Action getItemAnimate(float dx);
 /// One run of the pictures `prefix` + n + ".png", counting up or down. A delay of 0 means 1/12 s.
 Action createAnimate(std::string_view prefix, int from, int to, float delay = 0);
 /// A sprite that shows the frames 1 to `count` (and back, with `pingPong`) for ever. With a delay of 0 a round takes

@@ -21,7 +21,7 @@ Placement cell(int column, int row) {
 }
 
 void showContactText() {
-    present(DetailedMsgLayer::create(tr("L_lianxikefu", {{"waps", "\n"}})), z::kAlert);
+    present(DetailedMsgLayer::createHelp("L_lianxikefu"), z::kAlert);
 }
 
 }  // namespace

@@ -9,10 +9,6 @@
 namespace game {
 namespace {
 
-void post(DispatchMsgType message) {
-    MsgDispatch::getInstance().insertMsg(message);
-}
-
 void countDown(int& count) {
     if (count > 0) --count;
 }

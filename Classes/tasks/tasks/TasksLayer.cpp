@@ -2,6 +2,7 @@
 
 #include "base/Hero.h"
 #include "base/Screens.h"
+#include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
@@ -29,8 +30,8 @@ bool isGuiding() {
 }
 
 std::string progressText(const NormalTasksStruct& task, const PlanMissionConfig& config) {
-    if (task.done != 0) return tr("L_jd") + " " + tr("L_ywc");
-    return tr(progressCaptionKey(task.typeA, task.typeB)) + " " + TasksData::getNormalTaskProgress(config);
+    if (task.done != 0) return captioned("L_jd", tr("L_ywc"));
+    return captioned(progressCaptionKey(task.typeA, task.typeB), TasksData::getNormalTaskProgress(config));
 }
 
 }  // namespace

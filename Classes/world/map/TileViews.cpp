@@ -3,6 +3,7 @@
 #include "alliance/UnionData.h"
 #include "base/Hero.h"
 #include "shell/Awards.h"
+#include "shell/Captioned.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -12,7 +13,7 @@ std::string tileText(Vec2 tile) {
 }
 
 std::string coordinatesText(Vec2 tile) {
-    return tr("L_zuob") + " " + tileText(tile);
+    return captioned("L_zuob", tileText(tile));
 }
 
 std::unique_ptr<ui::Button> tileButton(Vec2 tile, std::string caption, std::function<void()> onClick) {

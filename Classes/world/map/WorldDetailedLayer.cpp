@@ -3,6 +3,7 @@
 #include "base/Hero.h"
 #include "base/Screens.h"
 #include "net/SocketChat.h"
+#include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
@@ -76,7 +77,7 @@ void WorldDetailedLayer::addHeader() {
     if (building_.isBase()) {
         const TextStyle style = font(20).fitted(kTextWidth);
         lines->push(ui::label(fmt::format("{}: {}", tr("W_ch"), Hero::getRankName(building_.rank)), style));
-        lines->push(ui::label(tr("L_zdl") + " " + GeneralMethod::changeFloatToString(building_.power), style));
+        lines->push(ui::label(captioned("L_zdl", GeneralMethod::changeFloatToString(building_.power)), style));
     }
     panel().add(std::move(lines), atPoint(182, kMiddle, Anchor::Left));
     if (building_.isBase() && !isOwnBase(building_)) {
