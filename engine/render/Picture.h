@@ -22,6 +22,7 @@ public:
     void setDecoded(std::optional<Image> image);
     /// Holds nothing when the file is damaged.
     const Texture& texture();
+    bool isUploaded() const { return static_cast<bool>(texture_); }
 
 private:
     std::string name_;

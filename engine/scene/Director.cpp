@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/actions/Timeline.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/TouchDispatcher.h"
@@ -14,9 +18,19 @@ namespace engine {
 namespace {
 
 constexpr Size kDefaultSize{1136, 640};
+/// Returning memory takes about a millisecond, so it is done at most this often.
+constexpr float kSecondsBetweenReturns = 2;
 
 bool hasArea(Size size) {
     return size.width > 0 && size.height > 0;
+}
+
+/// Gives the system back the pages that freed memory holds within the heap, not only at its end. Pictures, labels and
+/// screens of every size come and go, and the holes that they leave would otherwise stay resident.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -32,6 +46,9 @@ struct Director::State {
     int framesPerSecond = 60;
     bool animating = true;
     bool quitting = false;
+    /// Nodes have been destroyed since memory was last returned.
+    bool freed = false;
+    float secondsToReturn = 0;
 
     float pixelScale() const {
         return std::max(frameSize.width / designSize.width, frameSize.height / designSize.height);
@@ -115,7 +132,13 @@ void Director::update(float seconds) {
     Scheduler::main().update(seconds);
     state_->stage.tick(seconds);
     state_->stage.layOut();
-    state_->stage.destroyRetired();
+    state_->freed |= state_->stage.destroyRetired();
+    state_->secondsToReturn -= seconds;
+    if (state_->freed && state_->secondsToReturn <= 0) {
+        returnFreedMemory();
+        state_->freed = false;
+        state_->secondsToReturn = kSecondsBetweenReturns;
+    }
 }
 
 const DrawList& Director::record() {

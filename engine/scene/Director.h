@@ -47,7 +47,7 @@ public:
     Scene& replaceScene(std::unique_ptr<Scene> scene);
 
     /// One frame of time: `Scheduler::main()`, then the scene's actions and timers, then the destruction of what was
-    /// removed.
+    /// removed. Every two seconds at most, what that freed inside the heap goes back to the system.
     void update(float seconds);
     /// Needs a current GL context (see `Window`).
     void draw();

@@ -96,6 +96,8 @@ void loadAsync(std::string name, std::function<void(bool loaded)> done) {
         const bool isFrame = find(name) != nullptr;
         return Scheduler::main().post([done = std::move(done), isFrame] { notify(done, isFrame); });
     }
+    // Decoding it again would only hold a second copy of what is uploaded, for as long as the upload takes.
+    if (file->isUploaded()) return Scheduler::main().post([done = std::move(done)] { notify(done, true); });
     Scheduler& scheduler = decoder().scheduler;
     decoder().thread.enqueue([&scheduler, file = std::move(file), done = std::move(done)]() mutable {
         auto image = Image::load(file->path());

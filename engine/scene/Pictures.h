@@ -27,7 +27,8 @@ Size sizeOf(std::string_view name);
 bool loadSheet(std::string_view name);
 /// The frames of a sprite sheet, kept to the caller. Empty, and reported, when it is missing or damaged.
 Sheet readSheet(std::string_view name);
-/// Decodes an image file on another thread. `done` runs on the main thread, on failure too.
+/// Decodes an image file on another thread, unless it is uploaded already. `done` runs on the main thread, on failure
+/// too.
 void loadAsync(std::string name, std::function<void(bool loaded)> done);
 /// True when every asynchronous load has posted its completion.
 bool isIdle();

@@ -50,14 +50,16 @@ void Stage::layOut() {
     }
 }
 
-void Stage::destroyRetired() {
+bool Stage::destroyRetired() {
     const auto hasLeft = [](const Node* node) { return !node->inScene_; };
+    const bool any = !retired_.empty();
     // A destructor may retire further nodes.
     while (!retired_.empty()) {
         std::erase_if(ticking_, hasLeft);
         std::erase_if(layingOut_, hasLeft);
         std::exchange(retired_, {}).clear();
     }
+    return any;
 }
 
 void Stage::render(Renderer& renderer, const Affine& worldToFrame) {

@@ -22,7 +22,8 @@ public:
 
     void tick(float seconds);
     void layOut();
-    void destroyRetired();
+    /// True when there were any.
+    bool destroyRetired();
     void render(Renderer& renderer, const Affine& worldToFrame);
     void backKey();
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
+#include "shell/kit/Layer.h"
 #include "tests/bench/Benchmarks.h"
 #include "tests/bench/Game.h"
+#include "tests/driver/Screen.h"
 
 namespace bench {
 namespace {
@@ -14,7 +17,8 @@ constexpr int kFinger = 0;
 /// The frames after a tap: a few for the request and its reply, then longer ones in which the screen slides in.
 constexpr float kFramesAfterTap[] = {kFrame, kFrame, kFrame, 0.2f, 0.2f, 0.2f};
 
-/// Taps through the screens, drawing each, and keeps for every tap the CPU time of the longest frame that followed.
+/// Taps through the screens, drawing each, and keeps for every tap the CPU time of the longest frame that followed, and
+/// the classes of the layers that it showed.
 class Tour {
 public:
     explicit Tour(Game& game) : game_(game) {
@@ -30,6 +34,15 @@ public:
     }
 
     void forgetTimes() { seconds_.clear(); }
+
+    void look() {
+        const driver::Screen screen;
+        for (const driver::Sight& sight : screen.sights()) {
+            if (dynamic_cast<const game::Layer*>(sight.node)) reached_.insert(driver::classOf(*sight.node));
+        }
+    }
+
+    const std::set<std::string>& reached() const { return reached_; }
 
     /// Its place in the script and its time, by the median of each tap's times.
     std::pair<std::string, double> slowestTap() const {
@@ -48,24 +61,30 @@ private:
         for (const float seconds : kFramesAfterTap) longest = std::max(longest, game_.recordFrame({}, seconds));
         seconds_[&step].add(longest);
         if (target.name != "close") game_.draw();
+        look();
     }
 
     Game& game_;
     driver::Script script_;
     std::map<const driver::Step*, Samples> seconds_;
+    std::set<std::string> reached_;
 };
 
 }  // namespace
 
 void tour() {
     Game game;
+    Tour tour(game);
     for (const char* launchScreen : {"expect #splash", "expect #startButton"}) {
         game.play(launchScreen);
         game.draw();
+        tour.look();
     }
     game.play("login");
-    Tour tour(game);
     tour.walk();
+    // Beside the table, for whoever extends the tour.
+    fmt::print(stderr, "The tour showed {} classes of layer: {}\n", tour.reached().size(),
+               fmt::join(tour.reached(), " "));
     const double firstPeak = peakResidentBytes() - game.bareWindowBytes();
     tour.forgetTimes();
     for (int round = 0; round < kMoreTours; ++round) tour.walk();

@@ -1,9 +1,6 @@
 #include "tests/driver/Monkey.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
-
-#include <typeindex>
 
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -31,19 +28,6 @@ constexpr int kGesturesBetweenDrawings = 5;
 /// favoured.
 constexpr double kPromiseShare = 0.8;
 constexpr double kGreed = 4;
-
-/// Without its namespaces.
-const std::string& classOf(const Node& node) {
-    static std::map<std::type_index, std::string> names;
-    std::string& name = names[typeid(node)];
-    if (name.empty()) {
-        const std::unique_ptr<char, decltype(&std::free)> full(
-            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-        name = full.get();
-        name.erase(0, name.rfind(':') + 1);
-    }
-    return name;
-}
 
 template <class... Classes>
 bool isA(const Node& node) {

@@ -1,7 +1,13 @@
 #include "tests/driver/Screen.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <typeindex>
 
 #include "engine/core/Utf8.h"
 #include "engine/scene/Director.h"
@@ -180,6 +186,18 @@ std::optional<Sight> Screen::find(const Target& target) const {
     }
     const auto chosen = static_cast<std::size_t>(std::max(target.index, 1) - 1);
     return chosen < found.size() ? std::optional(found[chosen]) : std::nullopt;
+}
+
+const std::string& classOf(const Node& node) {
+    static std::map<std::type_index, std::string> names;
+    std::string& name = names[typeid(node)];
+    if (name.empty()) {
+        const std::unique_ptr<char, decltype(&std::free)> full(
+            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+        name = full.get();
+        name.erase(0, name.rfind(':') + 1);
+    }
+    return name;
 }
 
 }  // namespace driver

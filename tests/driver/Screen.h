@@ -50,6 +50,9 @@ private:
     std::vector<Sight> sights_;
 };
 
+/// The name of the node's class, without its namespaces.
+const std::string& classOf(const engine::Node& node);
+
 /// Empty when the two do not meet.
 std::optional<engine::Rect> overlap(const engine::Rect& a, const engine::Rect& b);
 
