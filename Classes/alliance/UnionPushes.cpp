@@ -158,6 +158,8 @@ void UnionData::onSettings(const Json& settings) {
     own_.powerLimit = settings[2].asInt64();
     own_.oath = settings[3].asString();
     own_.notice = settings[4].asString();
+    // Whoever changed them, and whether this news comes before or after the editor's own reply.
+    post(DispatchMsgType::UnionSettingsSaved);
 }
 
 void UnionData::onSignature(const Json& push) {

@@ -42,7 +42,7 @@ enum class DispatchMsgType {
     UnionDutiesChanged = 30,
     UnionTechChanged = 31,  ///< Technology, donations or activity experience.
     UnionApplicationsChanged = 32,
-    UnionSettingsSaved = 33,
+    UnionSettingsSaved = 33,  ///< Join rules, notice or oath: saved here, or announced.
     UnionOperateSucceeded = 34,
     UnionOperatedOn = 35,  ///< An officer did something to the player.
     UnionGoodsChanged = 36,

@@ -58,8 +58,11 @@ UnionShelf::UnionShelf(Size size, Kind kind) : Layer(size), kind_(kind) {
                   inside(Anchor::Bottom, {0, 22}));
     table_->setBounces(kind == Kind::Goods);
 
-    // Both shelves draw on one purse, so each follows the other's sales too.
-    listen({DispatchMsgType::UnionGoodsChanged, DispatchMsgType::UnionTreasureChanged}, [this] { updateUI(); });
+    // Both shelves draw on one purse, so each follows the other's sales too, and the purse itself, whose news may
+    // come after that of the sale.
+    listen(
+        {DispatchMsgType::UnionGoodsChanged, DispatchMsgType::UnionTreasureChanged, DispatchMsgType::UnionTechChanged},
+        [this] { updateUI(); });
     if (sales().empty()) {
         request(kind == Kind::Goods ? GameOperateType::UnionNormalGoods : GameOperateType::UnionTreasureGoods, {},
                 [this](const Reply&) { updateUI(); });
