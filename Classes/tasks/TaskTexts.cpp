@@ -61,8 +61,9 @@ std::string playerTaskIcon(const PlanMissionConfig& config) {
     const auto rankIcon = [](const auto& rank) { return fmt::format("iconMRank-{}.png", rank); };
     switch (config.typeB) {
         case kStoryTask: return rankIcon(std::min(conditionNumbers(config.comCondition)[0], kHighestRankIcon));
-        case kLevelTask: return GeneralMethod::getAwardPicName("Prestige");
-        case kPrestigeTask: return GeneralMethod::getAwardPicName("R_Iron");
+        // Each shows what it raises: experience makes the level, and prestige is not iron.
+        case kLevelTask: return GeneralMethod::getAwardPicName("Exp");
+        case kPrestigeTask: return GeneralMethod::getAwardPicName("Prestige");
         case kMedalRankTask: return rankIcon(config.comCondition);
         default: return rankIcon(1);
     }

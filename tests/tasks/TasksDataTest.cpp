@@ -84,7 +84,22 @@ TEST_F(Tasks, PlanTasksAreWordedByTheirKind) {
         EXPECT_EQ(TasksData::getNormalTaskDes(c.task), c.description);
         EXPECT_EQ(TasksData::getNormalTaskProgress(c.task), c.progress);
     }
-    EXPECT_EQ(TasksData::getNormalTaskIcon(cases[0].task), "iconMRank-20.png");
+}
+
+TEST_F(Tasks, PlanTasksArePicturedByWhatTheyRaise) {
+    const struct {
+        PlanMissionConfig task;
+        const char* icon;
+    } cases[]{
+        {{1, 1, 1, "1"}, "iconMRank-1.png"},
+        {{1, 2, 1, "25-3"}, "iconMRank-20.png"},
+        {{1, 3, 1, "10"}, "Exp.png"},
+        {{1, 4, 1, "3"}, "prestige.png"},
+        {{1, 5, 1, "4"}, "iconMRank-4.png"},
+        {{3, 2, 1, "900"}, "Goods_1_23.png"},
+        {{1, 6, 1, "1"}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TasksData::getNormalTaskIcon(c.task), c.icon) << c.task.typeB;
 }
 
 }  // namespace
