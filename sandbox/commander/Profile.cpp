@@ -48,7 +48,8 @@ Json upgradeCaptain(Player& player, const Json&) {
                       payGems(player, tables.getFixedGoodData(kCommandBookType, kCommandBookCode).price);
     if (!paid) return refuse(kCannotAfford);
 
-    const float chance = tables.getFixedCaptainUpgradeData(level + 1).value + vipPrivileges(player).proCapSucRate;
+    const float chance =
+        captainUpgradeChance(tables.getFixedCaptainUpgradeData(level + 1).value, vipPrivileges(player).proCapSucRate);
     const bool success = player.state<Dice>().succeeds(chance);
     if (success) ++level;
     return {{"success", success ? 1 : 0}};

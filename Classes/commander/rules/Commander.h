@@ -25,6 +25,11 @@ inline constexpr std::array<PrestigeOffer, 4> kPrestigeOffers{{
     {4, "L_rcyj", 1000, 90, true},
 }};
 
+/// The chance of raising the command level: the table's rate, raised by the VIP's share of it.
+constexpr float captainUpgradeChance(float rate, float vipBonus) {
+    return rate * (1 + vipBonus);
+}
+
 /// A table's rate in whole percent, cut off. The nudge is for rates such as 0.01, whose float lies just below them.
 constexpr int wholePercent(float rate) {
     return static_cast<int>(rate * 100.0 + 0.001);

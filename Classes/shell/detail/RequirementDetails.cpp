@@ -2,6 +2,7 @@
 
 #include "base/BuildingData.h"
 #include "base/Hero.h"
+#include "commander/rules/Commander.h"
 #include "commander/rules/GeneDungeon.h"
 #include "commander/skills/HeroSkillsData.h"
 #include "production/rules/Research.h"
@@ -89,7 +90,7 @@ DetailedMsgLayer::Ptr DetailedMsgLayer::create(int level) {
     const Hero& hero = Hero::getInstance();
     const GameConfigData& config = GameConfigData::getInstance();
     const float vipBonus = config.getFixedLevelVipData(hero.getVipLevel()).proCapSucRate;
-    const float percent = config.getFixedCaptainUpgradeData(level).value * (1 + vipBonus) * 100;
+    const float percent = captainUpgradeChance(config.getFixedCaptainUpgradeData(level).value, vipBonus) * 100;
 
     auto chance = ui::row(10, ui::label(tr("L_tscgjl", {{"success", fmt::format(" {:.2f}", percent)}})));
     if (vipBonus > 0)
