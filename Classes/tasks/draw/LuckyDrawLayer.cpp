@@ -39,7 +39,7 @@ void payFor(DrawKind kind, DrawOffer offer) {
     } else {
         hero.setLuckyDrawToday(1);
     }
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::BadgesChanged);
+    post(DispatchMsgType::BadgesChanged);
 }
 
 void addAwardIcon(Node& box, const std::string& awardKey) {
