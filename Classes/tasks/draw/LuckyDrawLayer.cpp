@@ -11,14 +11,7 @@
 namespace game {
 namespace {
 
-constexpr ui::TabStyle kDrawTabs{.off = "hdbn02.png",
-                                 .pressed = "",
-                                 .on = "hdbn01.png",
-                                 .fontSize = 22,
-                                 .gap = 13,
-                                 .width = 200,
-                                 .offColor = color::kBeige,
-                                 .onColor = color::kWhite};
+constexpr ui::TabStyle kDrawTabs = ui::kHeaderTabs.widened(200);
 constexpr int kColumns = 3;
 
 int keysOwned() {
