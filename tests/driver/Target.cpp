@@ -8,8 +8,9 @@
 namespace driver {
 namespace {
 
-constexpr std::string_view kCapitalPlaceholders[] = {"A",           "B",           "BuffValue",
-                                                     "Condition_A", "Condition_B", "Condition_C"};
+// Besides these, any single capital letter ("[A]", "[D]") is a placeholder. A longer capital word, as a player may
+// type one in chat, is shown as it stands.
+constexpr std::string_view kCapitalPlaceholders[] = {"BuffValue", "Condition_A", "Condition_B", "Condition_C"};
 
 bool isLetterAt(std::string_view text, std::size_t index) {
     return index < text.size() && std::isalpha(static_cast<unsigned char>(text[index]));
@@ -28,7 +29,8 @@ std::string_view findPlaceholder(std::string_view text) {
         const std::string_view name = text.substr(open + 1, close - open - 1);
         const bool isWord = std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
         const bool startsSmall = !name.empty() && name[0] >= 'a' && name[0] <= 'z';
-        if (isWord && (startsSmall || std::ranges::count(kCapitalPlaceholders, name) > 0)) {
+        const bool isLetter = name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z';
+        if (isWord && (startsSmall || isLetter || std::ranges::count(kCapitalPlaceholders, name) > 0)) {
             return text.substr(open, name.size() + 2);
         }
     }

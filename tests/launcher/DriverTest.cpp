@@ -46,6 +46,7 @@ TEST(TextPattern, PlaceholdersStandForAnythingAndKeysMatchWholeWords) {
         {"Need [need]", "Need 5", Match::Exact},
         {"a[num]a", "a", Match::None},
         {"[ABC] joined", "[XYZ] joined", Match::None},
+        {"[A] cleared [B]: funds +[C], activity +[D].", "Ash cleared Hill 3: funds +40, activity +2.", Match::Exact},
     };
     for (const auto& [key, shown, match] : cases)
         EXPECT_EQ(TextPattern::withPlaceholders(key).match(shown), match) << shown;

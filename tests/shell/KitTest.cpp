@@ -193,6 +193,15 @@ TEST_F(KitTest, ARadioGroupKeepsExactlyOneOptionOn) {
     EXPECT_TRUE(second.isOn());
 }
 
+TEST_F(KitTest, OnlyAWordWiderThanItsColumnMakesAnAwardNameSmaller) {
+    const float column = Label::measure("Honour", font(26)).width + 1;
+    EXPECT_EQ(GeneralMethod::fittingNameSize("Honour Badge", column), 26);
+    EXPECT_EQ(GeneralMethod::fittingNameSize("Ehrenabzeichen", 0), 26);
+    const float size = GeneralMethod::fittingNameSize("Ehrenabzeichen", column);
+    EXPECT_LT(size, 26);
+    EXPECT_LE(Label::measure("Ehrenabzeichen", font(size)).width, 1.02f * column);
+}
+
 TEST_F(KitTest, ASwingStepsTenDegreesAFrameAndEndsWhereItBegan) {
     Node& marker = scene.add(ui::group());
     marker.setRotation(7);

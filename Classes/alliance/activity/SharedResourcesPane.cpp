@@ -42,7 +42,7 @@ bool addAmounts(Node& frame, float height, std::string_view headingKey, const Un
 void cjItemCallback() {
     hud::jumpToWorldMapLayer();
     // Closes the hub, and this screen with it.
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::UnionChanged);
+    post(DispatchMsgType::UnionChanged);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ UnionSearchLayer::UnionSearchLayer() : Popup({.title = tr("L_ss"), .size = {1_ow
 
 void UnionSearchLayer::unionSearchItemCallback() {
     if (condition_->text().empty()) {
-        MsgDispatch::getInstance().insertMsg(DispatchMsgType::UnionRankListLoaded);
+        post(DispatchMsgType::UnionRankListLoaded);
         return close();
     }
     request(SocketRequestType::SearchUnion, {{"condition", condition_->text()}},

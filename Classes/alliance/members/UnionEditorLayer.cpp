@@ -90,7 +90,7 @@ void UnionEditorLayer::saveItemCallback() {
 
 void UnionEditorLayer::saveSocketRequested(const Reply& reply) {
     if (!reply.ok()) return;
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::UnionSettingsSaved);
+    post(DispatchMsgType::UnionSettingsSaved);
     close();
 }
 

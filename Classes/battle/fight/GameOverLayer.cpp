@@ -139,9 +139,11 @@ void GameOverLayer::addRewards(const AwardList& rewards) {
     // A short row has room to spell its names out at full size.
     const float pitch = 3.5f * iconWidth;
     auto& row = band.add(ui::group({pitch * static_cast<float>(rewards.size()), band.height()}), centered());
+    const float nameWidth = pitch - 1.25f * iconWidth;
+    const float nameSize = GeneralMethod::awardNameSize(rewards, nameWidth);
     float x = 0;
     for (const auto& [key, amount] : rewards) {
-        row.add(GeneralMethod::getAwardWithIconNameNumber(key, amount, pitch - 1.25f * iconWidth),
+        row.add(GeneralMethod::getAwardWithIconNameNumber(key, amount, nameWidth, nameSize),
                 at(0, 0.5f, Anchor::Left).offset(x, 0));
         x += pitch;
     }
@@ -154,16 +156,7 @@ void GameOverLayer::addCrowdedRewards(Node& band, const AwardList& rewards) {
     const float pitch = std::min(band.width(), width()) / static_cast<float>(rewards.size());
     const float nameWidth = pitch - 8;
     // A name may take two lines; only a word wider than its column makes the whole row smaller.
-    float nameSize = kCrowdedNameSize;
-    for (const auto& reward : rewards) {
-        const std::string name = GeneralMethod::getAwardName(reward.first);
-        for (std::size_t start = 0; start < name.size();) {
-            const std::size_t end = std::min(name.find(' ', start), name.size());
-            const float natural = Label::measure(name.substr(start, end - start), font(kCrowdedNameSize)).width;
-            if (natural > nameWidth) nameSize = std::min(nameSize, kCrowdedNameSize * nameWidth / natural);
-            start = end + 1;
-        }
-    }
+    const float nameSize = GeneralMethod::awardNameSize(rewards, nameWidth, kCrowdedNameSize);
     const TextStyle nameStyle =
         font(nameSize).colored(color::kGold).wrapped(nameWidth, Align::Center).fitted(nameWidth, 3 * nameSize);
     auto& row = band.add(ui::group({pitch * static_cast<float>(rewards.size()), band.height()}), centered());

@@ -94,7 +94,7 @@ void GeneAnalysisAllLayer::analysisSocketRequestCompleted(const Reply& reply) {
             GeneData::getInstance().eraseQualityAllChip(quality);
         }
     }
-    MsgDispatch::getInstance().insertMsg(ofGenes() ? DispatchMsgType::GenesChanged : DispatchMsgType::GeneChipsChanged);
+    post(ofGenes() ? DispatchMsgType::GenesChanged : DispatchMsgType::GeneChipsChanged);
     close();
 }
 

@@ -127,7 +127,7 @@ void GeneDetailLayer::equipSocketRequestCompleted(const Reply& reply, int oldBat
         if (auto* screen = GeneLayer::getInstance()) screen->showPowerRiseFrom(oldBattlePower);
     }
     if (auto* equipTab = GeneEquipLayer::getInstance()) equipTab->initProperty();
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::GenesChanged);
+    post(DispatchMsgType::GenesChanged);
     close();
 }
 

@@ -67,7 +67,7 @@ bool checkSlotOpen(int type, int zOrder) {
 
 void announceGeneChange(const GeneStruct& gene) {
     if (gene.equipFlag == 0) {
-        MsgDispatch::getInstance().insertMsg(DispatchMsgType::GenesChanged);
+        post(DispatchMsgType::GenesChanged);
     } else if (auto* equipTab = GeneEquipLayer::getInstance()) {
         equipTab->initProperty();
     }

@@ -4,7 +4,7 @@
 #include "base/Screens.h"
 #include "commander/profile/HeroInfoLayer.h"
 #include "commander/rules/Commander.h"
-#include "net/account/SetNameLayer.h"
+#include "net/account/AccountForms.h"
 #include "shell/kit/Kit.h"
 
 namespace game {

@@ -92,7 +92,7 @@ void ActAwardRandom::drawOneTimesComplete(const Reply& reply) {
         chargeGems(kSingleDrawPrice, "抽奖一次");
     } else {
         ActivityData::getInstance().setAwardRandomUsedFree(true);
-        MsgDispatch::getInstance().insertMsg(DispatchMsgType::BadgesChanged);
+        post(DispatchMsgType::BadgesChanged);
     }
 
     ActAwardRandom* screen = getInstance();

@@ -90,7 +90,7 @@ void ActGrowupPlan::buyGrowupPlanComplete(const Reply& reply) {
     Hero& hero = Hero::getInstance();
     hero.setBuyGrowthPlan(true);
     hero.setGrowthPlanNotReveice({kGrowthPlanLevels.begin(), kGrowthPlanLevels.end()});
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::BadgesChanged);
+    post(DispatchMsgType::BadgesChanged);
     if (ActGrowupPlan* screen = getInstance()) screen->updateRechargeButton();
 }
 

@@ -6,8 +6,8 @@
 namespace game {
 namespace {
 
-constexpr ui::TabStyle kEventTabs{
-    .off = "hdbn02.png", .on = "hdbn01.png", .fontSize = 22, .gap = 13, .offColor = color::kWhite};
+// An event names its tabs in white until one is chosen, the other way round from the header tabs elsewhere.
+constexpr ui::TabStyle kEventTabs = ui::kHeaderTabs.colored(color::kWhite, color::kPaleYellow);
 
 /// The room that a banner's separator takes under it.
 constexpr float kSeparatorRoom = 12;

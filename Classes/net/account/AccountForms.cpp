@@ -5,6 +5,9 @@
 #include "engine/storage/UserDefaults.h"
 #include "host/Credentials.h"
 #include "net/ServerInfo.h"
+#include "net/rules/Nicknames.h"
+#include "shell/GameConfigData.h"
+#include "shell/PlatformOperation.h"
 #include "shell/kit/CutomWaitingView.h"
 #include "shell/kit/Kit.h"
 
@@ -43,6 +46,14 @@ bool passes(std::initializer_list<InputCheck> checks, std::string_view titleKey)
         return false;
     }
     return true;
+}
+
+bool isAcceptableName(const std::string& name) {
+    const std::string_view fault =
+        nicknameFault({.length = PlatformOperation::getStringLength(name),
+                       .hasEmoji = PlatformOperation::isemoji(name),
+                       .hasForbiddenWord = GameConfigData::getInstance().checkStringHaveBlackWord(name, false)});
+    return passes({{!fault.empty(), fault}}, "L_cw");
 }
 
 void postAccountForm(const Owner& owner, const AccountForm& form, std::function<void(const Json&)> onReply) {

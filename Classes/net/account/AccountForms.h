@@ -34,6 +34,9 @@ struct InputCheck {
 /// True when nothing failed; else the first failure is shown in an alert.
 bool passes(std::initializer_list<InputCheck> checks, std::string_view titleKey = "M_ts");
 
+/// Whether a nickname may be asked for (net/rules/Nicknames.h); if not, an alert says why.
+bool isAcceptableName(const std::string& name);
+
 /// Posts an account form behind the waiting view. The view is taken down when the reply comes, and `onReply` runs if
 /// the reply is readable and the owner still there; an unreadable one shows the network error.
 void postAccountForm(const Owner& owner, const AccountForm& form, std::function<void(const Json& reply)> onReply);

@@ -5,28 +5,15 @@
 #include "events/Screens.h"
 #include "net/account/AccountForms.h"
 #include "net/account/EnterGame.h"
-#include "shell/GameConfigData.h"
-#include "shell/PlatformOperation.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
 namespace {
 
-constexpr int kShortestName = 3;
-constexpr int kLongestName = 12;
 constexpr int kNameTaken = 1;
 constexpr Color kNameColor{64, 255, 99};
 
 }  // namespace
-
-bool isAcceptableName(const std::string& name) {
-    const int length = PlatformOperation::getStringLength(name);
-    return passes({{length > kLongestName, "L_cdtips_1"},
-                   {length < kShortestName, "L_cdtips_2"},
-                   {PlatformOperation::isemoji(name), "L_cdtips_3"},
-                   {GameConfigData::getInstance().checkStringHaveBlackWord(name, false), "L_cdtips_4"}},
-                  "L_cw");
-}
 
 SetNameLayer::SetNameLayer() {
     dim(150);
@@ -79,7 +66,7 @@ void SetNameLayer::modifyNameBack(const Reply& reply) {
     hero.setHaveSetName(true);
     reportNamedPlayer();
     closeBtn();
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::BadgesChanged);
+    post(DispatchMsgType::BadgesChanged);
     hud::updateHeroNickName();
     hud::showPveClickEffect();
 }

@@ -7,9 +7,6 @@
 
 namespace game {
 
-/// Whether a nickname may be asked for: 3 to 12 characters, no emoji, no forbidden word. If not, an alert says why.
-bool isAcceptableName(const std::string& name);
-
 /// Where a new player names the role and picks its sex. The only way out is a name that the server accepts.
 class SetNameLayer final : public Screen {
 public:

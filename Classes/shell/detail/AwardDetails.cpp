@@ -28,9 +28,11 @@ DetailedMsgLayer::Ptr describeTask(std::string description, std::string progress
     Page page(1.6f * panelWidth());
     const Size cell{page.width() / 2, 90};
     NodePtr grid = ui::group({page.width(), cell.height * static_cast<float>((awards.size() + 1) / 2)});
+    const float nameWidth = cell.width - kIconRoom;
+    const float nameSize = GeneralMethod::awardNameSize(awards, nameWidth);
     int index = 0;
     for (const auto& [key, amount] : awards) {
-        grid->add(GeneralMethod::getAwardWithIconNameNumber(key, amount, cell.width - kIconRoom),
+        grid->add(GeneralMethod::getAwardWithIconNameNumber(key, amount, nameWidth, nameSize),
                   ui::gridCell(index++, 2, cell).offset(40 - cell.width / 2, 0));
     }
     return page.text(std::move(description), font(22))

@@ -94,13 +94,26 @@ std::unique_ptr<Sprite> getAwardWithIconNumber(const std::string& awardKey, std:
     return icon;
 }
 
-std::unique_ptr<Sprite> getAwardWithIconNameNumber(const std::string& awardKey, std::int64_t number, float nameWidth) {
+float fittingNameSize(std::string_view name, float nameWidth, float largest) {
+    float size = largest;
+    if (nameWidth <= 0) return size;
+    for (std::size_t start = 0; start < name.size();) {
+        const std::size_t end = std::min(name.find(' ', start), name.size());
+        const float natural = Label::measure(name.substr(start, end - start), font(largest)).width;
+        if (natural > nameWidth) size = std::min(size, largest * nameWidth / natural);
+        start = end + 1;
+    }
+    return size;
+}
+
+std::unique_ptr<Sprite> getAwardWithIconNameNumber(const std::string& awardKey, std::int64_t number, float nameWidth,
+                                                   float nameSize) {
+    constexpr float kLargest = 26;
     auto icon = getAwardWithIcon(awardKey);
     const std::string text = getAwardName(awardKey);
-    // A name that would have to shrink a lot takes two lines instead.
-    const bool wraps = nameWidth > 0 && text.find(' ') != text.npos && Label::measure(text, font(20)).width > nameWidth;
-    const TextStyle style = wraps ? font(20).wrapped(nameWidth).fitted(0, 48) : font(26).fitted(nameWidth);
-    auto& name = icon->add(ui::label(text, style.colored(color::kGold)), at(1.05f, 1, Anchor::TopLeft));
+    TextStyle style = font(nameSize > 0 ? nameSize : fittingNameSize(text, nameWidth, kLargest)).colored(color::kGold);
+    if (nameWidth > 0) style = style.wrapped(nameWidth).fitted(nameWidth, 2.6f * style.size);
+    auto& name = icon->add(ui::label(text, style), at(1.05f, 1, Anchor::TopLeft));
     icon->add(ui::label(std::to_string(number), font(20)), below(name, 6, 0));
     return icon;
 }

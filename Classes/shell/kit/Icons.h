@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
 #include "base/rules/ResourceType.h"
+#include "shell/Awards.h"
 #include "shell/kit/Buttons.h"
 #include "shell/kit/Widgets.h"
 
@@ -44,9 +47,22 @@ namespace GeneralMethod {
 
 std::unique_ptr<Sprite> getAwardWithIcon(const std::string& awardKey);
 std::unique_ptr<Sprite> getAwardWithIconNumber(const std::string& awardKey, std::int64_t number);
-/// The name and the amount hang to the right of the frame, the name no wider than `nameWidth` where that is given.
+/// The size for a name at most `nameWidth` wide, wrapped between words: `largest`, or smaller where a word would not
+/// fit on a line.
+float fittingNameSize(std::string_view name, float nameWidth, float largest = 26);
+/// The smallest `fittingNameSize` of the awards' names, so that a row of them reads evenly.
+template <class Awards>
+float awardNameSize(const Awards& awards, float nameWidth, float largest = 26) {
+    float size = largest;
+    for (const auto& [key, amount] : awards)
+        size = std::min(size, fittingNameSize(getAwardName(key), nameWidth, largest));
+    return size;
+}
+
+/// The name and the amount hang to the right of the frame. Where `nameWidth` is given the name is no wider, set in
+/// `nameSize` (by default its own `fittingNameSize`), and takes two lines at the most.
 std::unique_ptr<Sprite> getAwardWithIconNameNumber(const std::string& awardKey, std::int64_t number,
-                                                   float nameWidth = 0);
+                                                   float nameWidth = 0, float nameSize = 0);
 /// A button of a frame with a picture in it, named after the picture, and the number when that is above 0.
 std::unique_ptr<ui::Button> createIconItem(std::string frame, std::string_view picture, std::int64_t number,
                                            std::function<void()> onClick);

@@ -16,11 +16,32 @@ struct TabStyle {
     Color offColor = color::kSteel;
     Color onColor = color::kPaleYellow;
     bool vertical = false;
+
+    /// The same look with other caption colours.
+    constexpr TabStyle colored(Color off, Color on) const {
+        TabStyle style = *this;
+        style.offColor = off;
+        style.onColor = on;
+        return style;
+    }
+    /// The same look with every tab this wide.
+    constexpr TabStyle widened(float tabWidth) const {
+        TabStyle style = *this;
+        style.width = tabWidth;
+        return style;
+    }
 };
 
 /// The large tabs that stand on a panel, and the small ones of the bar inside it.
 inline constexpr TabStyle kMainTabs{"secLVBn-off.png", "", "secLVBn-on.png"};
 inline constexpr TabStyle kSubTabs{"secLVtagBn-Off.png", "secLVtagBn-OnPress.png", "secLVtagBn-On.png", 20};
+/// The tabs on a full screen's top edge, beside its title: the chosen one in white.
+inline constexpr TabStyle kHeaderTabs{.off = "hdbn02.png",
+                                      .on = "hdbn01.png",
+                                      .fontSize = 22,
+                                      .gap = 13,
+                                      .offColor = color::kBeige,
+                                      .onColor = color::kWhite};
 
 /// A strip of tabs, counted from 0 and named "tab1", "tab2"... The chosen tab is the disabled one. None is chosen until
 /// `select`; an index out of range is ignored.

@@ -11,14 +11,7 @@
 namespace game {
 namespace {
 
-constexpr ui::TabStyle kDrawTabs{.off = "hdbn02.png",
-                                 .pressed = "",
-                                 .on = "hdbn01.png",
-                                 .fontSize = 22,
-                                 .gap = 13,
-                                 .width = 200,
-                                 .offColor = color::kBeige,
-                                 .onColor = color::kWhite};
+constexpr ui::TabStyle kDrawTabs = ui::kHeaderTabs.widened(200);
 constexpr int kColumns = 3;
 
 int keysOwned() {
@@ -39,7 +32,7 @@ void payFor(DrawKind kind, DrawOffer offer) {
     } else {
         hero.setLuckyDrawToday(1);
     }
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::BadgesChanged);
+    post(DispatchMsgType::BadgesChanged);
 }
 
 void addAwardIcon(Node& box, const std::string& awardKey) {

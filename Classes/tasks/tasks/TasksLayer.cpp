@@ -127,7 +127,7 @@ std::unique_ptr<TaskRow> TasksLayer::createNormalTaskSpr(const NormalTasksStruct
 
 void TasksLayer::updateNormalItemMark(int count) {
     GeneralMethod::updatePromptIcon(tabs().tab(kNormalTab), count);
-    MsgDispatch::getInstance().insertMsg(DispatchMsgType::BadgesChanged);
+    post(DispatchMsgType::BadgesChanged);
 }
 
 void TasksLayer::updateDailyItemMark(int count) {
