@@ -64,8 +64,12 @@ TEST(Protocol, AnOperationIsAnsweredUnderItsOwnNameWhenItHasOne) {
 }
 
 TEST(Reply, OnlyAnObjectWithTheSuccessCodeIsASuccess) {
-    EXPECT_TRUE(Reply(R"({"backCode":-1})").ok());
-    for (const char* text : {"", "{", "[-1]", "-1", "{}", R"({"backCode":0})", R"({"backCode":-2})"}) {
+    // What lies around the object, such as a C string's end mark, is not read.
+    using namespace std::string_literals;
+    for (const std::string& text : {R"({"backCode":-1})"s, "{\"backCode\":-1}\0"s, "\n\x01{\"backCode\":-1}\n"s}) {
+        EXPECT_TRUE(Reply(text).ok()) << text;
+    }
+    for (const char* text : {"", "{", "}{", "[-1]", "-1", "{}", R"({"backCode":0})", R"({"backCode":-2})"}) {
         EXPECT_FALSE(Reply(text).ok()) << text;
     }
 }
