@@ -8,8 +8,8 @@
 
 namespace game {
 
-/// One reply or push of the game server. A text that is no JSON object reads as null and is never a success; nor is a
-/// reply that lacks its "backCode".
+/// One reply or push of the game server, read from its first "{" to its last "}". A text that holds no JSON object
+/// there reads as null and is never a success; nor is a reply that lacks its "backCode".
 class Reply {
 public:
     explicit Reply(std::string text);

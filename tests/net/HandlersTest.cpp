@@ -3,8 +3,11 @@
 #include "alliance/UnionData.h"
 #include "battle/WarfareData.h"
 #include "events/ActivityData.h"
+#include "net/rules/CBase64.h"
 #include "production/MonsterCreateData.h"
+#include "shell/Switches.h"
 #include "shell/TimeController.h"
+#include "social/chat/ChatData.h"
 #include "tests/net/NetTest.h"
 #include "tests/support/Messages.h"
 #include "world/HeroTroopsData.h"
@@ -51,6 +54,16 @@ TEST_F(HandlersTest, EveryHandlerSurvivesMembersThatAreMissingOrAbsurd) {
         }
     }
     hero.changeAccount();
+}
+
+TEST_F(HandlersTest, AWorldChatLineEndsAtItsFirstZeroByte) {
+    ChatData::destroyInstance();
+    GeneralMethod::setOpenTransl(false);
+    const std::string line = R"({"heroInfo":[5,3,"Ada",20,1,1,"DE"],"chatType":1,"message":"hi"})";
+    push("worldChatRecord",
+         Json{{"backCode", -1}, {"record", Json::array({CBase64::Encode(line + '\0' + "tail")})}}.dump());
+    ASSERT_EQ(ChatData::getInstance().world_chat_list().size(), 1u);
+    EXPECT_EQ(ChatData::getInstance().world_chat_list().front().text, "hi");
 }
 
 TEST_F(HandlersTest, ResourcesChangeByTheAmountsPushed) {

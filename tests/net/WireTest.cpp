@@ -31,8 +31,10 @@ TEST(Base64, SkipsForeignBytesAndBrokenGroups) {
 TEST(EnvelopeReader, FindsTheSameEnvelopesWhereverTheStreamIsCut) {
     const std::string stream = "noise}" + replyWire("a", R"({"x":{}})") + "\n" +
                                R"({broken}{"0":1,"data":""}{"0":"k"})" + replyWire("b", "no json") +
-                               replyWire("c", "") + R"({"0":"cmd=>half)";
-    const std::vector<Envelope> expected{{"cmd=>a", R"({"x":{}})"}, {"cmd=>b", "no json"}, {"cmd=>c", ""}};
+                               replyWire("c", "") + replyWire("d", std::string("{}\0tail", 7)) + R"({"0":"cmd=>half)";
+    // A text ends at its first zero byte, as a C string does.
+    const std::vector<Envelope> expected{
+        {"cmd=>a", R"({"x":{}})"}, {"cmd=>b", "no json"}, {"cmd=>c", ""}, {"cmd=>d", "{}"}};
     for (size_t cut = 0; cut <= stream.size(); ++cut) {
         EnvelopeReader reader(Envelope::kReply);
         auto found = reader.feed(stream.substr(0, cut));
@@ -64,8 +66,12 @@ TEST(Protocol, AnOperationIsAnsweredUnderItsOwnNameWhenItHasOne) {
 }
 
 TEST(Reply, OnlyAnObjectWithTheSuccessCodeIsASuccess) {
-    EXPECT_TRUE(Reply(R"({"backCode":-1})").ok());
-    for (const char* text : {"", "{", "[-1]", "-1", "{}", R"({"backCode":0})", R"({"backCode":-2})"}) {
+    // What lies around the object, such as a C string's end mark, is not read.
+    using namespace std::string_literals;
+    for (const std::string& text : {R"({"backCode":-1})"s, "{\"backCode\":-1}\0"s, "\n\x01{\"backCode\":-1}\n"s}) {
+        EXPECT_TRUE(Reply(text).ok()) << text;
+    }
+    for (const char* text : {"", "{", "}{", "[-1]", "-1", "{}", R"({"backCode":0})", R"({"backCode":-2})"}) {
         EXPECT_FALSE(Reply(text).ok()) << text;
     }
 }

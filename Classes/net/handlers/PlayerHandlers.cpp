@@ -11,9 +11,9 @@
 #include "events/ActivityData.h"
 #include "net/MsgDispatch.h"
 #include "net/handlers/Handlers.h"
-#include "net/rules/CBase64.h"
 #include "shell/GameConfigData.h"
 #include "shell/TimeController.h"
+#include "shell/rules/Text.h"
 #include "social/chat/ChatData.h"
 #include "social/mail/MailData.h"
 #include "tasks/TasksData.h"
@@ -28,7 +28,7 @@ constexpr int kStripTaskTypeA = 2;
 
 void onWorldChatRecord(const Reply& reply) {
     for (const Json& line : reply["record"].items()) {
-        ChatData::getInstance().save_chat_info(CBase64::Decode(line.asString()));
+        ChatData::getInstance().save_chat_info(GeneralMethod::myBase64Decode(line.asString()));
     }
     ActivityData::getInstance().setActivityData(reply["activity"]);
     if (reply.has("union")) UnionData::getInstance().initUnionGeneralData(reply["union"]);

@@ -1,5 +1,7 @@
 #include "net/rules/Envelope.h"
 
+#include <algorithm>
+
 #include "engine/core/Json.h"
 #include "net/rules/CBase64.h"
 
@@ -14,7 +16,10 @@ std::string Envelope::toWire(std::string_view nameMember) const {
 std::optional<Envelope> Envelope::fromWire(std::string_view wire, std::string_view nameMember) {
     const Json json = Json::parse(wire).value_or(Json());
     if (!json[nameMember].isString() || !json["data"].isString()) return std::nullopt;
-    return Envelope{json[nameMember].asString(), CBase64::Decode(json["data"].asString())};
+    // The text ends at its first zero byte, as the C string of the peer that wrote it does.
+    std::string text = CBase64::Decode(json["data"].asString());
+    text.resize(std::min(text.find('\0'), text.size()));
+    return Envelope{json[nameMember].asString(), std::move(text)};
 }
 
 std::vector<Envelope> EnvelopeReader::feed(std::string_view bytes) {

@@ -37,6 +37,10 @@ bool DownloadList::staysInFolder(std::string_view name) {
     return std::ranges::find(steps, "..") == steps.end();
 }
 
+void DownloadList::forgetWatermark() {
+    userDefaults::set(kWatermarkKey, "");
+}
+
 void DownloadList::tryDownloadResource() {
     if (!PlatformOperation::createDirIfNotExist(PlatformOperation::getUIPath())) {
         return later([this] { tryDownloadResource(); });

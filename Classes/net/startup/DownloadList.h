@@ -30,6 +30,9 @@ public:
     std::int64_t getDownFilesSize() const { return downFilesSize_; }
 
     static bool staysInFolder(std::string_view name);
+    /// Makes the next start check every file against its digest, as after a new edition, so that it fetches again
+    /// what has been damaged on the device since its last complete update.
+    static void forgetWatermark();
 
 private:
     /// Takes a body, and says whether it was of use; if not, the request is repeated.

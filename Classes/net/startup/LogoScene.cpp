@@ -161,7 +161,11 @@ void LogoScene::loadResourceCallBack() {
 void LogoScene::showLoginLayer() {
     progressBar_->remove();
     add(LoginLayer::create(), atZ(1));
-    if (const std::string tables = damagedTables(); !tables.empty()) tellOfDamage(tables);
+    if (const std::string tables = damagedTables(); !tables.empty()) {
+        tellOfDamage(tables);
+        // A matching watermark would keep the damaged copy for good.
+        DownloadList::forgetWatermark();
+    }
     // The base's ground, while the player is busy logging in.
     pictures::loadAsync("ditu.jpg", {});
 }
