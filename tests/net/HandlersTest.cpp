@@ -66,6 +66,17 @@ TEST_F(HandlersTest, AWorldChatLineEndsAtItsFirstZeroByte) {
     EXPECT_EQ(ChatData::getInstance().world_chat_list().front().text, "hi");
 }
 
+TEST_F(HandlersTest, AChatLineIsReadFromItsFirstBraceToItsLast) {
+    ChatData::destroyInstance();
+    GeneralMethod::setOpenTransl(false);
+    push("chat",
+         "\n"
+         R"({"heroInfo":[5,3,"Ada",20,1,1,"DE"],"chatType":1,"message":"hi"})"
+         "\r\n~");
+    ASSERT_EQ(ChatData::getInstance().world_chat_list().size(), 1u);
+    EXPECT_EQ(ChatData::getInstance().world_chat_list().front().text, "hi");
+}
+
 TEST_F(HandlersTest, ResourcesChangeByTheAmountsPushed) {
     hero.setHeroData({5'000'000'000, 2, 3, 4, 5});
     push("updateResource", R"({"getIron":-500,"getOil":10,"getCrystal":20,"getVirus":30})");

@@ -9,6 +9,7 @@
 #include "shell/Locallanguage.h"
 #include "shell/Switches.h"
 #include "shell/kit/Dialogs.h"
+#include "shell/rules/Text.h"
 #include "social/chat/ChatTranslationData.h"
 #include "social/chat/PlayerList.h"
 #include "world/WorldMapData.h"
@@ -102,7 +103,7 @@ void ChatData::destroyInstance() {
 }
 
 void ChatData::save_chat_info(const std::string& chatJson) {
-    const Json message = Json::parse(chatJson).value_or(Json());
+    const Json message = GeneralMethod::stringToDocument(chatJson).value_or(Json());
     if (message.has("heroInfo") && GeneralMethod::isOpenTransl()) {
         ChatTranslationData::getIntence().starTransla(chatJson, message["message"].asString());
     } else {
@@ -111,7 +112,7 @@ void ChatData::save_chat_info(const std::string& chatJson) {
 }
 
 void ChatData::translation_Chat_Conent(const std::string& chatJson, const std::string& translated) {
-    const Json message = Json::parse(chatJson).value_or(Json());
+    const Json message = GeneralMethod::stringToDocument(chatJson).value_or(Json());
     if (message.has("heroInfo")) {
         filePlayerLine(message, translated);
     } else if (isReceipt(message)) {
