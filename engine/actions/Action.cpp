@@ -18,6 +18,13 @@ double secondsOf(const Action& action) {
     return action.recipe().seconds();
 }
 
+/// A list of the one action, moved in: a list made of a count and a value would copy it.
+std::vector<Action> alone(Action action) {
+    std::vector<Action> list;
+    list.push_back(std::move(action));
+    return list;
+}
+
 Action makeAction(double seconds, Action::Recipe::Start start) {
     return Action(std::make_shared<const Action::Recipe>(seconds > 0 ? seconds : 0, std::move(start)));
 }
@@ -195,14 +202,14 @@ Action together(std::vector<Action> actions) {
 
 Action repeat(int times, Action action) {
     const double seconds = times > 0 ? secondsOf(action) * times : 0;
-    return makeSequence(std::vector(1, std::move(action)), times, seconds);
+    return makeSequence(alone(std::move(action)), times, seconds);
 }
 
 Action forever(Action action) {
     // Repeating something that takes no time would never return.
     constexpr float kShortestRound = 1.0f / 60;
     if (secondsOf(action) == 0) action = sequence({action, delay(kShortestRound)});
-    return makeSequence(std::vector(1, std::move(action)), std::numeric_limits<std::int64_t>::max(), kEndless);
+    return makeSequence(alone(std::move(action)), std::numeric_limits<std::int64_t>::max(), kEndless);
 }
 
 Action eased(Easing easing, Action action) {
