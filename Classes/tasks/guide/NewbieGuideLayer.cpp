@@ -91,8 +91,11 @@ NewbieGuideLayer::NewbieGuideLayer()
     });
     everyFrame([this](float) {
         liftAlert();
-        // The screen under a step may still be arriving, or waiting for its list.
-        if (wordsOnScreen() != words_) placeTips();
+        // The screen under a step may still be arriving, or waiting for its list: once its words stand still for a
+        // frame, and have moved since the text was placed, it is placed again.
+        std::vector<Rect> words = wordsOnScreen();
+        if (words == lastWords_ && words != words_) placeTips();
+        lastWords_ = std::move(words);
     });
 }
 

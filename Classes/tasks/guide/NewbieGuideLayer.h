@@ -59,7 +59,9 @@ private:
     Node* hole_;
     Node* holeFrame_;
     Node* arrow_;
+    /// Those under the text when it was placed, and those of the frame before.
     std::vector<Rect> words_;
+    std::vector<Rect> lastWords_;
     Vec2 wantedTips_;
     GuideArrow wantedSide_ = GuideArrow::Above;
     bool couldTouch_ = true;

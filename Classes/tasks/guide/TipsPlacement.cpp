@@ -132,12 +132,14 @@ TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const T
         const auto side = sideFacing(box, hole);
         if (!side) return kBlocksTheWay * 2;
         const Rect arrow = arrowSpan(hole, *side);
-        float c = wordsCovered(center, tips, words) + kFarShare * distance(box, hole);
+        float c = kFarShare * distance(box, hole);
         // An arrow that would leave the screen points from nowhere.
         if (commonArea(arrow, screen) < arrow.size.width * arrow.size.height * 0.75f) c += kBlocksTheWay;
         for (const Rect& way : {hole, arrow}) {
             if (commonArea(box, way) > 0 || commonArea(figure, way) > 0) c += kBlocksTheWay;
         }
+        // Words are counted only where they could tell two places apart.
+        if (c < kBlocksTheWay) c += wordsCovered(center, tips, words);
         return *side == wanted ? c - kWantedSide : c;
     };
     TipsPlace place = cheapest(shapes, screen, cost);
