@@ -123,6 +123,7 @@ void ChatLayer::set_private_chat_name(const std::string& name) {
 
 void ChatLayer::add_edit_box() {
     messageBox_ = &addBox("talkPubTextBg1.png", kMaxPublicLength, centered().named("message"));
+    messageBox_->onReturn = [this] { send_message(); };
 }
 
 void ChatLayer::add_private_chat_name() {
@@ -130,6 +131,7 @@ void ChatLayer::add_private_chat_name() {
     const auto show_contacts = [] { pickContact(openPrivateChat, kContactsZ); };
     inputBar_->add(ui::button("talkSecBn.png", show_contacts), rightOf(*receiverBox_, 4).named("contacts"));
     messageBox_ = &addBox("talkSecTextBg2.png", 0, inside(Anchor::Right).named("message"));
+    messageBox_->onReturn = [this] { send_message(); };
 }
 
 EditBox& ChatLayer::addBox(std::string picture, int maxLength, const Placement& placement) {
