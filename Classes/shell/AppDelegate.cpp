@@ -8,11 +8,13 @@
 #include "engine/core/Scheduler.h"
 #include "engine/storage/UserDefaults.h"
 #include "host/CrashReporter.h"
+#include "host/ExitDialog.h"
 #include "host/Settings.h"
 #include "net/SocketChat.h"
 #include "net/startup/LogoScene.h"
 #include "shell/PlatformOperation.h"
 #include "shell/TimeController.h"
+#include "shell/kit/AlertBox.h"
 
 namespace game {
 namespace {
@@ -32,6 +34,15 @@ void scheduleNotifications() {
     TimeController::getInstence().addNotification();
 }
 
+/// Where the device has no dialog of its own, the question whether to leave looks like every other dialog, and lies
+/// over everything, the waiting view too.
+void askToLeave(std::string question, std::string confirm, std::string cancel) {
+    auto box = AlertBox::create({}, std::move(question), [] { Director::get().quit(); });
+    box->setDefineString(std::move(confirm)).setCancelString(std::move(cancel));
+    box->setName("exitDialog");
+    present(std::move(box), z::kWaiting + 1);
+}
+
 }  // namespace
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -40,6 +51,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setDesignSize(kDesignResolution);
     director.setFramesPerSecond(kFramesPerSecond);
     host::crashReporter::start(host::settings().crashReporterKey, kCrashChannel);
+    host::ExitDialog::setAsker(askToLeave);
     director.replaceScene(LogoScene::createScene());
     return true;
 }

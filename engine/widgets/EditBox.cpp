@@ -163,6 +163,10 @@ std::string EditBox::selectedText() const {
 
 void EditBox::pressReturn() {
     if (options_.multiLine) return insert("\n");
+    pressCommandReturn();
+}
+
+void EditBox::pressCommandReturn() {
     endEditing();
     if (!hasLapsed()) notify(onReturn);
 }

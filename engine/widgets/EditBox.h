@@ -61,7 +61,10 @@ public:
     /// collapses to the side that the caret moves to.
     void moveCaret(Move move, bool select = false);
     void selectAll();
+    /// In a box of several lines the return key starts a line; in one it ends the editing and calls `onReturn`.
     void pressReturn();
+    /// With the command key (Ctrl), it does the latter in a box of several lines too.
+    void pressCommandReturn();
 
     /// In characters: the caret, and the selection's other end (the caret when nothing is selected).
     int caret() const { return caret_; }
@@ -72,7 +75,7 @@ public:
     std::function<void(const std::string& text)> onChange;
     /// The focus has gone.
     std::function<void()> onEnd;
-    /// The return key, after `onEnd`.
+    /// The return key, after `onEnd`: what sends a line or a letter.
     std::function<void()> onReturn;
 
 protected:
