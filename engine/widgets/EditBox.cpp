@@ -174,6 +174,10 @@ void EditBox::pressCommandReturn() {
 void EditBox::onResized() {
     background_.setSize(size());
     background_.place(centered());
+    layOutField();
+}
+
+void EditBox::layOutField() {
     Size room{std::max(width() - 2 * kPadding.x, 2 * kCaretWidth),
               height() - (options_.multiLine ? 2 * kPadding.y : 0)};
     if (count_) {
@@ -183,7 +187,8 @@ void EditBox::onResized() {
             room.height = std::max(room.height - count.height, 0.0f);
             count_->place(atPoint({width() - kPadding.x, kPadding.y / 2}, Anchor::BottomRight));
         } else {
-            room.width = std::max(room.width - count.width - kCountGap, 2 * kCaretWidth);
+            count_->setVisible(5 * std::ssize(characters_) >= 4 * options_.maxLength);
+            if (count_->isVisible()) room.width = std::max(room.width - count.width - kCountGap, 2 * kCaretWidth);
             count_->place(atPoint({width() - kPadding.x, height() / 2}, Anchor::Right));
         }
     }
@@ -235,7 +240,11 @@ void EditBox::refresh() {
     if (typed.empty()) style = style.colored(options_.placeholderColor).fitted(room.width, room.height);
     label_.setStyle(style);
     label_.setText(typed.empty() ? options_.placeholder : typed);
-    if (count_) count_->setText(countText(static_cast<int>(characters_.size()), options_.maxLength));
+    if (count_) {
+        count_->setText(countText(static_cast<int>(characters_.size()), options_.maxLength));
+        const bool shows = options_.multiLine || 5 * std::ssize(characters_) >= 4 * options_.maxLength;
+        if (shows != count_->isVisible()) return layOutField();
+    }
 
     const int caretIndex = caret_ + utf8::length(composition_);
     const Vec2 caret = typed.empty() ? Vec2{label_.textBox().left(), label_.height() - caretMark_.height()}

@@ -24,7 +24,8 @@ public:
         Color placeholderColor{140, 148, 150};
         /// In characters; 0 for no limit.
         int maxLength = 0;
-        /// Shows how much of the limit is used ("12/200") in the box's corner, so the player sees it while typing.
+        /// Shows how much of the limit is used ("12/200") in the box's corner, so the player sees it while typing: in a
+        /// box of several lines always, in a single line from four fifths of the limit on.
         bool showsCount = false;
         /// Shows dots.
         bool masked = false;
@@ -87,6 +88,7 @@ private:
     std::u32string shownCharacters() const;
     /// Where a character index of the shown text lies: its left and its line's foot, from the label's bottom left.
     Vec2 placeOf(int index, const TextStyle& style) const;
+    void layOutField();
     void refresh();
     void showSelection(Vec2 start, Vec2 end, float lineHeight, float right);
 
