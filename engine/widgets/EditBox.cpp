@@ -225,7 +225,10 @@ std::u32string EditBox::shownCharacters() const {
 
 Vec2 EditBox::placeOf(int index, const TextStyle& style) const {
     if (index <= 0 && !options_.multiLine) return {};
-    const std::string before = utf8::encode(shownCharacters().substr(0, static_cast<std::size_t>(index)));
+    const std::u32string shown = shownCharacters();
+    // The end is where the label says, which spares setting a long text twice.
+    if (index >= std::ssize(shown)) return label_.textEnd();
+    const std::string before = utf8::encode(std::u32string_view(shown).substr(0, static_cast<std::size_t>(index)));
     if (!options_.multiLine) return {Label::measure(before, style).width, 0};
     // A text's top stays where it is as it grows, so the lines before the index lie as they do in the whole.
     const Label probe(before, style);
