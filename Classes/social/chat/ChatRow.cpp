@@ -62,8 +62,8 @@ float get_table_cell_width() {
     return GeneralMethod::getSizeFromImage("talkTextBg.png").width;
 }
 
-NodePtr get_chat_cell(const ChatDataStruct& line, int index, std::function<void()> openReport) {
-    const bool even = index % 2 == 0;
+NodePtr get_chat_cell(const ChatDataStruct& line, std::function<void()> openReport) {
+    const bool even = line.localId % 2 == 0;
     const float width = get_table_cell_width();
     const Vec2 headerMiddle{(1 - kTextShare) / 2 * width, 5 + kHeaderHeight / 2};
     auto text = ui::label(line.text, font(22).colored(textColor(line)).wrapped(kTextShare * width));
