@@ -1,5 +1,6 @@
 #include "social/chat/ChatRow.h"
 
+#include "engine/core/Utf8.h"
 #include "shell/Awards.h"
 #include "shell/kit/Kit.h"
 
@@ -39,7 +40,8 @@ NodePtr createSender(const ChatDataStruct& line, float rowWidth) {
         sender->push(ui::picture(fmt::format("talkVIP{:02}.png", std::min(line.vipLevel, kLastVipLevel))));
     }
     const Color nameColor = isOfAlliance(line.chatType) ? kAllianceGreen : color::kWhite;
-    sender->push(ui::label(line.senderName, font(20).colored(nameColor).fitted(0.5f * rowWidth, kHeaderHeight)));
+    sender->push(ui::label(utf8::withoutFormatCharacters(line.senderName),
+                           font(20).colored(nameColor).fitted(0.5f * rowWidth, kHeaderHeight)));
     if (line.honourLevel >= kFirstShownRank && line.honourLevel <= kLastRank) {
         sender->push(ui::picture(GeneralMethod::getHonorPic(line.honourLevel), {kHeaderHeight, kHeaderHeight}));
     }

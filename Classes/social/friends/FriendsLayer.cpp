@@ -1,5 +1,6 @@
 #include "social/friends/FriendsLayer.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/widgets/EditBox.h"
 #include "shell/Awards.h"
 #include "shell/MusicManagement.h"
@@ -93,7 +94,9 @@ void FriendsLayer::getFriendsinfoSpr(Node& cell, int index) {
 
     row.add(ui::picture(GeneralMethod::getHonorPic(player.honourLevel), row.size() * 0.85f), at(kRankColumn, 0.5f));
     const std::string power = GeneralMethod::changeFloatToString(player.battlePower);
-    ui::addColumns(row, {{player.name, kNameColumn, 0.45f}, {power, kPowerColumn, 0.18f}}, font(18).colored(look.text));
+    ui::addColumns(row,
+                   {{utf8::withoutFormatCharacters(player.name), kNameColumn, 0.45f}, {power, kPowerColumn, 0.18f}},
+                   font(18).colored(look.text));
     ui::addColumns(row, {{fmt::format("LV{}", player.level), kLevelColumn}}, font(16).colored(look.text));
 }
 
