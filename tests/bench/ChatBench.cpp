@@ -2,6 +2,7 @@
 #include "net/handlers/Handlers.h"
 #include "net/rules/CBase64.h"
 #include "social/chat/ChatData.h"
+#include "social/chat/PlayerList.h"
 #include "tests/bench/Benchmarks.h"
 #include "tests/bench/Game.h"
 
@@ -13,6 +14,7 @@ using namespace game;
 constexpr int kLinesArriving = 300;
 constexpr int kShortRecord = 10;
 constexpr int kLongRecord = 10'000;
+constexpr int kBlockedPlayers = 100;
 
 /// A world line of one of fifty players, as the server sends it.
 std::string lineText(int number) {
@@ -47,6 +49,10 @@ void chatLines() {
         ChatData::getInstance().translation_Chat_Conent(lineText(number++), "");
     };
 
+    // A device that has played a while has blocked some, though none of these speakers.
+    for (int blocked = 0; blocked < kBlockedPlayers; ++blocked) {
+        PlayerList::blackList().add({fmt::format("Pest {}", blocked), 2000 + blocked});
+    }
     const double login = wallSecondsOf([&game] { game.play("login"); });
     const Reply shortRecord = recordOf(kShortRecord);
     const Reply longRecord = recordOf(kLongRecord);
