@@ -81,7 +81,8 @@ void ChatLayer::addButtons() {
 }
 
 void ChatLayer::init_tableView() {
-    constexpr float kBottom = 88;
+    // Room below the rows for the count of characters left.
+    constexpr float kBottom = 102;
     constexpr float kTop = 78;
     table_ = &panel().add(ui::list({get_table_cell_width(), panel().height() - kBottom - kTop}, 3),
                           inside(Anchor::Bottom, {0, kBottom}).named("lines"));
