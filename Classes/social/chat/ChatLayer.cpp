@@ -182,7 +182,7 @@ void ChatLayer::refresh_tableView() {
     for (auto line = std::ranges::find_if(stored, isNew); line != stored.end(); ++line) appendLine(*line);
     const int oldestKept = stored.front().localId;
     while (shown_chat_list_.front().localId < oldestKept) {
-        table_->row(0)->remove();
+        if (Node* oldest = table_->row(0)) oldest->remove();
         shown_chat_list_.pop_front();
     }
     table_->layOut();
