@@ -146,7 +146,6 @@ void ChatLayer::add_private_chat_name() {
 
 void ChatLayer::addLengthLeftOf(EditBox& box) {
     lengthLeft_ = &addLengthLeft(*inputBar_, box, atPoint(box.box().at({1, 1}), Anchor::BottomRight).offset(-6, 2));
->>>>>>> main
 }
 
 EditBox& ChatLayer::addBox(std::string picture, int maxLength, const Placement& placement) {
