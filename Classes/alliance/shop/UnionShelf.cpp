@@ -2,6 +2,7 @@
 
 #include "alliance/Outcome.h"
 #include "alliance/UnionData.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/rules/UnionActivity.h"
 #include "shell/Awards.h"
 #include "shell/GameConfigData.h"
@@ -52,10 +53,11 @@ UnionShelf::UnionShelf(Size size, Kind kind) : Layer(size), kind_(kind) {
     };
     auto& help = add(ui::button("msg.png", msgItemCallback), at(0.95f, 0.865f, Anchor::Top).scaled(0.9f).named("help"));
 
-    const auto count = [this] { return static_cast<int>(sales().size()); };
+    const EmptyNote note = noteWhenEmpty([this] { return static_cast<int>(sales().size()); }, "L_usd0");
     const auto fill = [this](Node& cell, int index) { createPropSpr(cell, sales()[index]); };
-    table_ = &add(ui::table({kRow.width, help.box().bottom() - 32}, kRow.height + 4, count, fill),
+    table_ = &add(ui::table({kRow.width, help.box().bottom() - 32}, kRow.height + 4, note.count, fill),
                   inside(Anchor::Bottom, {0, 22}));
+    note.place(*table_);
     table_->setBounces(kind == Kind::Goods);
 
     // Both shelves draw on one purse, so each follows the other's sales too, and the purse itself, whose news may
