@@ -226,8 +226,8 @@ desktop_planted() {
     mkdir -p "$run/cwd/BigResource"
     for table in $(tables); do echo garbage >"$run/cwd/BigResource/$table"; done
     (cd "$run/cwd" && desktop_play planted 0 passed "$build/ironbloom" --script "$run/run.journey" --verbose)
-    if grep -aq "$run/cwd" "$run/log"; then
-        echo "FAILED: planted: the game read the working folder's files:" && grep -a "$run/cwd" "$run/log" | head -3
+    if grep -aqE "$run/cwd|^Ignoring " "$run/log"; then
+        echo "FAILED: planted: the game read the working folder's files:" && grep -aE "$run/cwd|^Ignoring " "$run/log" | head -3
         desktop_failures=$((desktop_failures + 1))
     fi
 }
