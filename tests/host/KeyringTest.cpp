@@ -16,12 +16,12 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
-/// Against a real keyring: tests/host/keyring.sh starts one on a bus of its own and names it here. Elsewhere the tests
-/// are skipped, so that they never reach the desktop's own.
-class Keyring : public testing::Test {
+/// Against a real keyring: tests/host/keyring.sh starts one on a bus of its own and runs these, which are left out
+/// elsewhere, so that they never reach the desktop's own.
+class DISABLED_Keyring : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::getenv("IRONBLOOM_TEST_KEYRING")) GTEST_SKIP() << "tests/host/keyring.sh runs these";
+        ASSERT_TRUE(std::getenv("IRONBLOOM_TEST_KEYRING")) << "tests/host/keyring.sh runs these";
         ASSERT_TRUE(keyring::isAvailable());
         installIn("first");
     }
@@ -42,7 +42,7 @@ private:
     std::string root_ = testing::TempDir() + "ironbloom-keyring-" + std::to_string(getpid()) + "/";
 };
 
-TEST_F(Keyring, PasswordsLiveInTheKeyringOnePerDataFolder) {
+TEST_F(DISABLED_Keyring, PasswordsLiveInTheKeyringOnePerDataFolder) {
     ASSERT_TRUE(credentials::set("pass", "p&ss=12 密码"));
     EXPECT_EQ(credentials::get("pass"), "p&ss=12 密码");
     EXPECT_EQ(keyring::get("pass"), "p&ss=12 密码");
@@ -60,7 +60,7 @@ TEST_F(Keyring, PasswordsLiveInTheKeyringOnePerDataFolder) {
     EXPECT_EQ(keyring::get("pass"), "");
 }
 
-TEST_F(Keyring, APasswordKeptInTheFileBeforeMovesToTheKeyring) {
+TEST_F(DISABLED_Keyring, APasswordKeptInTheFileBeforeMovesToTheKeyring) {
     // As a start with no keyring left it: the encrypted file.
     const std::string sealed = credentials::seal(R"({"pass":"older"})");
     ASSERT_TRUE(files::write(files::writablePath() + "credentials", sealed));

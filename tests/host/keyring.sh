@@ -15,5 +15,5 @@ HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home dbus-run-session -- ba
             string:org.freedesktop.secrets 2>/dev/null | grep -q "boolean true" && break
         sleep 0.1
     done
-    IRONBLOOM_TEST_KEYRING=1 "$1/unit_tests" --gtest_filter="Keyring.*"' _ "$build" 2>&1 |
+    IRONBLOOM_TEST_KEYRING=1 "$1/unit_tests" --gtest_also_run_disabled_tests --gtest_filter="DISABLED_Keyring.*"' _ "$build" 2>&1 |
     grep -v "Failed to set fd limit"
