@@ -1,5 +1,7 @@
 #include "world/map/BaseRelocation.h"
 
+#include <optional>
+
 #include "base/Gems.h"
 #include "base/Hero.h"
 #include "shell/MusicManagement.h"
@@ -10,6 +12,26 @@
 #include "world/rules/MapRules.h"
 
 namespace game {
+namespace {
+
+/// The move asked for last. Its reply may come after the wait has timed out and every screen's callback has lapsed.
+std::optional<BaseRelocation::Move> askedMove;
+
+}  // namespace
+
+void receiveBaseMoved(const Reply&) {
+    const auto move = std::exchange(askedMove, std::nullopt);
+    if (!move) return;
+    Hero& hero = Hero::getInstance();
+    hero.setPositionInWorld(move->tile);
+    updatePlayerPos(move->tile);
+    if (move->hasRelocationItem) {
+        hero.updateMaterial(kRelocationGoodsCode, kRelocationGoodsType, 1, false);
+        host::analytics::onUse("Goods_4_2_name", 1);
+    } else {
+        chargeGems(kRelocationGems, "搬迁");
+    }
+}
 
 void BaseRelocation::offer(Vec2 tile) {
     if (std::exchange(relocationPending_, true)) return;
@@ -36,22 +58,13 @@ void BaseRelocation::moveDefineItemCallback(Move move) {
         alert(tr("L_wfbl"));
         return;
     }
-    request(SocketRequestType::MoveBase,
-            {{"targetX", static_cast<int>(move.tile.x)},
-             {"targetY", static_cast<int>(move.tile.y)},
-             {"useGold", !move.hasRelocationItem}},
-            [move](const Reply& reply) { moveSocketRequestCompleted(reply, move); });
-}
-
-void BaseRelocation::moveSocketRequestCompleted(const Reply& reply, Move move) {
-    if (!accepted(reply)) return;
-    updatePlayerPos(move.tile);
-    if (move.hasRelocationItem) {
-        Hero::getInstance().updateMaterial(kRelocationGoodsCode, kRelocationGoodsType, 1, false);
-        host::analytics::onUse("Goods_4_2_name", 1);
-    } else {
-        chargeGems(kRelocationGems, "搬迁");
-    }
+    // A success is taken by `receiveBaseMoved`; here only a refusal is told.
+    const bool sent = request(SocketRequestType::MoveBase,
+                              {{"targetX", static_cast<int>(move.tile.x)},
+                               {"targetY", static_cast<int>(move.tile.y)},
+                               {"useGold", !move.hasRelocationItem}},
+                              [](const Reply& reply) { accepted(reply); });
+    if (sent) askedMove = move;
 }
 
 }  // namespace game
