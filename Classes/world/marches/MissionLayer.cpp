@@ -18,7 +18,6 @@ namespace {
 constexpr float kRowHeight = 96;
 constexpr float kRowGap = 10;
 constexpr float kBarWidth = 500;
-constexpr std::string_view kGuardingText = "防御中...";
 
 /// How a row looks in one state of its march.
 struct LegLook {
@@ -40,7 +39,7 @@ int secondsLeft(int id) {
 
 std::string progressText(const MarchMission& march, int left) {
     if (march.state != MarchState::Staying) return GeneralMethod::translateSecondsToDate(left);
-    if (march.type != MarchType::ResourcePoint) return std::string(kGuardingText);
+    if (march.type != MarchType::ResourcePoint) return tr("L_fyzz");
     return GeneralMethod::changeFloatToString(gatheredSoFar(left, march.totalTime, march.load)) + "/" +
            GeneralMethod::changeFloatToString(march.load);
 }
@@ -164,10 +163,9 @@ void MissionLayer::completedImmediatelyItemCallback(int id, MarchState leg) {
     const int gems = Hero::getInstance().getHeroGems();
     if (gems >= price) {
         confirm(tr("L_hfbswc", {{"use", price}}), [id, leg] { finishLeg(id, leg); });
-    } else if (leg == MarchState::Marching) {
-        GeneralMethod::checkGoldNumber(price);
     } else {
-        alert(tr("L_bsbzgm", {{"use", price}, {"have", gems}, {"need", saturatingSubtract(price, gems)}}));
+        // Short of gems, either way home: the alert offers the shop.
+        GeneralMethod::checkGoldNumber(price);
     }
 }
 
