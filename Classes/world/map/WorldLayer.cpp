@@ -214,7 +214,8 @@ void WorldLayer::socketRequestCompleted(const Reply& reply) {
     if (!isSuccess(reply, Success::Negative)) return;
 
     WorldMapData::getIntence().removeSomeData(requestedCentre_);
-    WorldMapData::getIntence().reserve(static_cast<std::size_t>(reply["hero"].size() + reply["resource"].size()));
+    WorldMapData::getIntence().reserve(static_cast<std::size_t>(reply["hero"].size()) +
+                                       static_cast<std::size_t>(reply["resource"].size()));
     const auto isOfType = [](const Json& row, MapBuildingType type) {
         return row[2].asInt() == static_cast<int>(type);
     };
