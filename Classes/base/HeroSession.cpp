@@ -3,6 +3,7 @@
 #include "alliance/UnionData.h"
 #include "base/Hero.h"
 #include "base/Screens.h"
+#include "base/buildings/Jobs.h"
 #include "base/rules/Saturate.h"
 #include "battle/MapData.h"
 #include "commander/genes/GeneData.h"
@@ -13,6 +14,7 @@
 #include "net/account/LoginLayer.h"
 #include "production/LabResearchData.h"
 #include "production/MonsterCreateData.h"
+#include "production/Screens.h"
 #include "shell/MusicManagement.h"
 #include "shell/TimeController.h"
 #include "shell/rules/Count.h"
@@ -69,6 +71,10 @@ void Hero::changeAccount() {
     UnionData::destroyInstance();
     MusicManagement::getInstance().playLoginBackgroundMucsic();
     SocketChat::getInstance().changeAccount();
+    // Whatever the last session asked is never answered in this one.
+    forgetAskedMoves();
+    forgetAskedFinishes();
+    forgetAskedCures();
     runningScene().removeChildren();
     present(LoginLayer::createWithBackGround(), z::kMap);
 

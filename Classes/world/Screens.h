@@ -28,9 +28,11 @@ void showWorldMap(bool shown);
 
 /// Draws an area reply.
 void receiveWorldArea(const Reply& reply);
-/// The server has moved the base to the tile asked for last: moves it here too, and takes what it cost. It comes by
-/// the reply's name, so a reply that arrives after the wait has timed out still counts.
+/// Answers the oldest move of the base still waiting: on success moves it here too and takes what it cost, else says
+/// why. It comes by the reply's name, so a reply that arrives after the wait has timed out still counts.
 void receiveBaseMoved(const Reply& reply);
+/// At a new session.
+void forgetAskedMoves();
 /// The base has moved: stores its tile, shows it, and forgets the attacks on the old one.
 void updatePlayerPos(Vec2 tile);
 /// Shows or hides the own base's shield, by the time that the boost has left.

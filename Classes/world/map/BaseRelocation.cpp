@@ -1,7 +1,6 @@
 #include "world/map/BaseRelocation.h"
 
-#include <optional>
-
+#include "base/Asked.h"
 #include "base/Gems.h"
 #include "base/Hero.h"
 #include "shell/MusicManagement.h"
@@ -14,14 +13,16 @@
 namespace game {
 namespace {
 
-/// The move asked for last. Its reply may come after the wait has timed out and every screen's callback has lapsed.
-std::optional<BaseRelocation::Move> askedMove;
+Asked<BaseRelocation::Move>& askedMoves() {
+    static Asked<BaseRelocation::Move> moves;
+    return moves;
+}
 
 }  // namespace
 
-void receiveBaseMoved(const Reply&) {
-    const auto move = std::exchange(askedMove, std::nullopt);
-    if (!move) return;
+void receiveBaseMoved(const Reply& reply) {
+    const auto move = askedMoves().take();
+    if (!move || !accepted(reply)) return;
     Hero& hero = Hero::getInstance();
     hero.setPositionInWorld(move->tile);
     updatePlayerPos(move->tile);
@@ -58,13 +59,17 @@ void BaseRelocation::moveDefineItemCallback(Move move) {
         alert(tr("L_wfbl"));
         return;
     }
-    // A success is taken by `receiveBaseMoved`; here only a refusal is told.
+    // The reply goes to `receiveBaseMoved`; the callback only keeps the waiting view up until then.
     const bool sent = request(SocketRequestType::MoveBase,
                               {{"targetX", static_cast<int>(move.tile.x)},
                                {"targetY", static_cast<int>(move.tile.y)},
                                {"useGold", !move.hasRelocationItem}},
-                              [](const Reply& reply) { accepted(reply); });
-    if (sent) askedMove = move;
+                              [](const Reply&) {});
+    if (sent) askedMoves().push(move);
+}
+
+void forgetAskedMoves() {
+    askedMoves().clear();
 }
 
 }  // namespace game
