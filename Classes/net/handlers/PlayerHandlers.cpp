@@ -4,6 +4,7 @@
 #include "base/Gems.h"
 #include "base/Hero.h"
 #include "base/Screens.h"
+#include "base/buildings/Jobs.h"
 #include "base/rules/Saturate.h"
 #include "battle/WarfareData.h"
 #include "commander/genes/GeneCopyData.h"
@@ -11,6 +12,7 @@
 #include "events/ActivityData.h"
 #include "net/MsgDispatch.h"
 #include "net/handlers/Handlers.h"
+#include "production/Screens.h"
 #include "shell/GameConfigData.h"
 #include "shell/TimeController.h"
 #include "shell/rules/Text.h"
@@ -150,6 +152,8 @@ constexpr ReplyHandler kHandlers[] = {
     {"updateBattlePower", Parsed, onUpdateBattlePower},
     {"changeName", Success, onChangeName},
     {"buyGoods", Success, onBuyGoods},
+    {"completeCreate", Parsed, receiveFinishedJob},
+    {"repairMonster", Parsed, receiveCure},
     {"serverResetEveryDay", Always, onDailyReset},
     {"dailyMissionComplete", Success, onDailyTaskComplete},
     {"dailyMisProgress", Success, onDailyTaskProgress},

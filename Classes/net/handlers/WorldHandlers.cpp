@@ -132,7 +132,7 @@ constexpr ReplyHandler kHandlers[] = {
     {"missionBack", Success, onMissionBack},
     {"occupiedComplete", Parsed, onOccupiedComplete},
     {"worldMapRegion", Always, receiveWorldArea},
-    {"moveBase", Success, receiveBaseMoved},
+    {"moveBase", Parsed, receiveBaseMoved},
     {"beAttackMsg", Parsed, onBeAttacked},
     {"defendResourceEnd", Parsed, onDefenceEnded},
     {"getUnionGarrision", Parsed, onGarrisonComing},
