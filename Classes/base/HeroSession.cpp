@@ -6,6 +6,7 @@
 #include "base/buildings/Jobs.h"
 #include "base/rules/Saturate.h"
 #include "battle/MapData.h"
+#include "commander/Screens.h"
 #include "commander/genes/GeneData.h"
 #include "commander/skills/HeroSkillsData.h"
 #include "events/ActivityData.h"
@@ -73,8 +74,12 @@ void Hero::changeAccount() {
     SocketChat::getInstance().changeAccount();
     // Whatever the last session asked is never answered in this one.
     forgetAskedMoves();
+    forgetAskedLegs();
     forgetAskedFinishes();
     forgetAskedCures();
+    forgetAskedOffers();
+    forgetAskedUpgrades();
+    forgetAskedResets();
     runningScene().removeChildren();
     present(LoginLayer::createWithBackGround(), z::kMap);
 

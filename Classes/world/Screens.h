@@ -33,6 +33,10 @@ void receiveWorldArea(const Reply& reply);
 void receiveBaseMoved(const Reply& reply);
 /// At a new session.
 void forgetAskedMoves();
+/// Answer the oldest hurried leg out, or home, still waiting, as `receiveBaseMoved` does a move.
+void receiveMarchHurried(const Reply& reply);
+void receiveReturnHurried(const Reply& reply);
+void forgetAskedLegs();
 /// The base has moved: stores its tile, shows it, and forgets the attacks on the old one.
 void updatePlayerPos(Vec2 tile);
 /// Shows or hides the own base's shield, by the time that the boost has left.
