@@ -7,6 +7,7 @@
 #include "base/buildings/Jobs.h"
 #include "base/rules/Saturate.h"
 #include "battle/WarfareData.h"
+#include "commander/Screens.h"
 #include "commander/genes/GeneCopyData.h"
 #include "commander/genes/GeneData.h"
 #include "events/ActivityData.h"
@@ -154,6 +155,9 @@ constexpr ReplyHandler kHandlers[] = {
     {"buyGoods", Success, onBuyGoods},
     {"completeCreate", Parsed, receiveFinishedJob},
     {"repairMonster", Parsed, receiveCure},
+    {"exchangePrestige", Parsed, receivePrestigeExchanged},
+    {"upgradeCaptain", Parsed, receiveCommandUpgraded},
+    {"resetGeneCopy", Parsed, receiveGeneCopyReset},
     {"serverResetEveryDay", Always, onDailyReset},
     {"dailyMissionComplete", Success, onDailyTaskComplete},
     {"dailyMisProgress", Success, onDailyTaskProgress},

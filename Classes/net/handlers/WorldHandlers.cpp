@@ -133,6 +133,8 @@ constexpr ReplyHandler kHandlers[] = {
     {"occupiedComplete", Parsed, onOccupiedComplete},
     {"worldMapRegion", Always, receiveWorldArea},
     {"moveBase", Parsed, receiveBaseMoved},
+    {"completeMissionGoto", Parsed, receiveMarchHurried},
+    {"completeMissionBack", Parsed, receiveReturnHurried},
     {"beAttackMsg", Parsed, onBeAttacked},
     {"defendResourceEnd", Parsed, onDefenceEnded},
     {"getUnionGarrision", Parsed, onGarrisonComing},
