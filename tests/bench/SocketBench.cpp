@@ -109,18 +109,20 @@ void pushFlood() {
     double handling = 0;
     // Until every attack has arrived and the last toasts have floated away.
     for (int frame = 0; frame < 60 * kFramesPerSecond; ++frame) {
+        const bool pending = attacks.size() < kPushes;
         // The server's sending is left out: the client's own work, and the drawing.
         const double update = game.recordFrame();
         const double wall = update + wallSecondsOf([&] { game.draw(); });
         frames.add(wall);
         seconds.push_back(wall);
-        if (attacks.size() < kPushes) handling += wall;
+        if (pending) handling += wall;
         if (attacks.size() >= kPushes && frame > 4 * kFramesPerSecond) break;
     }
     require(attacks.size() >= kPushes, "the attacks did not arrive");
     report("A flood of 100,000 incoming-attack pushes: longest wait for a tap", longestTapWait(frames, seconds),
            {0.5, kSeconds});
-    report("A flood of 100,000 incoming-attack pushes: the frames until all have been handled", handling, {5, kSeconds});
+    report("A flood of 100,000 incoming-attack pushes: the frames until all have been handled", handling,
+           {5, kSeconds});
     report("A flood of 100,000 incoming-attack pushes: memory it adds against its bytes",
            (peakResidentBytes() - before) / wire, {5, kTimes});
 }
