@@ -30,9 +30,11 @@ public:
     bool destroyRetired();
     void render(Renderer& renderer, const Affine& worldToFrame);
     void backKey();
+    void confirmKey();
 
 private:
-    static Node* findBackKeyHandler(Node& node);
+    using Handles = bool (*)(const Node& node);
+    static Node* findKeyHandler(Node& node, Handles handles);
 
     /// First, so that it outlives the nodes below.
     std::vector<Node*> holed_;

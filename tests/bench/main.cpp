@@ -40,6 +40,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"battle/rules", battleRules},
     {"engine/crowd", crowd},
     {"engine/table", tableScrolling},
+    {"social/chat", chatLines},
 };
 
 /// In a process and a data folder of its own, so that it inherits no singleton, cache or memory from another.
