@@ -6,6 +6,8 @@ namespace bench {
 void crowd();
 void tableScrolling();
 void queuedPushes();
+void loggedInPushes();
+void pushFlood();
 void startUp();
 void baseFrames();
 void terrain();

@@ -33,6 +33,8 @@ constexpr Benchmark kBenchmarks[] = {
     {"shell/tour", tour},
     {"net/start-up", startUp},
     {"net/pushes", queuedPushes},
+    {"net/logged-in-pushes", loggedInPushes},
+    {"net/push-flood", pushFlood},
     {"world/terrain", terrain},
     {"world/crowded", crowdedWorldMap},
     {"world/reply-size", worldReplySize},

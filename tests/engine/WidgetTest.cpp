@@ -163,6 +163,40 @@ TEST_F(WidgetTest, ATableCanRunUpwardsOrSideways) {
     EXPECT_THAT(events, ElementsAre("row 1", "row 8"));
 }
 
+TEST_F(WidgetTest, AUniformTableLaysOutAndTakesTapsAsOneThatAsksEachExtent) {
+    rowCount = 7;
+    const auto source = [this](bool uniform) {
+        TableView::Source rows{
+            .count = [this] { return rowCount; },
+            .extent = [this](int index) { return index == rowCount - 1 ? 30 : 45; },
+            .fill = [](Node&, int) {},
+            .tapped = [this](int index) { events.push_back(fmt::format("row {}", index)); },
+        };
+        if (uniform) rows.uniformExtent = 45, rows.lastExtent = [] { return std::optional(30.0f); };
+        return rows;
+    };
+    for (const auto order : {TableView::FillOrder::TopDown, TableView::FillOrder::BottomUp}) {
+        std::vector<std::string> heard[2];
+        std::vector<Rect> boxes[2];
+        for (const bool uniform : {false, true}) {
+            TableView& table = add<TableView>(scene, {}, kView, source(uniform), Direction::Vertical, order);
+            table.reload();
+            for (const int index : {0, 3, 5, 6}) {
+                table.scrollToCell(index);
+                play(1);
+                boxes[uniform].push_back(table.cellAt(index)->box());
+                for (const float y : {1.0f, 44.0f, 46.0f, 199.0f}) tap({100, y});
+            }
+            EXPECT_EQ(table.content().height(), 300);
+            heard[uniform] = takeEvents();
+            table.remove();
+        }
+        EXPECT_EQ(boxes[0], boxes[1]);
+        EXPECT_EQ(heard[0], heard[1]);
+        EXPECT_THAT(heard[1], Not(IsEmpty()));
+    }
+}
+
 TEST_F(WidgetTest, AButtonInARowTakesTapsButNotDrags) {
     TableView& table = addTable();
     tap({25, 175});
