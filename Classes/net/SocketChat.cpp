@@ -124,8 +124,10 @@ void SocketChat::netTimeOutProcess() {
 
 void SocketChat::updateProcessData() {
     if (!connection_) return;
-    auto [state, arrived] = connection_->takeNews();
+    auto [state, arrived, refused, unreachable] = connection_->takeNews();
     if (state == Connection::State::Open && connectState_ == ConnectState::Connecting) startCommunicate();
+    if (unreachable) alert(tr("L_wfljfwq"));
+    refuse(refused);
 
     // What came before a break goes first: an "otherLogin" explains the break better than we could.
     const Owner::Token sameConnection = session_.token();
@@ -140,6 +142,15 @@ void SocketChat::updateProcessData() {
         if (!sameConnection) return;
     }
     if (state == Connection::State::Broken) logOutWith("L_dklj_ser");
+}
+
+void SocketChat::refuse(const std::vector<EnvelopeReader::Refusal>& refused) {
+    if (refused.empty()) return;
+    for (const EnvelopeReader::Refusal& refusal : refused) {
+        // Its request has had its answer, though not one that can be used.
+        if (replyCallbacks_.erase(refusal.name) > 0) endWaiting();
+    }
+    alert(tr("L_hfgc"));
 }
 
 void SocketChat::processDataFromServer(std::string_view key, std::string text) {
