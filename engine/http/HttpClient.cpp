@@ -182,8 +182,8 @@ void HttpClient::send(HttpRequest request, Completion completion) {
     worker.thread.enqueue([&worker, request = std::move(request), completion = std::move(completion)]() mutable {
         // Moved on, so that what the completion holds is released on the main thread too.
         worker.scheduler.post(
-            [url = request.url, response = worker.perform(request), completion = std::move(completion)] {
-                if (completion) complete(url, response, completion);
+            [url = request.url, response = worker.perform(request), completion = std::move(completion)]() mutable {
+                if (completion) complete(url, std::move(response), completion);
             });
     });
 }
