@@ -6,6 +6,8 @@ namespace bench {
 void crowd();
 void tableScrolling();
 void queuedPushes();
+void replyRows();
+void versionReplyMemory();
 void startUp();
 void baseFrames();
 void terrain();
