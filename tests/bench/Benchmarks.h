@@ -8,6 +8,7 @@ void tableScrolling();
 void queuedPushes();
 void replyRows();
 void versionReplyMemory();
+void reconnecting();
 void startUp();
 void baseFrames();
 void terrain();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/http/HttpClient.h"
+#include "net/Connection.h"
 #include "net/GeneralUpdate.h"
 #include "net/Reply.h"
 #include "net/ServerInfo.h"
@@ -14,6 +15,7 @@
 #include "net/rules/Envelope.h"
 #include "tests/bench/Benchmarks.h"
 #include "tests/bench/Figures.h"
+#include "tests/support/LoopbackPeer.h"
 
 namespace bench {
 namespace {
@@ -94,6 +96,23 @@ void versionReplyMemory() {
     server.stop();
     serving.join();
     report("Peak memory on a valid version reply of 60 MB", peakResidentBytes() - before, {400, kMegabytes});
+}
+
+void reconnecting() {
+    constexpr double kWindowSeconds = 12;
+    const unsigned closedPort = game::test::LoopbackPeer().port();
+    game::Connection connection(game::test::LoopbackPeer::kHost, closedPort);
+    const auto start = std::chrono::steady_clock::now();
+    double toldAfter = -1;
+    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < kWindowSeconds) {
+        if (connection.takeNews().unreachable) {
+            toldAfter = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    require(toldAfter >= 0, "the player was never told");
+    report("Dials of a closed port in 12 s", connection.attempts(), {25, kCount});
+    report("An unreachable server said to be so after", toldAfter, {30, kSeconds});
 }
 
 }  // namespace bench

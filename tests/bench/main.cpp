@@ -27,11 +27,20 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"base/frames", baseFrames}, {"world/frames", worldFrames},      {"battle/frames", battleFrames},
-    {"shell/tour", tour},        {"net/start-up", startUp},          {"net/pushes", queuedPushes},
-    {"world/terrain", terrain},  {"world/crowded", crowdedWorldMap}, {"battle/rules", battleRules},
-    {"engine/crowd", crowd},     {"engine/table", tableScrolling},   {"net/reply-rows", replyRows},
+    {"base/frames", baseFrames},
+    {"world/frames", worldFrames},
+    {"battle/frames", battleFrames},
+    {"shell/tour", tour},
+    {"net/start-up", startUp},
+    {"net/pushes", queuedPushes},
+    {"world/terrain", terrain},
+    {"world/crowded", crowdedWorldMap},
+    {"battle/rules", battleRules},
+    {"engine/crowd", crowd},
+    {"engine/table", tableScrolling},
+    {"net/reply-rows", replyRows},
     {"net/version-reply", versionReplyMemory},
+    {"net/reconnecting", reconnecting},
 };
 
 /// In a process and a data folder of its own, so that it inherits no singleton, cache or memory from another.
