@@ -3,6 +3,7 @@
 #include "alliance/UnionData.h"
 #include "alliance/UnionTexts.h"
 #include "base/Hero.h"
+#include "engine/core/Utf8.h"
 #include "shell/Locallanguage.h"
 #include "shell/detail/DetailedMsgLayer.h"
 
@@ -48,7 +49,7 @@ void addMemberColumns(Node& row, const PlacedMember& entry, int score, const Mem
     const UnionPlayerStruct& member = entry.member;
     ui::addColumns(row,
                    {{std::to_string(entry.place), columns.place},
-                    {member.name, columns.name},
+                    {utf8::withoutFormatCharacters(member.name), columns.name},
                     {std::to_string(member.level), columns.level},
                     {GeneralMethod::changeFloatToString(score), columns.score}},
                    font(20).colored(isThePlayer(member) ? color::kYellow : color::kWhite));

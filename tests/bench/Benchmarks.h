@@ -17,5 +17,6 @@ void worldFrames();
 void battleRules();
 void battleFrames();
 void tour();
+void chatLines();
 
 }  // namespace bench

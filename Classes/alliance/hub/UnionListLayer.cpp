@@ -8,6 +8,7 @@
 #include "alliance/hub/UnionSearchLayer.h"
 #include "alliance/hub/UnionViewLayer.h"
 #include "alliance/rules/UnionMembership.h"
+#include "engine/core/Utf8.h"
 #include "shell/kit/Choices.h"
 #include "shell/kit/Kit.h"
 
@@ -76,7 +77,7 @@ void UnionListLayer::showFound(std::vector<UnionStruct> alliances) {
 
 NodePtr UnionListLayer::createUnionSpr(const UnionStruct& alliance) {
     auto row = ui::rankRow(rowPicture(alliance.rank), kUnionRowSize, alliance.rank, kRankColumn,
-                           {{alliance.name, kNameColumn, 0.3f},
+                           {{utf8::withoutFormatCharacters(alliance.name), kNameColumn, 0.3f},
                             {std::to_string(alliance.memberCount), kMembersColumn},
                             {GeneralMethod::changeFloatToString(alliance.power), kPowerColumn}});
     row->add(rowButton("secLVsBn01.png", tr("L_chakan"), [this, id = alliance.id] { unionCheckItemCallback(id); }),

@@ -5,6 +5,7 @@
 #include "alliance/Outcome.h"
 #include "alliance/UnionData.h"
 #include "alliance/UnionWidgets.h"
+#include "engine/core/Utf8.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -48,7 +49,7 @@ void UnionApplicantsPane::updateApplyUI() {
 NodePtr UnionApplicantsPane::createApplySpr(const UnionPlayerStruct& applicant) {
     const int id = applicant.id;
     auto row = ui::frame("cylb2.png");
-    ui::addColumns(*row, {{applicant.name, kNameColumn},
+    ui::addColumns(*row, {{utf8::withoutFormatCharacters(applicant.name), kNameColumn},
                           {std::to_string(applicant.level), kLevelColumn},
                           {GeneralMethod::changeFloatToString(applicant.power), kPowerColumn}});
     row->add(ui::row(8, rowButton("secLVsBn01.png", tr("L_ty"), [this, id] { answer(UnionApplyOperate::Accept, id); }),
