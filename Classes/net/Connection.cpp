@@ -27,9 +27,10 @@ bool shouldTryAgain() {
 
 }  // namespace
 
-Connection::Connection(std::string host, unsigned port, double unreachableAfter)
+Connection::Connection(std::string host, unsigned port, double unreachableAfter, Reading reading)
     : stopSignal_(::eventfd(0, EFD_CLOEXEC)),
       unreachableAfter_(unreachableAfter),
+      reading_(reading),
       receiver_([this, host = std::move(host), port] { connectAndReceive(host, port); }),
       sender_([this] { transmit(); }) {}
 
@@ -61,7 +62,8 @@ Connection::News Connection::takeNews() {
     enqueueKeepAliveIfDue();
     const bool unreachable = unreachable_ == 1;
     if (unreachable) unreachable_ = 2;
-    return {state_, std::exchange(receiveQueue_, {}), std::exchange(refused_, {}), unreachable};
+    return {state_, std::exchange(receiveQueue_, {}), std::exchange(replyQueue_, {}), std::exchange(refused_, {}),
+            unreachable};
 }
 
 int Connection::attempts() const {
@@ -151,7 +153,13 @@ void Connection::receive() {
 
         std::vector<Envelope> complete = reader.feed({chunk.data(), static_cast<size_t>(count)});
         std::vector<EnvelopeReader::Refusal> refused = reader.takeRefused();
+        // A long reply takes a while to read, which is better spent here than in a frame.
+        std::vector<Reply> replies;
+        if (reading_ == Reading::Replies) {
+            for (Envelope& envelope : complete) replies.emplace_back(std::exchange(envelope.text, {}));
+        }
         const std::lock_guard lock(mutex_);
+        std::move(replies.begin(), replies.end(), std::back_inserter(replyQueue_));
         // A refused envelope has arrived too, though nobody reads it.
         received_ += complete.size() + refused.size();
         std::move(complete.begin(), complete.end(), std::back_inserter(receiveQueue_));

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "net/Reply.h"
 #include "net/rules/Descriptor.h"
 #include "net/rules/Envelope.h"
 #include "net/rules/Traffic.h"
@@ -29,6 +30,9 @@ public:
     struct News {
         State state;
         std::vector<Envelope> arrived;
+        /// For a connection that reads replies: the reply of each envelope in `arrived`, which keeps its text, read on
+        /// the connection's thread. The envelopes' own texts are empty then.
+        std::vector<Reply> replies;
         /// Envelopes too long to take, which were skipped.
         std::vector<EnvelopeReader::Refusal> refused;
         /// Connecting has failed for `unreachableAfter` seconds; said once.
@@ -37,7 +41,10 @@ public:
 
     static constexpr double kUnreachableSeconds = 10;
 
-    Connection(std::string host, unsigned port, double unreachableAfter = kUnreachableSeconds);
+    enum class Reading { Texts, Replies };
+
+    Connection(std::string host, unsigned port, double unreachableAfter = kUnreachableSeconds,
+               Reading reading = Reading::Texts);
     ~Connection();
 
     /// Queues a request. They go out in order and at least 2 ms apart; one that cannot be written is lost.
@@ -79,6 +86,8 @@ private:
     bool stopping_ = false;
     std::deque<Envelope> sendQueue_;
     std::vector<Envelope> receiveQueue_;
+    std::vector<Reply> replyQueue_;
+    const Reading reading_;
     std::vector<EnvelopeReader::Refusal> refused_;
     const double unreachableAfter_;
     int attempts_ = 0;

@@ -65,6 +65,8 @@ public:
     void updateProcessData();
     /// Applies one reply or push (its key with "cmd=>") to the models, then calls the callback kept for it.
     void processDataFromServer(std::string_view key, std::string text);
+    /// The same, for a reply that has been read already.
+    void processReply(std::string_view key, const Reply& reply);
 
     Traffic traffic() const;
 

@@ -7,6 +7,7 @@ void crowd();
 void tableScrolling();
 void queuedPushes();
 void replyRows();
+void replyRowsInAFrame();
 void versionReplyMemory();
 void reconnecting();
 void startUp();

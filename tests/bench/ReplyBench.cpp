@@ -11,6 +11,7 @@
 #include "net/GeneralUpdate.h"
 #include "net/Reply.h"
 #include "net/ServerInfo.h"
+#include "net/SocketChat.h"
 #include "net/rules/CBase64.h"
 #include "net/rules/Envelope.h"
 #include "tests/bench/Benchmarks.h"
@@ -64,6 +65,22 @@ void replyRows() {
     require(reply["list"].size() == kRows, "the reply lost rows");
     report("A reply of 100,000 rows: memory it adds against its bytes", (peakResidentBytes() - before) / wire.size(),
            {5, kTimes});
+}
+
+void replyRowsInAFrame() {
+    const std::string wire = game::test::replyWire("getEmailList", mailList(100'000));
+    game::test::LoopbackPeer peer;
+    auto& socket = game::SocketChat::getInstance();
+    socket.linkSockt(game::test::LoopbackPeer::kHost, peer.port());
+    require(peer.accept(), "the client did not connect");
+    const auto expected = socket.traffic().received + 1;
+    peer.write(wire);
+    require(game::test::eventually([&] { return socket.traffic().received == expected; }), "the reply did not arrive");
+    // The reply is read as it arrives, on the connection's thread; the frame only hands it over.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    report("The frame that takes a reply of 100,000 rows", cpuSecondsOf([&] { socket.updateProcessData(); }),
+           {16, kMilliseconds});
+    socket.changeAccount();
 }
 
 void versionReplyMemory() {

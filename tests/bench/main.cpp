@@ -27,13 +27,21 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"base/frames", baseFrames},        {"world/frames", worldFrames},
-    {"battle/frames", battleFrames},    {"shell/tour", tour},
-    {"net/start-up", startUp},          {"net/pushes", queuedPushes},
-    {"world/terrain", terrain},         {"world/crowded", crowdedWorldMap},
-    {"battle/rules", battleRules},      {"engine/crowd", crowd},
-    {"engine/table", tableScrolling},   {"social/chat", chatLines},
-    {"net/reply-rows", replyRows},      {"net/version-reply", versionReplyMemory},
+    {"base/frames", baseFrames},
+    {"world/frames", worldFrames},
+    {"battle/frames", battleFrames},
+    {"shell/tour", tour},
+    {"net/start-up", startUp},
+    {"net/pushes", queuedPushes},
+    {"world/terrain", terrain},
+    {"world/crowded", crowdedWorldMap},
+    {"battle/rules", battleRules},
+    {"engine/crowd", crowd},
+    {"engine/table", tableScrolling},
+    {"social/chat", chatLines},
+    {"net/reply-rows", replyRows},
+    {"net/reply-frame", replyRowsInAFrame},
+    {"net/version-reply", versionReplyMemory},
     {"net/reconnecting", reconnecting},
 };
 
