@@ -35,6 +35,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"net/pushes", queuedPushes},
     {"world/terrain", terrain},
     {"world/crowded", crowdedWorldMap},
+    {"world/reply-size", worldReplySize},
     {"battle/rules", battleRules},
     {"engine/crowd", crowd},
     {"engine/table", tableScrolling},

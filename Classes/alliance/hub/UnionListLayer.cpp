@@ -59,7 +59,9 @@ void UnionListLayer::showRanking() {
         UnionStruct& own = *shown_.insert(shown_.begin(), model.getUnionBaseData());
         own.memberCount = static_cast<int>(model.members().size());
     }
-    nothingFound_->setVisible(false);
+    nothingFound_->setText(tr("L_umlb0"));
+    // Said once the list has come.
+    nothingFound_->setVisible(shown_.empty() && model.getDownUnionRankList());
     table_->reload();
 }
 
@@ -71,6 +73,7 @@ void UnionListLayer::showJoinable() {
 
 void UnionListLayer::showFound(std::vector<UnionStruct> alliances) {
     shown_ = std::move(alliances);
+    nothingFound_->setText(tr("L_wzdppjg"));
     nothingFound_->setVisible(shown_.empty());
     table_->reload();
 }

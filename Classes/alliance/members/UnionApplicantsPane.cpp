@@ -32,8 +32,9 @@ UnionApplicantsPane::UnionApplicantsPane(Size size) : Layer(size) {
     Node& bar = addBottomBar(*this);
     refuseAll_ = &bar.add(
         barButton("secLVArmyBn01.png", tr("L_qbjj"), [this] { answer(UnionApplyOperate::RefuseAll, 0); }), centered());
-    table_ = &addTable(*this, headers, bar, rows_,
-                       [this](const UnionPlayerStruct& applicant) { return createApplySpr(applicant); });
+    table_ = &addTable(
+        *this, headers, bar, rows_, [this](const UnionPlayerStruct& applicant) { return createApplySpr(applicant); },
+        "L_usq0");
     updateApplyUI();
     listen({DispatchMsgType::UnionMembersChanged, DispatchMsgType::UnionApplicationsChanged},
            [this] { updateApplyUI(); });

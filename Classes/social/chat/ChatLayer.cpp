@@ -131,6 +131,7 @@ void ChatLayer::set_private_chat_name(const std::string& name) {
 
 void ChatLayer::add_edit_box() {
     messageBox_ = &addBox("talkPubTextBg1.png", kMaxPublicLength, centered().named("message"));
+    messageBox_->onReturn = [this] { send_message(); };
     addLengthLeftOf(*messageBox_);
 }
 
@@ -139,6 +140,7 @@ void ChatLayer::add_private_chat_name() {
     const auto show_contacts = [] { pickContact(openPrivateChat, kContactsZ); };
     inputBar_->add(ui::button("talkSecBn.png", show_contacts), rightOf(*receiverBox_, 4).named("contacts"));
     messageBox_ = &addBox("talkSecTextBg2.png", kMaxPublicLength, inside(Anchor::Right).named("message"));
+    messageBox_->onReturn = [this] { send_message(); };
     addLengthLeftOf(*messageBox_);
 }
 

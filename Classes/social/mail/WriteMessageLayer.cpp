@@ -46,6 +46,9 @@ WriteMessageLayer::WriteMessageLayer(std::string receiver, std::string title, bo
     title_->setText(std::move(title));
     addBody();
     const auto send = [this] { sendBtn(); };
+    // Return sends from a line; in the letter it starts a line, and Ctrl+Return sends.
+    title_->onReturn = send;
+    body_->onReturn = send;
     panel().add(ui::button("secLVHealthBn01.png", tr("L_fs"), send, font(25).outlined(2)),
                 at(0.5f, 0.085f).named("send"));
 }
