@@ -42,6 +42,10 @@ constexpr Benchmark kBenchmarks[] = {
     {"engine/crowd", crowd},
     {"engine/table", tableScrolling},
     {"social/chat", chatLines},
+    {"net/reply-rows", replyRows},
+    {"net/reply-frame", replyRowsInAFrame},
+    {"net/version-reply", versionReplyMemory},
+    {"net/reconnecting", reconnecting},
 };
 
 /// In a process and a data folder of its own, so that it inherits no singleton, cache or memory from another.
