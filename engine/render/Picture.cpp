@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <deque>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThread.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
 
@@ -11,6 +18,10 @@ namespace engine {
 namespace {
 
 constexpr float kThickestDefaultBorder = 24;
+/// About 2 ms of a software rasteriser's time.
+constexpr std::size_t kUploadBytesPerFrame = std::size_t{4} << 20;
+/// For the last of the pictures to be decoded.
+constexpr auto kLongestWait = std::chrono::seconds(20);
 
 Insets defaultInsets(Size picture) {
     const float side = std::min(std::floor(picture.width / 3), kThickestDefaultBorder);
@@ -27,22 +38,124 @@ std::array<float, 4> sliceEdges(float length, float firstBorder, float lastBorde
 
 }  // namespace
 
+/// Decodes on a thread of its own, and hands what it decoded to the main thread for uploading.
+struct ImageLoader {
+    struct Decoded {
+        std::weak_ptr<ImageFile> file;
+        std::optional<Image> image;
+    };
+
+    void request(ImageFile& file) {
+        file.state_ = ImageFile::State::Decoding;
+        ++decoding;
+        thread.enqueue([this, file = file.weak_from_this(), path = file.path_]() mutable {
+            auto image = Image::load(path);
+            const std::lock_guard lock(mutex);
+            decoded.push_back({std::move(file), std::move(image)});
+        });
+    }
+
+    void takeDecoded() {
+        std::vector<Decoded> arrived;
+        {
+            const std::lock_guard lock(mutex);
+            arrived.swap(decoded);
+        }
+        decoding -= static_cast<int>(arrived.size());
+        for (Decoded& result : arrived) {
+            const auto file = result.file.lock();
+            if (file && file->state_ == ImageFile::State::Decoding) file->setDecoded(std::move(result.image));
+        }
+    }
+
+    void upload(std::size_t budget) {
+        while (budget > 0 && !uploads.empty()) {
+            const auto file = uploads.front().lock();
+            if (file && file->state_ == ImageFile::State::Decoded && !file->uploadSome(budget)) return;
+            uploads.pop_front();
+        }
+    }
+
+    std::mutex mutex;
+    std::vector<Decoded> decoded;
+    /// Asked for and not yet taken in.
+    int decoding = 0;
+    std::deque<std::weak_ptr<ImageFile>> uploads;
+    /// Last, so that it stops before the rest goes.
+    WorkerThread thread;
+};
+
+ImageLoader& loader() {
+    static ImageLoader instance;
+    return instance;
+}
+
 ImageFile::ImageFile(std::string name, std::string path, Size size)
     : name_(std::move(name)), path_(std::move(path)), size_(size) {}
 
 void ImageFile::setDecoded(std::optional<Image> image) {
-    damaged_ = !image;
-    if (damaged_) reportMissing("picture", name_);
-    if (!texture_) decoded_ = std::move(image);
+    if (state_ == State::Uploaded && texture_) return;
+    if (!image) {
+        state_ = State::Damaged;
+        reportMissing("picture", name_);
+        return;
+    }
+    decoded_ = std::move(image);
+    uploadedRows_ = 0;
+    state_ = State::Decoded;
+    loader().uploads.push_back(weak_from_this());
 }
 
 const Texture& ImageFile::texture() {
-    if (texture_ || damaged_ || !Gpu::current()) return texture_;
-    if (!decoded_) setDecoded(Image::load(path_));
-    if (decoded_) texture_.upload(*decoded_);
-    decoded_.reset();
-    return texture_;
+    static const Texture none;
+    if (state_ == State::Uploaded && texture_) return texture_;
+    if (state_ == State::Damaged || !Gpu::current()) return none;
+    // Lapsed with its context, or never asked for.
+    if (state_ == State::Uploaded || state_ == State::Untouched) loader().request(*this);
+    return none;
 }
+
+bool ImageFile::uploadSome(std::size_t& budget) {
+    const Image& image = *decoded_;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    if (uploadedRows_ == 0) texture_.allocate(image.width, image.height);
+    const int rows = std::clamp(static_cast<int>(budget / rowBytes), 1, image.height - uploadedRows_);
+    texture_.uploadRows(image, uploadedRows_, rows);
+    uploadedRows_ += rows;
+    budget -= std::min(budget, rows * rowBytes);
+    if (uploadedRows_ < image.height) return false;
+    decoded_.reset();
+    state_ = State::Uploaded;
+    return true;
+}
+
+namespace imageLoading {
+
+void advance() {
+    if (!Gpu::current()) return;
+    loader().takeDecoded();
+    loader().upload(kUploadBytesPerFrame);
+}
+
+bool isIdle() {
+    return loader().decoding == 0 && loader().thread.isIdle();
+}
+
+bool isPending() {
+    return loader().decoding > 0 || !loader().uploads.empty();
+}
+
+void finish() {
+    if (!Gpu::current()) return;
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+    while (loader().decoding > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        loader().takeDecoded();
+    }
+    loader().upload(std::numeric_limits<std::size_t>::max());
+}
+
+}  // namespace imageLoading
 
 Picture::Picture(std::shared_ptr<ImageFile> file, Rect texels) : file_(std::move(file)), texels_(texels) {}
 

@@ -13,21 +13,51 @@ Texture::~Texture() {
 }
 
 void Texture::upload(const Image& image) {
+    if (create(image.width, image.height, image.bytes.data())) ++Gpu::current()->counters().uploads;
+}
+
+void Texture::allocate(int width, int height) {
+    create(width, height, nullptr);
+}
+
+bool Texture::create(int width, int height, const void* pixels) {
     Gpu* gpu = Gpu::current();
-    if (!gpu) return;
+    if (!gpu) return false;
     if (!context_) {
         glGenTextures(1, &id_);
         context_ = gpu->token();
         ++gpu->counters().textures;
     }
-    size_ = {image.width, image.height};
+    size_ = {width, height};
     hasMipmaps_ = samplesMipmaps_ = false;
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.bytes.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return true;
+}
+
+void Texture::uploadRows(const Image& image, int first, int count) {
+    Gpu* gpu = Gpu::current();
+    if (!gpu || !context_) return;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, image.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.bytes.data() + static_cast<std::size_t>(first) * image.width * 4);
+    ++gpu->counters().uploads;
+}
+
+void Texture::uploadPart(const Image& image, Vec2 place) {
+    Gpu* gpu = Gpu::current();
+    if (!gpu || !context_) return;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(place.x), static_cast<GLint>(place.y), image.width,
+                    image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+    // Mipmaps made before would show the old content.
+    if (std::exchange(hasMipmaps_, false) && samplesMipmaps_) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        samplesMipmaps_ = false;
+    }
     ++gpu->counters().uploads;
 }
 

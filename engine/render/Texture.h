@@ -18,6 +18,13 @@ public:
 
     /// Replaces the content. Does nothing without a GL context.
     void upload(const Image& image);
+    /// Replaces a part of the content, which must lie inside, with the image: its top left goes at `place`, in texels
+    /// from the top left.
+    /// Makes room for an image of that size, its content unset, to be filled by `uploadRows`.
+    void allocate(int width, int height);
+    /// Rows of an image of the texture's size, counted from the top.
+    void uploadRows(const Image& image, int first, int count);
+    void uploadPart(const Image& image, Vec2 place);
     explicit operator bool() const { return static_cast<bool>(context_); }
     Size size() const { return size_; }
 
@@ -25,6 +32,9 @@ public:
     void bind(bool reduced) const;
 
 private:
+    /// False without a GL context.
+    bool create(int width, int height, const void* pixels);
+
     Owner::Token context_;
     unsigned id_ = 0;
     Size size_;
