@@ -119,7 +119,8 @@ bool ImageFile::uploadSome(std::size_t& budget) {
     const Image& image = *decoded_;
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
     if (uploadedRows_ == 0) texture_.allocate(image.width, image.height);
-    const int rows = std::clamp(static_cast<int>(budget / rowBytes), 1, image.height - uploadedRows_);
+    const auto remaining = static_cast<std::size_t>(image.height - uploadedRows_);
+    const int rows = static_cast<int>(std::clamp<std::size_t>(budget / rowBytes, 1, remaining));
     texture_.uploadRows(image, uploadedRows_, rows);
     uploadedRows_ += rows;
     budget -= std::min(budget, rows * rowBytes);
@@ -138,7 +139,7 @@ void advance() {
 }
 
 bool isIdle() {
-    return loader().decoding == 0 && loader().thread.isIdle();
+    return loader().thread.isIdle();
 }
 
 bool isPending() {

@@ -49,7 +49,7 @@ namespace imageLoading {
 
 /// Takes in what the loader thread has decoded, and uploads a slice of it. At the start of each frame.
 void advance();
-/// Whether no file is being decoded.
+/// Whether the loader thread has finished decoding all that it was asked for.
 bool isIdle();
 /// Whether any file that was asked for is not uploaded yet.
 bool isPending();

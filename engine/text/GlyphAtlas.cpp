@@ -40,12 +40,13 @@ struct Key {
 
 struct KeyHash {
     std::size_t operator()(const Key& key) const {
-        std::size_t hash = std::hash<const void*>()(key.font);
-        for (const std::size_t part : {std::size_t{key.glyph}, std::size_t(key.layer), std::size_t(key.scale),
-                                       std::size_t(key.lineWidth), std::size_t(key.offsetX * kSteps + key.offsetY)}) {
-            hash ^= part + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
-        }
-        return hash;
+        std::uint64_t hash = reinterpret_cast<std::uintptr_t>(key.font) * 0x9E3779B97F4A7C15ULL;
+        hash ^= (std::uint64_t{key.glyph} << 32 | static_cast<std::uint32_t>(key.scale)) * 0xC2B2AE3D27D4EB4FULL;
+        hash ^= (static_cast<std::uint64_t>(key.lineWidth) << 16 |
+                 static_cast<std::uint64_t>(key.offsetX * kSteps + key.offsetY) << 2 |
+                 static_cast<std::uint64_t>(key.layer)) *
+                0x165667B19E3779F9ULL;
+        return static_cast<std::size_t>(hash ^ hash >> 29);
     }
 };
 
@@ -73,8 +74,17 @@ struct FontReference {
     void operator()(PangoFont* font) const { g_object_unref(font); }
 };
 
+/// The glyphs found last, by their hashes: most texts repeat the glyphs of the last ones.
+constexpr std::size_t kRecentSlots = 512;
+
 struct Atlas {
     std::unordered_map<Key, Kept, KeyHash> glyphs;
+    struct Recent {
+        Key key{};
+        Kept kept{};
+        std::uint64_t generation = 0;
+    };
+    std::vector<Recent> recent = std::vector<Recent>(kRecentSlots);
     std::vector<Page> pages;
     /// Fonts are told apart by address, so each one that is kept is held.
     std::unordered_map<PangoFont*, std::unique_ptr<PangoFont, FontReference>> fonts;
@@ -215,8 +225,10 @@ Image paint(const Request& request, int width, int height, Vec2 origin) {
     return image;
 }
 
+/// Rounded, and as fast as a conversion: positions lie well within the bias.
 int quantised(float value, float steps) {
-    return static_cast<int>(std::lround(value * steps));
+    constexpr int kBias = 1 << 16;
+    return static_cast<int>(value * steps + (kBias + 0.5f)) - kBias;
 }
 
 /// Finds the place of a glyph whose origin is within a pixel of the top left, `offset` in steps, or paints it there.
@@ -264,13 +276,17 @@ Placed find(const Request& request, std::uint64_t frame) {
                   request.layer == Layer::Stroke ? quantised(request.lineWidth, 16) : 0,
                   stepsX - wholeX * kSteps,
                   stepsY - wholeY * kSteps};
-    auto found = state.glyphs.find(key);
-    if (found == state.glyphs.end()) {
-        const auto kept = keep(state, request, key);
-        if (!kept) return {};
-        found = state.glyphs.emplace(key, *kept).first;
+    Atlas::Recent& recent = state.recent[KeyHash()(key) % kRecentSlots];
+    if (recent.generation != state.generation || !(recent.key == key)) {
+        auto found = state.glyphs.find(key);
+        if (found == state.glyphs.end()) {
+            const auto kept = keep(state, request, key);
+            if (!kept) return {};
+            found = state.glyphs.emplace(key, *kept).first;
+        }
+        recent = {key, found->second, state.generation};
     }
-    const Kept& kept = found->second;
+    const Kept& kept = recent.kept;
     if (kept.page < 0) return {};
     state.pages[kept.page].lastUsed = state.frame;
     return {state.pages[kept.page].texture.get(), kept.texels,

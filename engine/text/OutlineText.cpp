@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
@@ -50,11 +49,14 @@ struct Measurement {
 };
 
 bool isColorFont(PangoFont* font) {
+    // Asked for each run of each text, and describing a font is dear. The fonts live as long as their font maps.
+    static std::unordered_map<PangoFont*, bool> known;
+    if (const auto found = known.find(font); found != known.end()) return found->second;
     PangoFontDescription* description = pango_font_describe(font);
     const char* family = pango_font_description_get_family(description);
     const bool isColor = family && std::strstr(family, "Emoji");
     pango_font_description_free(description);
-    return isColor;
+    return known[static_cast<PangoFont*>(g_object_ref(font))] = isColor;
 }
 
 /// What Cairo would paint of the layout, glyph by glyph.
@@ -72,6 +74,7 @@ std::shared_ptr<const std::vector<Run>> runsOf(PangoLayout* layout) {
             Run{std::shared_ptr<PangoFont>(static_cast<PangoFont*>(g_object_ref(font)), FontReference()),
                 isColorFont(font),
                 {}});
+        placed.glyphs.reserve(static_cast<std::size_t>(run->glyphs->num_glyphs));
         int x = extents.x;
         for (int index = 0; index < run->glyphs->num_glyphs; ++index) {
             const PangoGlyphInfo& info = run->glyphs->glyphs[index];
@@ -121,9 +124,15 @@ Measurement measureFitted(std::string_view text, const TextStyle& style) {
 
 /// Screens are rebuilt with the same texts again and again, and shaping is the dear part.
 Measurement measure(std::string_view text, const TextStyle& style) {
-    using Key = std::tuple<std::string, std::string, float, float, float, float, Align>;
-    static std::map<Key, Measurement> remembered;
-    Key key{text, style.face, style.size, style.wrapWidth, style.limit.width, style.limit.height, style.align};
+    // The text, then the face and the numbers that shape it, as bytes.
+    std::string key(text);
+    key.push_back('\0');
+    key.append(style.face);
+    for (const float number : {style.size, style.wrapWidth, style.limit.width, style.limit.height}) {
+        key.append(reinterpret_cast<const char*>(&number), sizeof number);
+    }
+    key.push_back(static_cast<char>(style.align));
+    static std::unordered_map<std::string, Measurement> remembered;
     if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
     if (remembered.size() >= kMostRemembered) remembered.clear();
     return remembered[std::move(key)] = measureFitted(text, style);
@@ -179,6 +188,9 @@ private:
     void place(std::uint64_t frame) {
         quads_.clear();
         pages_.clear();
+        std::size_t glyphs = 0;
+        for (const Run& run : *measurement_.runs) glyphs += run.glyphs.size();
+        quads_.reserve(glyphs * (1 + (style_.outlineWidth > 0)) * (1 + (style_.shadowOffset != Vec2())));
         const float pixels = measurement_.scale * resolution_;
         const float baseline = measurement_.baseline * pixels;
         const float top = (canvas_.top() - metrics().size.height) * resolution_;

@@ -116,6 +116,11 @@ TEST_F(DrawingTest, APictureIsDecodedOffTheFrameAndUploadedOverSeveral) {
     // Sixteen megabytes, four a frame.
     EXPECT_EQ(framesUploading, 4);
     EXPECT_THAT(drawnAt(50, 50), Shows(kRed));
+
+    // Before a screenshot, all at once.
+    writePicture("wide.png", {4096, 1024}, {kGreen});
+    add<Sprite>(scene, centered(), "wide.png");
+    EXPECT_THAT(drawnAt(50, 50), Shows(kGreen));
 }
 
 TEST_F(DrawingTest, AGlyphIsPaintedOnceAndDrawnInAnyColour) {
