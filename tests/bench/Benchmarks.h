@@ -14,5 +14,7 @@ void worldFrames();
 void battleRules();
 void battleFrames();
 void tour();
+void coldTour();
+void labels();
 
 }  // namespace bench
