@@ -20,6 +20,8 @@ namespace {
 constexpr float kThickestDefaultBorder = 24;
 /// About 2 ms of a software rasteriser's time.
 constexpr std::size_t kUploadBytesPerFrame = std::size_t{4} << 20;
+/// Decoded images wait in memory for their uploads.
+constexpr std::size_t kMostDecodedAhead = std::size_t{8} << 20;
 /// For the last of the pictures to be decoded.
 constexpr auto kLongestWait = std::chrono::seconds(20);
 
@@ -38,21 +40,43 @@ std::array<float, 4> sliceEdges(float length, float firstBorder, float lastBorde
 
 }  // namespace
 
-/// Decodes on a thread of its own, and hands what it decoded to the main thread for uploading.
+/// Decodes on a thread of its own, and hands what it decoded to the main thread for uploading. It decodes ahead only
+/// so much more than has been uploaded, since each decoded image waits in memory for its upload.
 struct ImageLoader {
     struct Decoded {
         std::weak_ptr<ImageFile> file;
         std::optional<Image> image;
+        std::size_t bytes;
+    };
+    struct Upload {
+        std::weak_ptr<ImageFile> file;
+        /// Of the decoding ahead, given back once it is uploaded.
+        std::size_t bytes;
     };
 
     void request(ImageFile& file) {
         file.state_ = ImageFile::State::Decoding;
         ++decoding;
-        thread.enqueue([this, file = file.weak_from_this(), path = file.path_]() mutable {
-            auto image = Image::load(path);
-            const std::lock_guard lock(mutex);
-            decoded.push_back({std::move(file), std::move(image)});
-        });
+        waiting.push_back(file.weak_from_this());
+        pump();
+    }
+
+    void pump() {
+        while (!waiting.empty() && (ahead == 0 || ahead < kMostDecodedAhead)) {
+            const auto file = waiting.front().lock();
+            waiting.pop_front();
+            if (!file || file->state_ != ImageFile::State::Decoding) {
+                --decoding;
+                continue;
+            }
+            const auto bytes = static_cast<std::size_t>(file->size_.width * file->size_.height) * 4;
+            ahead += bytes;
+            thread.enqueue([this, file = file->weak_from_this(), path = file->path_, bytes]() mutable {
+                auto image = Image::load(path);
+                const std::lock_guard lock(mutex);
+                decoded.push_back({std::move(file), std::move(image), bytes});
+            });
+        }
     }
 
     void takeDecoded() {
@@ -64,23 +88,32 @@ struct ImageLoader {
         decoding -= static_cast<int>(arrived.size());
         for (Decoded& result : arrived) {
             const auto file = result.file.lock();
-            if (file && file->state_ == ImageFile::State::Decoding) file->setDecoded(std::move(result.image));
+            if (file && file->state_ == ImageFile::State::Decoding && result.image) {
+                file->setDecoded(std::move(result.image), result.bytes);
+            } else {
+                if (file && file->state_ == ImageFile::State::Decoding) file->setDecoded(std::nullopt);
+                ahead -= result.bytes;
+            }
         }
     }
 
     void upload(std::size_t budget) {
         while (budget > 0 && !uploads.empty()) {
-            const auto file = uploads.front().lock();
+            const auto file = uploads.front().file.lock();
             if (file && file->state_ == ImageFile::State::Decoded && !file->uploadSome(budget)) return;
+            ahead -= uploads.front().bytes;
             uploads.pop_front();
         }
     }
 
     std::mutex mutex;
     std::vector<Decoded> decoded;
-    /// Asked for and not yet taken in.
+    /// Asked for and not yet taken in, whether decoding or waiting to.
     int decoding = 0;
-    std::deque<std::weak_ptr<ImageFile>> uploads;
+    std::deque<std::weak_ptr<ImageFile>> waiting;
+    /// The bytes of what is being decoded or waits for its upload.
+    std::size_t ahead = 0;
+    std::deque<Upload> uploads;
     /// Last, so that it stops before the rest goes.
     WorkerThread thread;
 };
@@ -94,6 +127,10 @@ ImageFile::ImageFile(std::string name, std::string path, Size size)
     : name_(std::move(name)), path_(std::move(path)), size_(size) {}
 
 void ImageFile::setDecoded(std::optional<Image> image) {
+    setDecoded(std::move(image), 0);
+}
+
+void ImageFile::setDecoded(std::optional<Image> image, std::size_t aheadBytes) {
     if (state_ == State::Uploaded && texture_) return;
     if (!image) {
         state_ = State::Damaged;
@@ -103,7 +140,12 @@ void ImageFile::setDecoded(std::optional<Image> image) {
     decoded_ = std::move(image);
     uploadedRows_ = 0;
     state_ = State::Decoded;
-    loader().uploads.push_back(weak_from_this());
+    loader().uploads.push_back({weak_from_this(), aheadBytes});
+}
+
+void ImageFile::uploadAtOnce() {
+    std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+    if (state_ == State::Decoded && Gpu::current()) uploadSome(unlimited);
 }
 
 const Texture& ImageFile::texture() {
@@ -136,6 +178,7 @@ void advance() {
     if (!Gpu::current()) return;
     loader().takeDecoded();
     loader().upload(kUploadBytesPerFrame);
+    loader().pump();
 }
 
 bool isIdle() {
@@ -149,11 +192,12 @@ bool isPending() {
 void finish() {
     if (!Gpu::current()) return;
     const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-    while (loader().decoding > 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (isPending() && std::chrono::steady_clock::now() < deadline) {
         loader().takeDecoded();
+        loader().upload(std::numeric_limits<std::size_t>::max());
+        loader().pump();
+        if (loader().decoding > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    loader().upload(std::numeric_limits<std::size_t>::max());
 }
 
 }  // namespace imageLoading

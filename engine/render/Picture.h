@@ -24,6 +24,8 @@ public:
     Size size() const { return size_; }
     /// Takes the result of decoding the file elsewhere, to be uploaded; empty when that failed, which is reported.
     void setDecoded(std::optional<Image> image);
+    /// Uploads what was decoded, whole, unless there is no GL context.
+    void uploadAtOnce();
     /// Holds nothing while the file is on its way, and when it is damaged. Asks for it on first need.
     const Texture& texture();
     bool isUploaded() const { return state_ == State::Uploaded && texture_; }
@@ -32,6 +34,8 @@ private:
     friend struct ImageLoader;
     enum class State : std::uint8_t { Untouched, Decoding, Decoded, Uploaded, Damaged };
 
+    /// `aheadBytes` go back to the loader once the image is uploaded.
+    void setDecoded(std::optional<Image> image, std::size_t aheadBytes);
     /// Uploads rows within the budget, in bytes, and takes them from it. True once the whole image is uploaded.
     bool uploadSome(std::size_t& budget);
 

@@ -105,8 +105,9 @@ void loadAsync(std::string name, std::function<void(bool loaded)> done) {
         // Everything is moved on, since a texture may only be released on the main thread.
         scheduler.post([file = std::move(file), done = std::move(done), image = std::move(image)]() mutable {
             const bool loaded = image.has_value();
-            // Uploaded a slice a frame from the next one on.
             file->setDecoded(std::move(image));
+            // Uploaded at once: the next file reuses the memory, and no screen has to pay for it when it opens.
+            file->uploadAtOnce();
             notify(done, loaded);
         });
     });

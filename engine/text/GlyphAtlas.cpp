@@ -15,7 +15,10 @@
 namespace engine::glyphAtlas {
 namespace {
 
-constexpr int kPageSide = 1024;
+/// Emoji are few, and take four times the memory of a glyph's coverage.
+constexpr int pageSide(bool inColor) {
+    return inColor ? 512 : 1024;
+}
 /// Past this many pages, the least recently used is evicted at the start of the next frame; a single frame may take
 /// up to twice as many, so that a crowded screen still draws whole.
 constexpr int kMostPages = 4;
@@ -65,6 +68,8 @@ struct Shelf {
 
 struct Page {
     std::unique_ptr<Texture> texture = std::make_unique<Texture>();
+    /// Emoji; the others keep coverage alone.
+    bool inColor = false;
     std::vector<Shelf> shelves;
     int usedHeight = 0;
     std::uint64_t lastUsed = 0;
@@ -98,8 +103,13 @@ Atlas& atlas() {
     return instance;
 }
 
+/// Cleared in bands, to spare the memory of a whole blank page.
 void clearPage(Page& page) {
-    page.texture->upload(Image::blank(kPageSide, kPageSide));
+    constexpr int kBand = 64;
+    const int side = pageSide(page.inColor);
+    const Image blank = Image::blank(side, kBand);
+    page.texture->allocate(side, side, page.inColor ? Texture::Texels::Color : Texture::Texels::Coverage);
+    for (int top = 0; top < side; top += kBand) page.texture->uploadPart(blank, {0, top});
     page.shelves.clear();
     page.usedHeight = 0;
 }
@@ -137,21 +147,23 @@ void startFrameOf(Atlas& state, std::uint64_t frame) {
 }
 
 /// A place of that size, as texels on a page; none when even a fresh page cannot hold it.
-std::optional<std::pair<int, Vec2>> allot(Atlas& state, int width, int height) {
-    if (width + kGap > kPageSide || height + kGap > kPageSide) return std::nullopt;
+std::optional<std::pair<int, Vec2>> allot(Atlas& state, int width, int height, bool inColor) {
+    const int side = pageSide(inColor);
+    if (width + kGap > side || height + kGap > side) return std::nullopt;
     const int roomWidth = width + kGap;
     const int roomHeight = height + kGap;
     for (std::size_t index = 0; index < state.pages.size(); ++index) {
         Page& page = state.pages[index];
+        if (page.inColor != inColor) continue;
         for (Shelf& shelf : page.shelves) {
             if (shelf.height >= roomHeight && shelf.height <= roomHeight + roomHeight / 3 + 2 &&
-                shelf.used + roomWidth <= kPageSide) {
+                shelf.used + roomWidth <= side) {
                 const Vec2 place{shelf.used, shelf.top};
                 shelf.used += roomWidth;
                 return std::pair{static_cast<int>(index), place};
             }
         }
-        if (page.usedHeight + roomHeight <= kPageSide) {
+        if (page.usedHeight + roomHeight <= side) {
             page.shelves.push_back({page.usedHeight, roomHeight, roomWidth});
             page.usedHeight += roomHeight;
             return std::pair{static_cast<int>(index), Vec2{0, page.shelves.back().top}};
@@ -159,9 +171,10 @@ std::optional<std::pair<int, Vec2>> allot(Atlas& state, int width, int height) {
     }
     if (std::ssize(state.pages) >= 2 * kMostPages || !Gpu::current()) return std::nullopt;
     state.pages.emplace_back();
+    state.pages.back().inColor = inColor;
     clearPage(state.pages.back());
     state.pages.back().lastUsed = state.frame;
-    return allot(state, width, height);
+    return allot(state, width, height, inColor);
 }
 
 /// Cairo keeps a pixel as one native 0xAARRGGBB, and an alpha mask as one byte.
@@ -242,7 +255,7 @@ std::optional<Kept> keep(Atlas& state, const Request& request, const Key& key) {
     const int top = static_cast<int>(std::floor(ink.y * unit - margin));
     const int right = static_cast<int>(std::ceil((ink.x + ink.width) * unit + margin)) + 1;
     const int bottom = static_cast<int>(std::ceil((ink.y + ink.height) * unit + margin)) + 1;
-    const auto place = allot(state, right - left, bottom - top);
+    const auto place = allot(state, right - left, bottom - top, request.layer == Layer::Color);
     if (!place) return std::nullopt;
 
     const Vec2 offset{static_cast<float>(key.offsetX) / kSteps, static_cast<float>(key.offsetY) / kSteps};
