@@ -3,10 +3,12 @@
 #include <openssl/evp.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "host/Keyring.h"
 #include "host/Secrets.h"
 
 namespace host::credentials {
@@ -72,21 +74,50 @@ bool save(const Json& store) {
     return !sealed.empty() && files::write(storePath(), sealed, files::Access::OwnerOnly);
 }
 
-}  // namespace
-
-std::string get(std::string_view name) {
+std::string getFromFile(std::string_view name) {
     return load()[name].asString();
 }
 
-bool set(std::string_view name, std::string_view secret) {
-    return save(load().set(name, secret));
-}
-
-void erase(std::string_view name) {
+void eraseFromFile(std::string_view name) {
     Json store = load();
     if (!store.has(name)) return;
     store.erase(name);
     save(store);
+}
+
+/// The keyring where the desktop has one; said once where it has none.
+bool usesKeyring() {
+    const bool available = keyring::isAvailable();
+    static bool told = false;
+    if (!available && !std::exchange(told, true)) {
+        engine::log("No keyring runs on this desktop, so saved passwords are kept in an encrypted file in {}",
+                    files::writablePath());
+    }
+    return available;
+}
+
+}  // namespace
+
+std::string get(std::string_view name) {
+    if (!usesKeyring()) return getFromFile(name);
+    std::string secret = keyring::get(name).value_or("");
+    // Kept in the file before the keyring ran: moved over, unless the keyring cannot take it.
+    if (secret.empty()) {
+        secret = getFromFile(name);
+        if (!secret.empty() && keyring::set(name, secret)) eraseFromFile(name);
+    }
+    return secret;
+}
+
+bool set(std::string_view name, std::string_view secret) {
+    if (!usesKeyring()) return save(load().set(name, secret));
+    eraseFromFile(name);
+    return keyring::set(name, secret);
+}
+
+void erase(std::string_view name) {
+    if (usesKeyring()) keyring::erase(name);
+    eraseFromFile(name);
 }
 
 std::string seal(std::string_view secret) {

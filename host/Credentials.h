@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-/// The protected store for passwords: an owner-only file in the writable path, encrypted with a key that is made for
-/// each installation. A damaged or foreign file reads as empty. Main thread only.
+/// The protected store for passwords: the desktop's keyring where one runs, or else an owner-only file in the writable
+/// path, encrypted with a key that is made for each installation. What the file held is moved to the keyring once one
+/// runs. A damaged or foreign file reads as empty. Main thread only.
 namespace host::credentials {
 
 /// Empty when nothing is stored under the name.

@@ -28,9 +28,19 @@ NodePtr makeButton(std::string_view caption, Color face, std::function<void()> o
     return button;
 }
 
+ExitDialog::Asker& asker() {
+    static ExitDialog::Asker asker;
+    return asker;
+}
+
 }  // namespace
 
+void ExitDialog::setAsker(Asker asker) {
+    host::asker() = std::move(asker);
+}
+
 void ExitDialog::open(std::string_view question, std::string_view confirm, std::string_view cancel) {
+    if (asker()) return asker()(std::string(question), std::string(confirm), std::string(cancel));
     Director::get().scene().add(std::make_unique<ExitDialog>(question, confirm, cancel),
                                 atZ(std::numeric_limits<int>::max()).named("exitDialog"));
 }

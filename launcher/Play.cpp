@@ -38,10 +38,19 @@ void runFrames(Window& window, Application& application, sandbox::Sandbox* sandb
     }
 }
 
+/// The GL drivers' own warnings, printed as they probe what the machine has, say nothing to a player; a window that
+/// cannot open is said below. Whatever the user has set is kept.
+void quietenRenderer() {
+    setenv("EGL_LOG_LEVEL", "fatal", 0);
+    setenv("LIBGL_DEBUG", "quiet", 0);
+    setenv("MESA_DEBUG", "silent", 0);
+}
+
 }  // namespace
 
 int play(const Options& options) {
     if (!prepareDevice(options)) return EXIT_FAILURE;
+    quietenRenderer();
 
     std::string error;
     const auto window = Window::open({.title = "Ironbloom", .size = options.frameSize()}, error);

@@ -6,6 +6,8 @@
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
+    // A file grown past the size limit fails its save, which the game survives, rather than ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     launcher::tuneAllocator();
     const auto parsed = launcher::parseGameOptions(argc, argv);
     const auto* options = std::get_if<launcher::Options>(&parsed);

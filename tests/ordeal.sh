@@ -8,6 +8,7 @@ usage="Usage: tests/ordeal.sh BUILD_FOLDER ORDEAL [SEED]
   monkey    ROUNDS (100) runs of GESTURES (1000) gestures: from the login, from within a journey, or on spoiled records
   damage    each table of the pack and each local file that the journeys leave: empty, cut off and garbage
   wreck     all tables at once, and all local files at once, damaged in those ways
+  desktop   a planted asset folder, a full disk, a read-only data folder and a second start on one data folder
 
 The capitals are environment variables, and so is IRONBLOOM_JOBS."
 (($# >= 2)) || { echo "$usage" >&2 && exit 2; }
@@ -203,9 +204,89 @@ report() {
         grep -rhoP 'class \K\w+(?= final : public (Layer|Popup|\w*Screen)\b)' "$root/Classes" | sort -u | comm -23 - "$work/reached")
 }
 
+# --- The desktop around the game: what the player's machine can do to it. Each case asserts its outcome. ---
+
+desktop_failures=0
+
+# desktop_play NAME STATUS TEXT COMMAND...: the command, given the run's journey, ends with STATUS and prints TEXT.
+desktop_play() {
+    local run=$work/$1 actual=0
+    mkdir -p "$run"
+    timeout --signal ABRT --kill-after 30 "$longest_run" "${@:4}" &>"$run/log" </dev/null || actual=$?
+    if [[ $actual == "$2" ]] && grep -aqF -- "$3" "$run/log" && ! grep -aq ': runtime error: ' "$run/log"; then return; fi
+    echo "FAILED: $1: wanted status $2 and \"$3\", got $actual: ${*:4}"
+    grep -aE 'FAILED|runtime error|ERROR|already|Cannot' "$run/log" | head -5 | cut -c1-200
+    desktop_failures=$((desktop_failures + 1))
+}
+
+# The game reads its own pack only, whatever folder it is started from.
+desktop_planted() {
+    local run=$work/planted
+    plan "$run" "player veteran" "login" "expect #hud"
+    mkdir -p "$run/cwd/BigResource"
+    for table in $(tables); do echo garbage >"$run/cwd/BigResource/$table"; done
+    (cd "$run/cwd" && desktop_play planted 0 passed "$build/ironbloom" --script "$run/run.journey" --verbose)
+    if grep -aqE "$run/cwd|^Ignoring " "$run/log"; then
+        echo "FAILED: planted: the game read the working folder's files:" && grep -aE "$run/cwd|^Ignoring " "$run/log" | head -3
+        desktop_failures=$((desktop_failures + 1))
+    fi
+}
+
+# A data folder on a full disk: the player is told once, plays on, and what was set stays set.
+desktop_full() {
+    local run=$work/full
+    plan "$run" "player veteran" "patience 30" "expect #unsavedFiles" "tap #confirm" "login" \
+        "expect-setting serverID \"1\"" "expect-not #unsavedFiles"
+    mkdir -p "$run/data"
+    desktop_play full 0 passed unshare -rm bash -c '
+        mount -t tmpfs -o size=16k tmpfs "$1" && head -c 16k /dev/zero >"$1/filler" 2>/dev/null
+        exec "${@:2}"' _ "$run/data" "$build/ironbloom" --script "$run/run.journey" --data-dir "$run/data"
+}
+
+# A read-only data folder: said in the window, and the game still starts.
+desktop_read_only() {
+    local run=$work/read-only
+    plan "$run" "player veteran" "patience 30" "expect #unsavedFiles" "tap #confirm" "login"
+    mkdir -p "$run/data"
+    desktop_play read-only 0 passed unshare -rm bash -c '
+        mount --bind -o ro "$1" "$1" && exec "${@:2}"' _ "$run/data" \
+        "$build/ironbloom" --script "$run/run.journey" --data-dir "$run/data"
+    grep -aqF "Cannot write to the data folder" "$run/log" ||
+        { echo "FAILED: read-only: the terminal was not told" && desktop_failures=$((desktop_failures + 1)); }
+}
+
+# A second start on a data folder in use says so and leaves, touching nothing; once the first ends, it may start.
+desktop_second_start() {
+    local run=$work/second first listing
+    plan "$run" "player veteran" "login" "wait 3600"
+    mkdir -p "$run/second" "$run/third"
+    printf 'expect #startButton\n' >"$run/second.journey"
+    "$build/ironbloom" --script "$run/run.journey" --data-dir "$run/data" &>"$run/first.log" &
+    first=$!
+    for _ in {1..300}; do [[ -f $run/data/UserDefault.json ]] && break; sleep 0.1; done
+    listing=$(find "$run/data" -printf '%p %s %m %T@\n' | sort)
+    work=$run desktop_play second 1 "already running on the data folder" \
+        "$build/ironbloom" --script "$run/second.journey" --data-dir "$run/data"
+    if [[ $listing != "$(find "$run/data" -printf '%p %s %m %T@\n' | sort)" ]]; then
+        echo "FAILED: second: the second start changed the data folder" && desktop_failures=$((desktop_failures + 1))
+    fi
+    kill "$first" && wait "$first" || true
+    work=$run desktop_play third 0 passed "$build/ironbloom" --script "$run/second.journey" --data-dir "$run/data"
+}
+
+plan_desktop() {
+    desktop_planted
+    desktop_full
+    desktop_read_only
+    desktop_second_start
+    echo "desktop: $desktop_failures of 4 cases failed"
+    ((desktop_failures == 0))
+}
+
 rm -rf "$work"
 mkdir -p "$work"
 case $ordeal in
+    desktop) plan_desktop; exit ;;
     hostile) plan_hostile ;;
     monkey) plan_monkey ;;
     damage) plan_damage_each ;;

@@ -3,6 +3,7 @@
 #include "alliance/UnionData.h"
 #include "alliance/UnionTexts.h"
 #include "base/Hero.h"
+#include "engine/core/Utf8.h"
 #include "shell/Locallanguage.h"
 #include "shell/detail/DetailedMsgLayer.h"
 
@@ -30,6 +31,25 @@ std::unique_ptr<ui::Button> rowButton(std::string picture, std::string caption, 
     return button;
 }
 
+EmptyNote noteWhenEmpty(std::function<int()> count, std::string_view textKey) {
+    auto note = std::make_shared<Node*>(nullptr);
+    auto counting = [count = std::move(count), note] {
+        const int rows = count();
+        if (*note) (*note)->setVisible(rows == 0);
+        return rows;
+    };
+    auto place = [counting, note, text = tr(textKey)](const Node& table) {
+        const Rect box = table.box();
+        auto& label = table.parent()->add(
+            ui::label(text,
+                      font(22).colored(color::kPaleYellow).shadowed().wrapped(0.8f * box.size.width, Align::Center)),
+            atPoint(box.center()).named("emptyNote"));
+        *note = &label;
+        counting();
+    };
+    return {counting, place};
+}
+
 Node& addColumnHeaders(Node& pane, const std::vector<ui::Column>& columns) {
     auto& strip = pane.add(ui::picture("unionHeadBg.png"), inside(Anchor::Top, {0, 16}));
     ui::addColumns(strip, columns, font(20).colored(kHeaderInk));
@@ -48,7 +68,7 @@ void addMemberColumns(Node& row, const PlacedMember& entry, int score, const Mem
     const UnionPlayerStruct& member = entry.member;
     ui::addColumns(row,
                    {{std::to_string(entry.place), columns.place},
-                    {member.name, columns.name},
+                    {utf8::withoutFormatCharacters(member.name), columns.name},
                     {std::to_string(member.level), columns.level},
                     {GeneralMethod::changeFloatToString(score), columns.score}},
                    font(20).colored(isThePlayer(member) ? color::kYellow : color::kWhite));
@@ -80,9 +100,45 @@ NodePtr captioned(std::string_view captionKey, std::string value, float width, C
     return line;
 }
 
-TextArea::TextArea(Size size, std::string text)
+void showLength(EditBox& box, Node& holder) {
+    auto& count =
+        holder.add(ui::label("", font(13).colored(color::kSteel)), inside(Anchor::BottomRight, {6, 1}).named("length"));
+    const auto show = [&box, &count] {
+        count.setText(fmt::format("{}/{}", utf8::length(box.text()), box.options().maxLength));
+    };
+    show();
+    box.onChange = [show, then = std::move(box.onChange)](const std::string& text) {
+        if (then) then(text);
+        show();
+    };
+}
+
+namespace {
+
+/// The box is as high as a whole number of its lines, so that the line at its top, when the text runs past its foot,
+/// is never cut in half.
+Size wholeLines(Size plate, const TextStyle& style) {
+    constexpr float kPadding = 8;
+    const float room = plate.height - 2 * kPadding;
+    constexpr int kMostLines = 40;
+    std::string text = "Ag";
+    float height = Label(text, style).height();
+    for (int lines = 2; lines <= kMostLines; ++lines) {
+        const float taller = Label(text += "\nAg", style).height();
+        if (taller > room) break;
+        height = taller;
+    }
+    return {plate.width, height + 2 * kPadding};
+}
+
+}  // namespace
+
+TextArea::TextArea(Size size, std::string text, int maxLength)
     : NineSlice(kBoxPicture, size),
-      box_(add(std::make_unique<EditBox>(size, EditBox::Options{.style = font(20), .multiLine = true}), centered())) {
+      box_(
+          add(std::make_unique<EditBox>(wholeLines(size, font(20)),
+                                        EditBox::Options{.style = font(20), .maxLength = maxLength, .multiLine = true}),
+              centered())) {
     box_.setText(std::move(text));
     box_.onBegin = [this] { setPicture("editBoxBg.png"); };
     box_.onEnd = [this] { setPicture(kBoxPicture); };
@@ -91,6 +147,7 @@ TextArea::TextArea(Size size, std::string text)
         box_.setText(std::move(typed));
         box_.endEditing();
     };
+    showLength(box_, *this);
 }
 
 NodePtr textPlate(Size size, std::string text) {

@@ -20,14 +20,27 @@ std::unique_ptr<ui::Button> rowButton(std::string picture, std::string caption, 
 /// Adds the strip of column headers along the top of a pane.
 Node& addColumnHeaders(Node& pane, const std::vector<ui::Column>& columns);
 
-/// Adds a table between the headers and the footer, with a row for each of `records`, which must outlive it.
+/// A table's count that also says, in the table's middle, that it has no rows, for as long as it has none. Give the
+/// table the count, then the table to `place`.
+struct EmptyNote {
+    std::function<int()> count;
+    std::function<void(const Node& table)> place;
+};
+EmptyNote noteWhenEmpty(std::function<int()> count, std::string_view textKey);
+
+/// Adds a table between the headers and the footer, with a row for each of `records`, which must outlive it. While
+/// there is none, it says `emptyKey`, unless that is empty.
 template <class Record, class MakeRow>
 TableView& addTable(Node& pane, const Node& headers, const Node& footer, const std::vector<Record>& records,
-                    MakeRow makeRow) {
+                    MakeRow makeRow, std::string_view emptyKey = {}) {
     const Size view{kUnionRowSize.width, headers.box().bottom() - footer.box().top() - 8};
     const auto count = [&records] { return static_cast<int>(records.size()); };
     const auto fill = [&records, makeRow](Node& cell, int index) { cell.add(makeRow(records[index]), centered()); };
-    return pane.add(ui::table(view, kUnionRowSize.height + 6, count, fill), below(headers, 4));
+    if (emptyKey.empty()) return pane.add(ui::table(view, kUnionRowSize.height + 6, count, fill), below(headers, 4));
+    EmptyNote note = noteWhenEmpty(count, emptyKey);
+    auto& table = pane.add(ui::table(view, kUnionRowSize.height + 6, note.count, fill), below(headers, 4));
+    note.place(table);
+    return table;
 }
 
 /// The own alliance's members, placed by `ranking` and listed by `listing`, with the player first.
@@ -57,10 +70,24 @@ Placement armySlotCell(int slot, Size cell);
 /// A caption and, after it, a value: a label named "value". Together they are no wider than `width`.
 NodePtr captioned(std::string_view captionKey, std::string value, float width, Color valueColor = color::kWhite);
 
-/// A box in which a few lines of text are typed in place. The return key ends the typing.
+/// The longest texts that the alliance's boxes take, in characters: well within a message that the server takes, and
+/// above the rules' own limits, so that a text too long by those is still told why.
+inline constexpr int kLongestUnionName = 24;
+inline constexpr int kLongestUnionText = 240;
+inline constexpr int kLongestUnionNotice = 500;
+
+/// Has the box show, in the bottom right corner of `holder` (the box itself, or what frames it), how many characters
+/// it holds of how many it takes.
+void showLength(EditBox& box, Node& holder);
+inline void showLength(EditBox& box) {
+    showLength(box, box);
+}
+
+/// A box in which a few lines of text are typed in place, at most `maxLength` characters. The return key ends the
+/// typing.
 class TextArea final : public NineSlice {
 public:
-    TextArea(Size size, std::string text);
+    TextArea(Size size, std::string text, int maxLength = kLongestUnionText);
 
     const std::string& text() const { return box_.text(); }
 

@@ -97,13 +97,14 @@ void announceGathering(const MarchMissionTimeStruct& countdown) {
 }  // namespace
 
 void TimeController::setLastUpdateTime() {
-    backgroundSince_ = Clock::now();
+    // By the monotonic clock: a device clock set forward while away must not finish what the server still counts.
+    backgroundSince_ = Clock::monotonic();
 }
 
 void TimeController::updateAllTime() {
     const auto since = std::exchange(backgroundSince_, std::nullopt);
     if (!since) return;
-    const int elapsed = static_cast<int>(std::clamp<double>(Clock::now() - *since, 0, INT_MAX));
+    const int elapsed = static_cast<int>(std::clamp<double>(Clock::monotonic() - *since, 0, INT_MAX));
     spendOnEach(buildingTimes_, elapsed);
     spendInOrder(research_, elapsed);
     spendInOrder(props_, elapsed);

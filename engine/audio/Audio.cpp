@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <map>
 #include <memory>
@@ -49,11 +50,33 @@ Mix_Chunk* loadEffect(std::string_view name) {
     return effect;
 }
 
+// NOLINTNEXTLINE(cert-dcl50-cpp): the sound library calls it with a printf format.
+extern "C" void ignoreSoundLibraryMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library that SDL may try prints every card that it looks for and misses, though SDL goes on to the next
+/// driver or plays silently; what matters is said once, below.
+void quietenSoundLibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(ignoreSoundLibraryMessage);
+    }
+    // Kept loaded, as SDL uses it and the handler must outlive it.
+}
+
+void playSilently(std::string_view reason) {
+    log("No sound device could be opened, so the game plays without sound: {}", reason);
+}
+
 }  // namespace
 
 void open() {
-    if (mixer().hasDevice || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (mixer().hasDevice) return;
+    quietenSoundLibrary();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return playSilently(SDL_GetError());
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        playSilently(Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

@@ -55,4 +55,8 @@ void Clock::advance(double seconds) {
     virtualMonotonic += seconds;
 }
 
+void Clock::jump(double seconds) {
+    virtualNow += seconds;
+}
+
 }  // namespace engine

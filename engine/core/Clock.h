@@ -22,6 +22,8 @@ public:
     static void useSystemTime();
     static bool isVirtual();
     static void advance(double seconds);
+    /// Sets the virtual wall clock as a user may set the device's: `now` moves, `monotonic` does not.
+    static void jump(double seconds);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/Utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 
 namespace engine::utf8 {
@@ -29,6 +31,25 @@ char32_t take(std::string_view& text) {
     if (character < kSmallest[length] || !isScalar(character)) return kReplacement;
     text.remove_prefix(length - 1);
     return character;
+}
+
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+
+/// General category Cf, but for U+200C and U+200D, in order.
+constexpr auto kFormatCharacters = std::to_array<Range>({
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+    {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200B},   {0x200E, 0x200F},
+    {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
+    {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+    {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+});
+
+bool isFormatCharacter(char32_t character) {
+    const auto after = std::ranges::upper_bound(kFormatCharacters, character, {}, &Range::first);
+    return after != kFormatCharacters.begin() && character <= std::prev(after)->last;
 }
 
 void append(std::string& text, char32_t character) {
@@ -71,6 +92,12 @@ std::string prefix(std::string_view text, int count) {
 
 std::string repaired(std::string_view text) {
     return encode(decode(text));
+}
+
+std::string withoutFormatCharacters(std::string_view text) {
+    std::u32string characters = decode(text);
+    std::erase_if(characters, isFormatCharacter);
+    return encode(characters);
 }
 
 }  // namespace engine::utf8

@@ -134,8 +134,14 @@ Gpu* Gpu::current() {
     return currentGpu;
 }
 
+void Gpu::setPlacement(Vec2 origin, float scale) {
+    origin_ = origin;
+    scale_ = scale > 0 ? scale : 1;
+}
+
 void Gpu::submit(const DrawList& list) {
-    glViewport(0, 0, pixels(list.frameSize.width), pixels(list.frameSize.height));
+    glViewport(pixels(origin_.x), pixels(origin_.y), pixels(list.frameSize.width * scale_),
+               pixels(list.frameSize.height * scale_));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
@@ -173,7 +179,8 @@ void Gpu::apply(const DrawList::Material& material, const DrawList::Material* pr
         glUniform2f(program.frameSizeUniform, frameSize.width, frameSize.height);
     }
     if (const Rect& clip = material.clip; !previous || clip != previous->clip) {
-        glScissor(pixels(clip.left()), pixels(clip.bottom()), pixels(clip.size.width), pixels(clip.size.height));
+        glScissor(pixels(origin_.x + clip.left() * scale_), pixels(origin_.y + clip.bottom() * scale_),
+                  pixels(clip.size.width * scale_), pixels(clip.size.height * scale_));
     }
     (material.texture ? *material.texture : white_).bind(material.reduced);
 }

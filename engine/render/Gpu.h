@@ -25,7 +25,10 @@ public:
     /// Null while there is no GL context.
     static Gpu* current();
 
-    /// Clears the frame and draws the list.
+    /// Where the frame lies in the drawable surface, in its pixels: a window of another shape than the frame shows it
+    /// scaled from the bottom left corner `origin`, with bars beside it.
+    void setPlacement(Vec2 origin, float scale);
+    /// Clears the surface and draws the list.
     void submit(const DrawList& list);
     Image readFrame(Size frameSize) const;
 
@@ -48,6 +51,8 @@ private:
     bool canMipmap_ = false;
     Counters counters_;
     Texture white_;
+    Vec2 origin_;
+    float scale_ = 1;
 };
 
 }  // namespace engine

@@ -188,6 +188,10 @@ void Director::backKey() {
     state_->stage.backKey();
 }
 
+void Director::confirmKey() {
+    state_->stage.confirmKey();
+}
+
 void Director::reset() {
     state_->stage.setRoot(nullptr);
     state_->stage.destroyRetired();

@@ -63,6 +63,8 @@ public:
     /// While off, a second finger is ignored.
     void setMultiTouch(bool enabled);
     void backKey();
+    /// Return, when no edit box has the focus.
+    void confirmKey();
 
     /// Destroys the scene and returns to the settings of a new director: between tests, and before the program ends.
     void reset();

@@ -311,4 +311,8 @@ void Node::onBackKey(std::function<void()> callback) {
     onBackKey_ = std::move(callback);
 }
 
+void Node::onConfirmKey(std::function<void()> callback) {
+    onConfirmKey_ = std::move(callback);
+}
+
 }  // namespace engine

@@ -166,6 +166,8 @@ public:
     void onTap(std::function<void()> callback, Claim claim = Claim::Share);
     /// The back key goes to the frontmost shown node that has a handler.
     void onBackKey(std::function<void()> callback);
+    /// The confirming key (Return) goes to the frontmost shown node that handles either key, if it handles this one.
+    void onConfirmKey(std::function<void()> callback);
 
 protected:
     /// The node has got its parent, and is about to be placed.
@@ -207,6 +209,7 @@ private:
     /// Shared with the touches that it has claimed.
     std::shared_ptr<const TouchListener> listener_;
     std::function<void()> onBackKey_;
+    std::function<void()> onConfirmKey_;
     /// Orders siblings of one z-order.
     std::uint64_t arrival_ = 0;
     std::string name_;

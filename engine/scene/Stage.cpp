@@ -67,17 +67,24 @@ void Stage::render(Renderer& renderer, const Affine& worldToFrame) {
 }
 
 void Stage::backKey() {
-    if (Node* handler = root_ ? findBackKeyHandler(*root_) : nullptr) notify(handler->onBackKey_);
+    const Handles handlesBack = [](const Node& node) { return bool(node.onBackKey_); };
+    if (Node* handler = root_ ? findKeyHandler(*root_, handlesBack) : nullptr) notify(handler->onBackKey_);
 }
 
-Node* Stage::findBackKeyHandler(Node& node) {
+void Stage::confirmKey() {
+    // A dialog in front that has nothing to confirm keeps the key from the one behind it.
+    const Handles handlesEither = [](const Node& node) { return node.onBackKey_ || node.onConfirmKey_; };
+    if (Node* handler = root_ ? findKeyHandler(*root_, handlesEither) : nullptr) notify(handler->onConfirmKey_);
+}
+
+Node* Stage::findKeyHandler(Node& node, Handles handles) {
     if (!node.visible_) return nullptr;
     for (std::size_t index = node.children_.size(), back = node.firstUncovered(); index-- > back;) {
         Node& child = *node.children_[index];
-        if (child.zOrder_ < 0 && node.onBackKey_) break;
-        if (Node* handler = findBackKeyHandler(child)) return handler;
+        if (child.zOrder_ < 0 && handles(node)) break;
+        if (Node* handler = findKeyHandler(child, handles)) return handler;
     }
-    return node.onBackKey_ ? &node : nullptr;
+    return handles(node) ? &node : nullptr;
 }
 
 }  // namespace engine

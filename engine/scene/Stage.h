@@ -26,9 +26,11 @@ public:
     bool destroyRetired();
     void render(Renderer& renderer, const Affine& worldToFrame);
     void backKey();
+    void confirmKey();
 
 private:
-    static Node* findBackKeyHandler(Node& node);
+    using Handles = bool (*)(const Node& node);
+    static Node* findKeyHandler(Node& node, Handles handles);
 
     // Plain pointers are safe here: a node leaves the scene first, and these lists before it is destroyed.
     std::vector<Node*> ticking_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/render/Gpu.h"
@@ -23,15 +24,43 @@ void paste(EditBox& box) {
     if (text) box.insert(text.get());
 }
 
+void copy(EditBox& box, bool cut) {
+    const std::string selected = box.selectedText();
+    if (selected.empty()) return;
+    SDL_SetClipboardText(selected.c_str());
+    if (cut) box.insert("");
+}
+
+void handleEditingKey(EditBox& box, SDL_Keycode key, std::uint16_t modifiers) {
+    const bool shift = (modifiers & KMOD_SHIFT) != 0;
+    const bool command = (modifiers & (KMOD_CTRL | KMOD_GUI)) != 0;
+    switch (key) {
+        case SDLK_BACKSPACE: return box.backspace();
+        case SDLK_DELETE: return box.deleteForward();
+        case SDLK_LEFT: return box.moveCaret(EditBox::Move::Left, shift);
+        case SDLK_RIGHT: return box.moveCaret(EditBox::Move::Right, shift);
+        case SDLK_HOME: return box.moveCaret(EditBox::Move::Home, shift);
+        case SDLK_END: return box.moveCaret(EditBox::Move::End, shift);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return command ? box.pressCommandReturn() : box.pressReturn();
+        case SDLK_a: return command ? box.selectAll() : void();
+        case SDLK_c: return command && !box.options().masked ? copy(box, false) : void();
+        case SDLK_x: return command && !box.options().masked ? copy(box, true) : void();
+        case SDLK_v: return command ? paste(box) : void();
+        default: return;
+    }
+}
+
 void handleKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
     if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !event.repeat) return Director::get().backKey();
     EditBox* box = EditBox::focused();
+    if (!box) {
+        if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !event.repeat) Director::get().confirmKey();
+        return;
+    }
     // While an input method is composing, the keys are its own.
-    if (!box || box->isComposing()) return;
-    if (key == SDLK_BACKSPACE) box->backspace();
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) box->pressReturn();
-    if (key == SDLK_v && (event.keysym.mod & (KMOD_CTRL | KMOD_GUI))) paste(*box);
+    if (!box->isComposing()) handleEditingKey(*box, key, event.keysym.mod);
 }
 
 }  // namespace
@@ -50,13 +79,18 @@ struct Window::State {
     void handleButton(const SDL_MouseButtonEvent& event) const;
     void handleWindowEvent(const SDL_WindowEvent& event, Application& application);
     void followFocus() const;
-    Vec2 toWorld(int x, int y) const { return Director::get().frameToWorld(Vec2{x, y} * pixelDensity); }
+    Vec2 toWorld(int x, int y) const {
+        return Director::get().frameToWorld(letterbox.toFrame(Vec2{x, y} * pixelDensity));
+    }
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::optional<Gpu> gpu;
     /// Pixels to a unit of the desktop's coordinates.
     float pixelDensity = 1;
+    /// The frame in pixels, as the window opened: it stays when the window is resized.
+    Size frame;
+    Letterbox letterbox;
     bool inBackground = false;
 };
 
@@ -82,7 +116,7 @@ std::string Window::State::open(const Options& options) {
     }
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               static_cast<int>(options.size.width), static_cast<int>(options.size.height),
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) return std::string("OpenGL ES 2 is not available: ") + SDL_GetError();
 
@@ -102,7 +136,14 @@ void Window::State::measure() {
     SDL_GetWindowSize(window, &width, nullptr);
     SDL_GL_GetDrawableSize(window, &pixelWidth, &pixelHeight);
     pixelDensity = static_cast<float>(pixelWidth) / static_cast<float>(std::max(width, 1));
-    Director::get().setFrameSize({pixelWidth, pixelHeight});
+    const Size surface{pixelWidth, pixelHeight};
+    if (frame.width <= 0 || frame.height <= 0) {
+        frame = surface;
+        Director::get().setFrameSize(frame);
+    }
+    letterbox = Letterbox::fit(frame, surface);
+    // GL counts from the bottom, the window from the top; the bars are alike on both sides.
+    gpu->setPlacement(letterbox.origin, letterbox.scale);
 }
 
 void Window::State::handle(const SDL_Event& event, Application& application) {
@@ -131,7 +172,7 @@ void Window::State::handleButton(const SDL_MouseButtonEvent& event) const {
 
 void Window::State::handleWindowEvent(const SDL_WindowEvent& event, Application& application) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return measure();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Director::get().cancelTouches(); return measure();
         case SDL_WINDOWEVENT_MINIMIZED:
             Director::get().cancelTouches();
             if (!std::exchange(inBackground, true)) application.applicationDidEnterBackground();
@@ -152,12 +193,23 @@ void Window::State::followFocus() const {
 
     const Rect view = Director::get().visibleRect();
     const Rect field = box->worldBox();
-    const float scale = Director::get().frameSize().width / view.size.width / pixelDensity;
+    const float scale = frame.width / view.size.width * letterbox.scale / pixelDensity;
     const auto units = [scale](float points) { return static_cast<int>(points * scale); };
-    const SDL_Rect area{units(field.left() - view.left()), units(view.top() - field.top()), units(field.size.width),
+    const Vec2 corner = letterbox.origin / pixelDensity;
+    const SDL_Rect area{static_cast<int>(corner.x) + units(field.left() - view.left()),
+                        static_cast<int>(corner.y) + units(view.top() - field.top()), units(field.size.width),
                         units(field.size.height)};
     SDL_StartTextInput();
     SDL_SetTextInputRect(&area);
+}
+
+Letterbox Letterbox::fit(Size frame, Size surface) {
+    if (frame.width <= 0 || frame.height <= 0 || surface.width <= 0 || surface.height <= 0) return {};
+    const float scale = std::min(surface.width / frame.width, surface.height / frame.height);
+    // Whole pixels, so that the frame's edges are sharp.
+    return {{std::floor((surface.width - frame.width * scale) / 2),
+             std::floor((surface.height - frame.height * scale) / 2)},
+            scale};
 }
 
 Window::Window(Key) : state_(std::make_unique<State>()) {}
@@ -190,6 +242,12 @@ Image Window::capture() {
 
 bool Window::saveScreenshot(const std::string& path) {
     return capture().savePng(path);
+}
+
+void Window::resize(Size size) {
+    SDL_SetWindowSize(state_->window, static_cast<int>(size.width), static_cast<int>(size.height));
+    Director::get().cancelTouches();
+    state_->measure();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -21,6 +23,10 @@ namespace fs = std::filesystem;
 struct Folders {
     std::string writable = "./";
     std::vector<std::string> searched;
+    /// The installed assets: a folder named later as relative lies in it, never in the working directory.
+    std::string assets;
+    /// Set by `makeWritablePathPrivate`.
+    bool writableIsPrivate = false;
 };
 
 /// Documents may be read on loading threads.
@@ -28,6 +34,21 @@ struct Damaged {
     std::mutex mutex;
     std::vector<std::string> names;
 };
+
+/// The player's files that could not be saved, kept to be written again. Saves may come from loading threads.
+struct Unsaved {
+    static constexpr std::size_t kLargestKept = 1 << 20;
+
+    std::mutex mutex;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::function<void(const std::string& path)> observer;
+    bool told = false;
+};
+
+Unsaved& unsaved() {
+    static Unsaved all;
+    return all;
+}
 
 Damaged& damaged() {
     static Damaged all;
@@ -44,6 +65,37 @@ std::string asFolder(std::string_view folder) {
     std::error_code error;
     const std::string path = fs::absolute(folder.empty() ? "." : folder, error).string();
     return path.ends_with('/') ? path : path + '/';
+}
+
+constexpr auto kPrivateFolder = fs::perms::owner_all;
+constexpr auto kPrivateFile = fs::perms::owner_read | fs::perms::owner_write;
+
+/// Within the player's folder, which others may not read.
+bool isPrivate(std::string_view path) {
+    const std::string& own = folders().writable;
+    return folders().writableIsPrivate &&
+           (path.starts_with(own) || path == std::string_view(own).substr(0, own.size() - 1));
+}
+
+/// Takes from others' and the group's rights, never adds to the owner's. Links are left alone, not followed.
+void narrow(const fs::path& path, fs::perms most) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error || fs::is_symlink(status)) return;
+    if ((status.permissions() & ~most) != fs::perms::none) {
+        fs::permissions(path, status.permissions() & most, fs::perm_options::replace | fs::perm_options::nofollow,
+                        error);
+    }
+}
+
+/// What earlier versions made public is made private again.
+void narrowAll(const std::string& folder) {
+    narrow(folder, kPrivateFolder);
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_symlink(error)) continue;
+        narrow(entry->path(), entry->is_directory(error) ? kPrivateFolder : kPrivateFile);
+    }
 }
 
 bool isFile(const std::string& path) {
@@ -80,7 +132,13 @@ const std::string& writablePath() {
 
 void setWritablePath(std::string_view folder) {
     folders().writable = asFolder(folder);
+    folders().writableIsPrivate = false;
     createFolder(folders().writable);
+}
+
+void makeWritablePathPrivate() {
+    folders().writableIsPrivate = true;
+    narrowAll(folders().writable);
 }
 
 const std::vector<std::string>& searchPaths() {
@@ -89,12 +147,15 @@ const std::vector<std::string>& searchPaths() {
 
 void setSearchPaths(std::vector<std::string> paths) {
     for (std::string& path : paths) path = asFolder(path);
+    folders().assets = paths.empty() ? std::string() : paths.front();
     folders().searched = std::move(paths);
 }
 
 void prependSearchPath(std::string_view folder) {
     auto& searched = folders().searched;
-    const std::string path = asFolder(folder);
+    const std::string& assets = folders().assets;
+    const std::string path =
+        folder.starts_with('/') || assets.empty() ? asFolder(folder) : asFolder(assets + std::string(folder));
     if (std::find(searched.begin(), searched.end(), path) == searched.end()) searched.insert(searched.begin(), path);
 }
 
@@ -130,19 +191,95 @@ std::vector<std::string> damagedDocuments() {
     return found.names;
 }
 
-bool write(const std::string& path, std::string_view bytes, Access access) {
+namespace {
+
+bool writeNow(const std::string& path, std::string_view bytes, Access access) {
     static std::atomic<unsigned> serial;
     createFolder(fs::path(path).parent_path());
     const std::string temporary = fmt::format("{}.{}-{}.tmp", path, getpid(), serial++);
-    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+    const mode_t mode = access == Access::OwnerOnly || isPrivate(path) ? 0600 : 0666;
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     const bool written = file >= 0 && writeAll(file, bytes);
     const bool closed = file >= 0 && close(file) == 0;
     if (written && closed && rename(temporary.c_str(), path.c_str()) == 0) return true;
 
-    log("Cannot write \"{}\": {}", path, std::generic_category().message(errno));
+    const int reason = errno;
     remove(temporary);
+    errno = reason;
     return false;
+}
+
+/// Keeps what a failed save of the player's held, in place of what it held before; forgets it once saved.
+void keepUnsaved(const std::string& path, std::string_view bytes, bool saved) {
+    if (!isPrivate(path)) return;
+    Unsaved& kept = unsaved();
+    const std::lock_guard lock(kept.mutex);
+    std::erase_if(kept.files, [&path](const auto& file) { return file.first == path; });
+    if (!saved && bytes.size() <= Unsaved::kLargestKept) kept.files.emplace_back(path, bytes);
+}
+
+/// Once, until a save succeeds again: the log and the observer.
+void tellOfFailure(const std::string& path, bool saved, int reason) {
+    std::function<void(const std::string&)> observer;
+    {
+        Unsaved& kept = unsaved();
+        const std::lock_guard lock(kept.mutex);
+        if (saved) {
+            kept.told = kept.told && !kept.files.empty();
+            return;
+        }
+        if (isPrivate(path) && std::exchange(kept.told, true)) return;
+        if (isPrivate(path)) observer = kept.observer;
+    }
+    log("Cannot write \"{}\": {}", path, std::generic_category().message(reason));
+    if (observer) observer(path);
+}
+
+}  // namespace
+
+bool write(const std::string& path, std::string_view bytes, Access access) {
+    const bool saved = writeNow(path, bytes, access);
+    const int reason = errno;
+    keepUnsaved(path, bytes, saved);
+    tellOfFailure(path, saved, reason);
+    return saved;
+}
+
+bool retryUnsaved() {
+    std::vector<std::pair<std::string, std::string>> pending;
+    {
+        Unsaved& kept = unsaved();
+        const std::lock_guard lock(kept.mutex);
+        pending = kept.files;
+    }
+    bool allSaved = true;
+    for (const auto& file : pending) {
+        const std::string& path = file.first;
+        const std::string& bytes = file.second;
+        const bool saved = writeNow(path, bytes, Access::OwnerOnly);
+        Unsaved& kept = unsaved();
+        const std::lock_guard lock(kept.mutex);
+        // Unless a newer save of the file came meanwhile.
+        const auto same = std::ranges::find_if(kept.files, [&path](const auto& kept) { return kept.first == path; });
+        if (saved && same != kept.files.end() && same->second == bytes) kept.files.erase(same);
+        allSaved = allSaved && saved;
+    }
+    if (allSaved && !pending.empty()) {
+        const std::lock_guard lock(unsaved().mutex);
+        unsaved().told = !unsaved().files.empty();
+    }
+    return allSaved;
+}
+
+std::size_t unsavedCount() {
+    const std::lock_guard lock(unsaved().mutex);
+    return unsaved().files.size();
+}
+
+void setSaveFailureObserver(std::function<void(const std::string& path)> observer) {
+    const std::lock_guard lock(unsaved().mutex);
+    unsaved().observer = std::move(observer);
+    unsaved().told = false;
 }
 
 bool remove(const std::string& path) {
@@ -150,10 +287,19 @@ bool remove(const std::string& path) {
     return fs::remove(path, error);
 }
 
+bool isWritable(const std::string& folder) {
+    return access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 bool createFolder(const std::string& path) {
     std::error_code error;
-    fs::create_directories(path, error);
-    return fs::is_directory(path, error);
+    if (fs::is_directory(path, error)) return true;
+    if (!isPrivate(path)) return fs::create_directories(path, error) || fs::is_directory(path, error);
+    // Made private from the start, each missing level in turn, so that no other user can open it in the meantime.
+    fs::path folder = fs::path(path).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    if (folder.has_parent_path() && folder.parent_path() != folder) createFolder(folder.parent_path().string());
+    return mkdir(folder.c_str(), 0700) == 0 || fs::is_directory(folder, error);
 }
 
 }  // namespace engine::files

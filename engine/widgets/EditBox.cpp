@@ -16,6 +16,9 @@ constexpr Vec2 kPadding{10, 8};
 constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr char32_t kMask = U'\u2022';
+constexpr Color kSelectionColor{70, 130, 180, 150};
+constexpr Color kCountColor{150, 158, 160};
+constexpr float kCountGap = 6;
 
 Weak<EditBox>& focusedBox() {
     static Weak<EditBox> box;
@@ -28,6 +31,10 @@ bool isAllowed(char32_t character, const EditBox::Options& options) {
     return character >= ' ' && character != U'\x7F';
 }
 
+std::string countText(int length, int limit) {
+    return std::to_string(length) + "/" + std::to_string(limit);
+}
+
 }  // namespace
 
 EditBox::EditBox(Size size, Options options)
@@ -35,9 +42,16 @@ EditBox::EditBox(Size size, Options options)
       background_(add(std::make_unique<NineSlice>(options_.background))),
       field_(add(std::make_unique<Node>())),
       label_(field_.add(std::make_unique<Label>("", options_.style))),
-      caret_(field_.add(std::make_unique<ColorBox>(options_.style.color, Size{kCaretWidth, label_.height()}))) {
+      caretMark_(field_.add(std::make_unique<ColorBox>(options_.style.color, Size{kCaretWidth, label_.height()}))) {
     setAnchor(Anchor::Center);
     field_.setClipsChildren(true);
+    for (Node*& band : selection_) {
+        band = &field_.add(std::make_unique<ColorBox>(kSelectionColor, Size{}), atZ(-1));
+        band->setVisible(false);
+    }
+    if (options_.showsCount && options_.maxLength > 0) {
+        count_ = &add(std::make_unique<Label>(countText(0, options_.maxLength), font(14).colored(kCountColor)));
+    }
     setSize(size);
 
     const auto isOnBox = [this](const Touch& touch) { return enabled_ && hits(touch.location) && isShown(); };
@@ -64,7 +78,10 @@ const std::string& EditBox::text() const {
 }
 
 void EditBox::setText(std::string text) {
-    text_ = options_.maxLength > 0 ? utf8::prefix(text, options_.maxLength) : std::move(text);
+    characters_ = utf8::decode(text);
+    if (options_.maxLength > 0 && std::ssize(characters_) > options_.maxLength) characters_.resize(options_.maxLength);
+    text_ = utf8::encode(characters_);
+    caret_ = anchor_ = static_cast<int>(characters_.size());
     refresh();
 }
 
@@ -93,6 +110,7 @@ void EditBox::endEditing() {
     if (focused() != this) return;
     focusedBox() = {};
     composition_.clear();
+    anchor_ = caret_;
     refresh();
     notify(onEnd);
 }
@@ -101,7 +119,7 @@ void EditBox::insert(std::string_view text) {
     std::u32string typed = utf8::decode(text);
     std::erase_if(typed, [this](char32_t character) { return !isAllowed(character, options_); });
     composition_.clear();
-    edit(text_ + utf8::encode(typed));
+    replace(std::min(caret_, anchor_), std::max(caret_, anchor_), typed);
 }
 
 void EditBox::setComposition(std::string_view text) {
@@ -110,11 +128,45 @@ void EditBox::setComposition(std::string_view text) {
 }
 
 void EditBox::backspace() {
-    edit(utf8::prefix(text_, utf8::length(text_) - 1));
+    if (caret_ != anchor_) return replace(std::min(caret_, anchor_), std::max(caret_, anchor_), {});
+    if (caret_ > 0) replace(caret_ - 1, caret_, {});
+}
+
+void EditBox::deleteForward() {
+    if (caret_ != anchor_) return replace(std::min(caret_, anchor_), std::max(caret_, anchor_), {});
+    if (caret_ < std::ssize(characters_)) replace(caret_, caret_ + 1, {});
+}
+
+void EditBox::moveCaret(Move move, bool select) {
+    const int end = static_cast<int>(characters_.size());
+    const bool selecting = caret_ != anchor_;
+    switch (move) {
+        case Move::Left: caret_ = selecting && !select ? std::min(caret_, anchor_) : std::max(caret_ - 1, 0); break;
+        case Move::Right: caret_ = selecting && !select ? std::max(caret_, anchor_) : std::min(caret_ + 1, end); break;
+        case Move::Home: caret_ = 0; break;
+        case Move::End: caret_ = end; break;
+    }
+    if (!select) anchor_ = caret_;
+    refresh();
+}
+
+void EditBox::selectAll() {
+    anchor_ = 0;
+    caret_ = static_cast<int>(characters_.size());
+    refresh();
+}
+
+std::string EditBox::selectedText() const {
+    const auto from = static_cast<std::size_t>(std::min(caret_, anchor_));
+    return utf8::encode(std::u32string_view(characters_).substr(from, std::abs(caret_ - anchor_)));
 }
 
 void EditBox::pressReturn() {
     if (options_.multiLine) return insert("\n");
+    pressCommandReturn();
+}
+
+void EditBox::pressCommandReturn() {
     endEditing();
     if (!hasLapsed()) notify(onReturn);
 }
@@ -122,45 +174,117 @@ void EditBox::pressReturn() {
 void EditBox::onResized() {
     background_.setSize(size());
     background_.place(centered());
-    field_.setSize(
-        {std::max(width() - 2 * kPadding.x, 2 * kCaretWidth), height() - (options_.multiLine ? 2 * kPadding.y : 0)});
-    field_.place(centered());
+    layOutField();
+}
+
+void EditBox::layOutField() {
+    Size room{std::max(width() - 2 * kPadding.x, 2 * kCaretWidth),
+              height() - (options_.multiLine ? 2 * kPadding.y : 0)};
+    if (count_) {
+        // The count takes the right end of a line, or the foot of a text of several.
+        const Size count = Label::measure(countText(options_.maxLength, options_.maxLength), count_->style());
+        if (options_.multiLine) {
+            room.height = std::max(room.height - count.height, 0.0f);
+            count_->place(atPoint({width() - kPadding.x, kPadding.y / 2}, Anchor::BottomRight));
+        } else {
+            count_->setVisible(5 * std::ssize(characters_) >= 4 * options_.maxLength);
+            if (count_->isVisible()) room.width = std::max(room.width - count.width - kCountGap, 2 * kCaretWidth);
+            count_->place(atPoint({width() - kPadding.x, height() / 2}, Anchor::Right));
+        }
+    }
+    field_.setSize(room);
+    field_.place(options_.multiLine && count_ ? atPoint({width() / 2, height() - kPadding.y}, Anchor::Top)
+                                              : centered());
     refresh();
 }
 
-void EditBox::edit(std::string text) {
-    const std::string before = text_;
-    setText(std::move(text));
-    if (text_ != before) notify(onChange, std::string(text_));
+void EditBox::replace(int from, int to, std::u32string_view characters) {
+    std::u32string edited = characters_.substr(0, from);
+    std::u32string_view incoming = characters;
+    if (options_.maxLength > 0) {
+        const auto room = static_cast<std::size_t>(
+            std::max<std::ptrdiff_t>(options_.maxLength - (std::ssize(characters_) - (to - from)), 0));
+        incoming = incoming.substr(0, room);
+    }
+    edited.append(incoming);
+    edited.append(characters_, to);
+    const bool changed = edited != characters_;
+    characters_ = std::move(edited);
+    text_ = utf8::encode(characters_);
+    caret_ = anchor_ = from + static_cast<int>(incoming.size());
+    refresh();
+    if (changed) notify(onChange, std::string(text_));
 }
 
-std::string EditBox::shownText() const {
-    const std::string typed = text_ + composition_;
-    return options_.masked ? utf8::encode(std::u32string(utf8::length(typed), kMask)) : typed;
+std::u32string EditBox::shownCharacters() const {
+    std::u32string shown = characters_;
+    shown.insert(static_cast<std::size_t>(caret_), utf8::decode(composition_));
+    if (options_.masked) std::ranges::fill(shown, kMask);
+    return shown;
+}
+
+Vec2 EditBox::placeOf(int index, const TextStyle& style) const {
+    if (index <= 0 && !options_.multiLine) return {};
+    const std::u32string shown = shownCharacters();
+    // The end is where the label says, which spares setting a long text twice.
+    if (index >= std::ssize(shown)) return label_.textEnd();
+    const std::string before = utf8::encode(std::u32string_view(shown).substr(0, static_cast<std::size_t>(index)));
+    if (!options_.multiLine) return {Label::measure(before, style).width, 0};
+    // A text's top stays where it is as it grows, so the lines before the index lie as they do in the whole.
+    const Label probe(before, style);
+    return {probe.textEnd().x, label_.height() - probe.height()};
 }
 
 void EditBox::refresh() {
-    const std::string typed = shownText();
+    const std::u32string shown = shownCharacters();
+    const std::string typed = utf8::encode(shown);
     const Size room{field_.width() - kCaretWidth, field_.height()};
     TextStyle style = options_.style.wrapped(options_.multiLine ? room.width : 0, options_.style.align);
     if (typed.empty()) style = style.colored(options_.placeholderColor).fitted(room.width, room.height);
     label_.setStyle(style);
     label_.setText(typed.empty() ? options_.placeholder : typed);
+    if (count_) {
+        count_->setText(countText(static_cast<int>(characters_.size()), options_.maxLength));
+        const bool shows = options_.multiLine || 5 * std::ssize(characters_) >= 4 * options_.maxLength;
+        if (shows != count_->isVisible()) return layOutField();
+    }
 
-    // What does not fit sticks out at the start, so that the end stays in view.
+    const int caretIndex = caret_ + utf8::length(composition_);
+    const Vec2 caret = typed.empty() ? Vec2{label_.textBox().left(), label_.height() - caretMark_.height()}
+                                     : placeOf(caretIndex, style);
+    // What does not fit sticks out at the start, so that the end stays in view, unless the caret is further back.
     const Vec2 spare{room.width - label_.width(), room.height - label_.height()};
-    const Vec2 corner{std::min(spare.x, spare.x * leftShare(style.align)),
-                      options_.multiLine ? std::max(spare.y, 0.0f) : spare.y / 2};
+    Vec2 corner{std::min(spare.x, spare.x * leftShare(style.align)),
+                options_.multiLine ? std::max(spare.y, 0.0f) : spare.y / 2};
+    if (!options_.multiLine) corner.x = std::clamp(corner.x, -caret.x, room.width - caret.x);
     label_.place(atPoint(corner, Anchor::BottomLeft));
 
-    const Vec2 caret =
-        typed.empty() ? Vec2{label_.textBox().left(), label_.height() - caret_.height()} : label_.textEnd();
-    caret_.setPosition({std::min(corner.x + caret.x, room.width), corner.y + caret.y});
-    caret_.stopActions();
-    caret_.setVisible(focused() == this);
-    if (caret_.isVisible()) {
-        caret_.run(act::forever({act::delay(kBlinkSeconds), act::hide(), act::delay(kBlinkSeconds), act::show()}));
+    caretMark_.setPosition({std::min(corner.x + caret.x, room.width), corner.y + caret.y});
+    caretMark_.stopActions();
+    caretMark_.setVisible(focused() == this);
+    if (caretMark_.isVisible()) {
+        caretMark_.run(act::forever({act::delay(kBlinkSeconds), act::hide(), act::delay(kBlinkSeconds), act::show()}));
     }
+
+    for (Node* band : selection_) band->setVisible(false);
+    if (caret_ != anchor_ && composition_.empty()) {
+        const Vec2 start = placeOf(std::min(caret_, anchor_), style);
+        const Vec2 end = placeOf(std::max(caret_, anchor_), style);
+        const float lineHeight = options_.multiLine ? Label::measure("Ag", style).height : label_.height();
+        showSelection(corner + start, corner + end, lineHeight, room.width);
+    }
+}
+
+void EditBox::showSelection(Vec2 start, Vec2 end, float lineHeight, float right) {
+    const auto band = [this](int index, float left, float bottom, Size size) {
+        selection_[index]->setSize(size);
+        selection_[index]->setPosition({left, bottom});
+        selection_[index]->setVisible(true);
+    };
+    if (start.y - end.y < lineHeight / 2) return band(0, start.x, end.y, {end.x - start.x, lineHeight});
+    band(0, start.x, start.y, {right - start.x, lineHeight});
+    if (start.y - end.y > 1.5f * lineHeight) band(1, 0, end.y + lineHeight, {right, start.y - end.y - lineHeight});
+    band(2, 0, end.y, {end.x, lineHeight});
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Node.h"
 #include "engine/text/TextStyle.h"
 
@@ -9,8 +11,9 @@ class Label;
 class NineSlice;
 
 /// A field for typing, anchored at its centre. A tap on it gives it the focus; a tap elsewhere, the return key (in a
-/// single line) or the back key takes the focus away. It shows a caret, an input method's unfinished text and, when the
-/// text is too long, its end.
+/// single line) or the back key takes the focus away. It shows a caret, a selection, an input method's unfinished text
+/// and, when the text is too long, the part around the caret. The caret and the selection count characters, never
+/// bytes, so an edit never splits one. Typing at the length limit keeps what fits and drops the rest.
 class EditBox : public Node {
 public:
     struct Options {
@@ -21,6 +24,9 @@ public:
         Color placeholderColor{140, 148, 150};
         /// In characters; 0 for no limit.
         int maxLength = 0;
+        /// Shows how much of the limit is used ("12/200") in the box's corner, so the player sees it while typing: in a
+        /// box of several lines always, in a single line from four fifths of the limit on.
+        bool showsCount = false;
         /// Shows dots.
         bool masked = false;
         /// Takes digits only.
@@ -42,37 +48,65 @@ public:
     void focus();
     void endEditing();
 
-    /// Input, from the window or a test: typed or pasted text, an input method's unfinished text, and two keys.
+    enum class Move { Left, Right, Home, End };
+
+    /// Input, from the window or a test. Typed or pasted text replaces the selection or goes in at the caret.
     void insert(std::string_view text);
     void setComposition(std::string_view text);
     bool isComposing() const { return !composition_.empty(); }
+    /// Removes the selection, or else the character before the caret.
     void backspace();
+    /// Removes the selection, or else the character after the caret.
+    void deleteForward();
+    /// With `select`, the selection stretches from where it began to the caret's new place; without, a selection
+    /// collapses to the side that the caret moves to.
+    void moveCaret(Move move, bool select = false);
+    void selectAll();
+    /// In a box of several lines the return key starts a line; in one it ends the editing and calls `onReturn`.
     void pressReturn();
+    /// With the command key (Ctrl), it does the latter in a box of several lines too.
+    void pressCommandReturn();
+
+    /// In characters: the caret, and the selection's other end (the caret when nothing is selected).
+    int caret() const { return caret_; }
+    int selectionAnchor() const { return anchor_; }
+    std::string selectedText() const;
 
     std::function<void()> onBegin;
     std::function<void(const std::string& text)> onChange;
     /// The focus has gone.
     std::function<void()> onEnd;
-    /// The return key, after `onEnd`.
+    /// The return key, after `onEnd`: what sends a line or a letter.
     std::function<void()> onReturn;
 
 protected:
     void onResized() override;
 
 private:
-    void edit(std::string text);
-    std::string shownText() const;
+    /// Replaces the characters from `from` to `to` and puts the caret after what came in.
+    void replace(int from, int to, std::u32string_view characters);
+    std::u32string shownCharacters() const;
+    /// Where a character index of the shown text lies: its left and its line's foot, from the label's bottom left.
+    Vec2 placeOf(int index, const TextStyle& style) const;
+    void layOutField();
     void refresh();
+    void showSelection(Vec2 start, Vec2 end, float lineHeight, float right);
 
     Options options_;
     std::string text_;
+    std::u32string characters_;
     std::string composition_;
+    int caret_ = 0;
+    int anchor_ = 0;
     bool enabled_ = true;
     NineSlice& background_;
     /// Cuts the text off inside the border.
     Node& field_;
+    /// Three bands at most: the first line of the selection, the lines between and its last line.
+    std::array<Node*, 3> selection_{};
     Label& label_;
-    Node& caret_;
+    Node& caretMark_;
+    Label* count_ = nullptr;
 };
 
 }  // namespace engine

@@ -6,6 +6,12 @@
 #include "engine/scene/Sprite.h"
 
 namespace engine {
+namespace {
+
+/// Over the grey of an empty track.
+constexpr Color kEmptyTrack{120, 120, 120};
+
+}  // namespace
 
 Slider::Slider(std::string_view track, std::string_view fill, std::string_view thumb)
     : track_(add(std::make_unique<NineSlice>(track))),
@@ -14,6 +20,10 @@ Slider::Slider(std::string_view track, std::string_view fill, std::string_view t
     // A fill much shorter than the track is meant to be stretched, not to lie that far inside it.
     const float thinner = std::max(track_.height() - fill_.height(), 0.0f);
     fillMargin_ = {std::clamp(track_.width() - fill_.width(), 0.0f, thinner), thinner};
+    if (!fill.empty() && fill == track) {
+        track_.setLook(Look::Gray);
+        track_.setTint(kEmptyTrack);
+    }
     setAnchor(Anchor::Center);
     setSize(track_.size());
     setTouchListener({
@@ -88,6 +98,8 @@ void Slider::refresh() {
     thumb_.setPosition(size().at({share, 0.5f}));
     fill_.setSize({(width() - fillMargin_.width) * share, height() - fillMargin_.height});
     fill_.place(inside(Anchor::Left, {fillMargin_.width / 2, 0}));
+    // A picture's rims are drawn whole at any width, so at the start nothing is better than a stub.
+    fill_.setVisible(share > 0);
 }
 
 }  // namespace engine

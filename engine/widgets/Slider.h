@@ -8,7 +8,9 @@ namespace engine {
 /// swallows its touches.
 class Slider : public Node {
 public:
-    /// `fill`, when not empty, is drawn over the track up to the thumb. `setSize` stretches the track.
+    /// `fill`, when not empty, is drawn over the track up to the thumb. When it is the track's own picture, the track
+    /// is drawn grey and dark, so that only the part up to the thumb shows the picture as it is. `setSize` stretches
+    /// the track.
     Slider(std::string_view track, std::string_view fill, std::string_view thumb);
     ~Slider() override;
 

@@ -16,5 +16,6 @@ void battleFrames();
 void tour();
 void coldTour();
 void labels();
+void chatLines();
 
 }  // namespace bench

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/widgets/EditBox.h"
 #include "tests/driver/Command.h"
 
@@ -74,6 +76,8 @@ Deed scrollTo(Words& words) {
     };
 }
 
+Deed back(Words& words);
+
 /// Works the edit box that has the focus.
 Deed edit(std::function<void(EditBox&)> action) {
     return [action = std::move(action)](Context& context) -> Problem {
@@ -90,8 +94,46 @@ Deed type(Words& words) {
 
 Deed clear(Words&) {
     return edit([](EditBox& box) {
-        for (auto bytes = box.text().size(); bytes > 0 && !box.text().empty(); --bytes) box.backspace();
+        box.selectAll();
+        box.backspace();
     });
+}
+
+/// A key of the keyboard, with `shift+` or `ctrl+` before it: the editing keys go to the edit box that has the focus,
+/// Return without one to the dialog in front, and Escape is the back key.
+Deed key(Words& words) {
+    std::string name = words.word();
+    const bool shift = name.starts_with("shift+") && (name.erase(0, 6), true);
+    const bool command = name.starts_with("ctrl+") && (name.erase(0, 5), true);
+    using Move = EditBox::Move;
+    static const std::map<std::string, std::function<void(EditBox&, bool, bool)>, std::less<>> kEditing{
+        {"left", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Left, select); }},
+        {"right", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Right, select); }},
+        {"home", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Home, select); }},
+        {"end", [](EditBox& box, bool select, bool) { box.moveCaret(Move::End, select); }},
+        {"backspace", [](EditBox& box, bool, bool) { box.backspace(); }},
+        {"delete", [](EditBox& box, bool, bool) { box.deleteForward(); }},
+        {"a", [](EditBox& box, bool, bool) { box.selectAll(); }},
+        {"return",
+         [](EditBox& box, bool, bool withCommand) { withCommand ? box.pressCommandReturn() : box.pressReturn(); }},
+    };
+    if (name == "escape") return back(words);
+    const auto found = kEditing.find(name);
+    if (found == kEditing.end()) {
+        words.complain("left, right, home, end, backspace, delete, a, return or escape");
+        return {};
+    }
+    return [action = found->second, shift, command, confirms = name == "return"](Context& context) -> Problem {
+        if (EditBox* box = EditBox::focused()) {
+            action(*box, shift, command);
+        } else if (confirms) {
+            Director::get().confirmKey();
+        } else {
+            return "no edit box has the focus";
+        }
+        context.stage.playFrames(1);
+        return {};
+    };
 }
 
 Deed enter(Words&) {
@@ -146,6 +188,7 @@ constexpr Command kCommands[] = {
     {"type", type},
     {"clear", clear},
     {"enter", enter},
+    {"key", key},
     {"fill", fill},
     {"back", back},
     {"login", [](Words&) -> Deed { return logIn; }},

@@ -10,6 +10,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "launcher/Desktop.h"
 
 namespace driver {
 namespace {
@@ -87,6 +88,8 @@ std::optional<pid_t> spawnClient(const launcher::Options& options, int socket) {
 int continueInNewProcess(const launcher::Options& options, std::span<const Step> remaining, SandboxLink* sandbox) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) return EXIT_FAILURE;
+    // The new process plays on the data folder; this one only waits for it.
+    launcher::releaseDataFolder();
     const Channel channel(ends[0]);
     const auto client = spawnClient(options, ends[1]);
     close(ends[1]);

@@ -64,6 +64,25 @@ TEST(Utf8Test, CountsCharactersAndRepairsEachBadByte) {
     }
 }
 
+TEST(Utf8Test, DropsTheFormatCharactersThatReorderOrHideText) {
+    const struct {
+        std::string_view text;
+        std::string_view shown;
+    } cases[] = {
+        {"plain Жук 僵尸", "plain Жук 僵尸"},
+        {"\u202Egnp.exe", "gnp.exe"},                              // right-to-left override
+        {"a\u2066b\u2067c\u2068d\u2069", "abcd"},                  // isolates
+        {"\u200Fx\u200E\u061Cy", "xy"},                            // marks
+        {"\u202Ax\u202By\u202C", "xy"},                            // embeddings and their end
+        {"\uFEFFz\u200B\u2060\u00AD", "z"},                        // byte order mark, zero widths, soft hyphen
+        {"🏴\U000E0067\U000E0062\U000E007F", "🏴"},            // tags
+        {"👨\u200D👩\u200D👧 ک\u200Cی", "👨\u200D👩\u200D👧 ک\u200Cی"},  // joiners stay
+        {"\xFF\u202E", "\uFFFD"},                                  // repaired too
+        {"\u2069\u202F\u00A0", "\u202F\u00A0"},                    // spaces are no format characters
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(utf8::withoutFormatCharacters(text), shown) << text;
+}
+
 TEST(Md5Test, GivesTheStandardDigest) {
     EXPECT_EQ(md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }

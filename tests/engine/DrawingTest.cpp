@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <chrono>
 #include <thread>
 
@@ -245,6 +247,47 @@ TEST_F(SkeletonTest, ADamagedFigureIsEmptyAndCompletesAtOnce) {
     director.draw();
     EXPECT_THAT(events, ElementsAre("swing", "swing done"));
     EXPECT_THAT(missing, ElementsAre("loop.json"));
+}
+
+struct IdleApplication final : Application {
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+void click(int x, int y) {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.button = {.type = type,
+                        .button = SDL_BUTTON_LEFT,
+                        .state = Uint8(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                        .x = x,
+                        .y = y};
+        SDL_PushEvent(&event);
+    }
+}
+
+TEST_F(DrawingTest, AResizedWindowScalesTheFrameAndClicksLandWhereTheyAreSeen) {
+    EXPECT_THAT(Letterbox::fit({1136, 640}, {1136, 640}).origin, IsAt(0, 0));
+    EXPECT_FLOAT_EQ(Letterbox::fit({960, 640}, {1920, 1080}).scale, 1.6875f);
+    EXPECT_THAT(Letterbox::fit({960, 640}, {1920, 1080}).origin, IsAt(150, 0));
+    EXPECT_THAT(Letterbox::fit({1136, 640}, {1136, 1000}).origin, IsAt(0, 180));
+
+    // A target near the top right of the scene, and another at its bottom left.
+    add(scene, corner(70, 70), Size{20, 20}).onTap(note("top right"));
+    add(scene, corner(0, 0), Size{20, 20}).onTap(note("bottom left"));
+    IdleApplication application;
+    // Twice as large, and wider still: bars of 50 on either side.
+    window->resize({300, 200});
+    window->pumpEvents(application);
+    const int clicks[][2] = {{210, 40}, {20, 100}, {60, 190}};
+    for (const auto& [x, y] : clicks) {
+        click(x, y);
+        window->pumpEvents(application);
+        play(kFrame);
+    }
+    EXPECT_THAT(takeEvents(), ElementsAre("top right", "bottom left"));
+    EXPECT_EQ(director.frameSize(), kFrameSize);
 }
 
 }  // namespace

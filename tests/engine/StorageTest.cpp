@@ -55,6 +55,68 @@ TEST_F(StorageTest, TheFirstSearchPathWins) {
     EXPECT_FALSE(files::read("downloads"));
 }
 
+TEST_F(StorageTest, AFolderAddedByARelativeNameLiesInTheInstalledAssetsNotTheWorkingOne) {
+    writeFile("BigResource/table.txt", "installed");
+    writeFile("elsewhere/BigResource/table.txt", "planted");
+    const auto working = std::filesystem::current_path();
+    std::filesystem::current_path(folder + "elsewhere");
+    files::prependSearchPath("BigResource/");
+    std::filesystem::current_path(working);
+    EXPECT_EQ(files::read("table.txt"), "installed");
+}
+
+TEST_F(StorageTest, ThePlayersFilesAreTheOwnersAloneFromTheStartAndMendedWhenWider) {
+    namespace fs = std::filesystem;
+    const auto rights = [](const std::string& path) { return fs::symlink_status(path).permissions() & fs::perms::all; };
+    const std::string data = folder + "data/";
+    files::setWritablePath(data);
+    files::makeWritablePathPrivate();
+    ASSERT_TRUE(files::write(data + "deep/account.json", "{}"));
+    EXPECT_EQ(rights(data), fs::perms::owner_all);
+    EXPECT_EQ(rights(data + "deep"), fs::perms::owner_all);
+    EXPECT_EQ(rights(data + "deep/account.json"), fs::perms::owner_read | fs::perms::owner_write);
+
+    // As an earlier version left them; a link out of the folder is not followed.
+    writeFile("outside", "");
+    fs::permissions(folder + "outside", fs::perms(0644));
+    fs::create_symlink(folder + "outside", data + "link");
+    fs::permissions(data, fs::perms(0755));
+    fs::permissions(data + "deep/account.json", fs::perms(0644));
+    files::setWritablePath(data);
+    files::makeWritablePathPrivate();
+    EXPECT_EQ(rights(data), fs::perms::owner_all);
+    EXPECT_EQ(rights(data + "deep/account.json"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(rights(folder + "outside"), fs::perms(0644));
+    files::setWritablePath(folder);
+}
+
+TEST_F(StorageTest, AFailedSaveIsToldOnceKeptAndWrittenLater) {
+    files::makeWritablePathPrivate();
+    std::vector<std::string> told;
+    files::setSaveFailureObserver([&told](const std::string& path) { told.push_back(path); });
+    writeFile("blocked", "");  // A file where the folder should be.
+    const std::string path = folder + "blocked/settings.json";
+    for (const char* version : {"first", "second"}) EXPECT_FALSE(files::write(path, version));
+    EXPECT_FALSE(files::write(folder + "blocked/other.json", "other"));
+    EXPECT_THAT(told, ElementsAre(path));
+    EXPECT_EQ(files::unsavedCount(), 2);
+    EXPECT_FALSE(files::retryUnsaved());
+
+    files::remove(folder + "blocked");
+    EXPECT_TRUE(files::retryUnsaved());
+    EXPECT_EQ(files::read(path), "second");
+    EXPECT_EQ(files::unsavedCount(), 0);
+    // Told anew once saving works again and fails again.
+    files::remove(path);
+    ASSERT_TRUE(files::createFolder(path));
+    EXPECT_FALSE(files::write(path, "third"));
+    EXPECT_EQ(told.size(), 2);
+    files::setSaveFailureObserver({});
+    files::remove(path);
+    EXPECT_TRUE(files::retryUnsaved());
+    EXPECT_EQ(files::read(path), "third");
+}
+
 TEST_F(StorageTest, AFailedWriteLeavesNothingBehind) {
     writeFile("taken/file", "");
     EXPECT_FALSE(files::write(folder + "taken", "bytes"));

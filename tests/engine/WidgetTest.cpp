@@ -247,6 +247,102 @@ TEST_F(WidgetTest, AnEditBoxLosesTheFocusToATapTheBackKeyAndRemoval) {
     EXPECT_THAT(events, ElementsAre("end", "button", "end", "end", "return"));
 }
 
+TEST_F(WidgetTest, AnEditBoxEditsAtItsCaretByCharacters) {
+    using Move = EditBox::Move;
+    struct Case {
+        std::function<void(EditBox&)> keys;
+        std::string text;
+        int caret;
+    };
+    // Each starts from "a僵🧟b" with the caret at the end.
+    const Case cases[] = {
+        {[](EditBox& box) {
+             box.moveCaret(Move::Left);
+             box.backspace();
+         },
+         "a僵b", 2},
+        {[](EditBox& box) {
+             box.moveCaret(Move::Home);
+             box.deleteForward();
+             box.insert("x");
+         },
+         "x僵🧟b", 1},
+        {[](EditBox& box) {
+             box.moveCaret(Move::Left);
+             box.moveCaret(Move::Left);
+             box.insert("汉字");
+         },
+         "a僵汉字🧟b", 4},
+        {[](EditBox& box) {
+             box.moveCaret(Move::Home);
+             box.moveCaret(Move::Left);
+             box.backspace();
+         },
+         "a僵🧟b", 0},
+        {[](EditBox& box) {
+             box.moveCaret(Move::End);
+             box.moveCaret(Move::Right);
+             box.deleteForward();
+         },
+         "a僵🧟b", 4},
+        // Shift-selection: typing and deleting take what is selected, and a move without Shift collapses it.
+        {[](EditBox& box) {
+             box.moveCaret(Move::Left, true);
+             box.moveCaret(Move::Left, true);
+             box.insert("-");
+         },
+         "a僵-", 3},
+        {[](EditBox& box) {
+             box.moveCaret(Move::Home);
+             box.moveCaret(Move::End, true);
+             box.backspace();
+         },
+         "", 0},
+        {[](EditBox& box) {
+             box.moveCaret(Move::Home, true);
+             box.moveCaret(Move::Right);
+             box.insert("!");
+         },
+         "a僵🧟b!", 5},
+        {[](EditBox& box) {
+             box.selectAll();
+             box.deleteForward();
+         },
+         "", 0},
+    };
+    for (const auto& [keys, text, caret] : cases) {
+        EditBox& box = add<EditBox>(scene, corner(0, 0), Size{200, 40}, EditBox::Options());
+        box.focus();
+        box.insert("a僵🧟b");
+        keys(box);
+        EXPECT_EQ(box.text(), text);
+        EXPECT_EQ(box.caret(), caret);
+        EXPECT_EQ(box.selectionAnchor(), caret);
+        box.remove();
+    }
+}
+
+TEST_F(WidgetTest, AnEditBoxAtItsLimitKeepsWhatFitsAndSaysHowMuchIsUsed) {
+    EditBox& box =
+        add<EditBox>(scene, corner(0, 0), Size{300, 40}, EditBox::Options{.maxLength = 5, .showsCount = true});
+    box.insert("ab");
+    box.moveCaret(EditBox::Move::Home);
+    box.insert("僵🧟汉字");
+    EXPECT_EQ(box.text(), "僵🧟汉ab");
+    EXPECT_EQ(box.caret(), 3);
+    // A paste over a selection has the selection's room as well.
+    box.moveCaret(EditBox::Move::End, true);
+    box.insert("xyz");
+    EXPECT_EQ(box.text(), "僵🧟汉xy");
+    const auto children = box.children();
+    EXPECT_TRUE(std::ranges::any_of(children, [](Node* child) {
+        const auto* label = dynamic_cast<Label*>(child);
+        return label && label->text() == "5/5";
+    }));
+    box.moveCaret(EditBox::Move::Left, true);
+    EXPECT_EQ(box.selectedText(), "y");
+}
+
 TEST_F(WidgetTest, LabelsWrapAndShrinkToTheirLimits) {
     const std::string text = "Die Nachschubkolonne ist endlich angekommen";
     const Size line = Label::measure(text, font(20));

@@ -12,20 +12,33 @@ namespace {
 using namespace GeneralMethod;
 using testing::ElementsAre;
 
-TEST(Text, CountdownsShowTheirTwoLargestUnits) {
-    const std::pair<int, const char*> cases[] = {{0, "0s"},      {59, "59s"},     {60, "1m0s"},    {3599, "59m59s"},
-                                                 {3600, "1h0m"}, {86400, "1d0h"}, {200000, "2d7h"}};
+TEST(Text, CountdownsShowTheirTwoLargestUnitsAndNeverRunBelowZero) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0s"},       {59, "59s"},      {60, "1m0s"}, {3599, "59m59s"}, {3600, "1h0m"},
+        {86400, "1d0h"}, {200000, "2d7h"}, {-1, "0s"},   {INT_MIN, "0s"},  {INT_MAX, "24855d3h"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(translateSecondsToDate(seconds), text);
 }
 
 TEST(Text, AmountsAreCutToThreeDigits) {
-    const std::pair<std::int64_t, const char*> cases[] = {{-5000, "-5000"},        {999, "999"},
-                                                          {1000, "1.00K"},         {1999, "1.99K"},
-                                                          {12345, "12.3K"},        {999'999, "999K"},
-                                                          {1'000'000, "1.00M"},    {12'345'678, "12.3M"},
-                                                          {123'456'789, "123M"},   {1'000'000'000, "1000M"},
-                                                          {5'678'900'000, "5678M"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{-5000, "0"},
+                                                          {INT64_MIN, "0"},
+                                                          {0, "0"},
+                                                          {999, "999"},
+                                                          {1000, "1.00K"},
+                                                          {1999, "1.99K"},
+                                                          {12345, "12.3K"},
+                                                          {999'999, "999K"},
+                                                          {1'000'000, "1.00M"},
+                                                          {12'345'678, "12.3M"},
+                                                          {123'456'789, "123M"},
+                                                          {1'000'000'000, "1.00B"},
+                                                          {5'678'900'000, "5.67B"},
+                                                          {999'999'999'999'999, "999T"},
+                                                          {1'234'567'890'123'456, "1.23Qa"},
+                                                          {INT64_MAX, "9.22Qi"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(changeFloatToString(amount), text);
+    EXPECT_EQ(amountText(-20000), "0");
+    EXPECT_EQ(amountText(INT64_MAX), "9223372036854775807");
 }
 
 TEST(Text, TheClockIsPadded) {

@@ -169,6 +169,17 @@ TEST_F(Countdowns, TimeAwayIsSpentDownEachQueueInOrder) {
     EXPECT_EQ(monsters.getMonsterNumber(1, 1), 1);
 }
 
+TEST_F(Countdowns, TimeAwayIgnoresTheDeviceClockBeingSetWhileAway) {
+    timers.LabPushback({kFirst, 1200, 1200}, true);
+    for (const double jump : {86400.0, -86400.0}) {
+        timers.setLastUpdateTime();
+        Clock::jump(jump);
+        Clock::advance(100);
+        timers.updateAllTime();
+    }
+    EXPECT_EQ(timers.getLabingData().remainTime, 1000);
+}
+
 TEST_F(Countdowns, NotificationsAreSpacedOutByKind) {
     BuildingData::initBuildingData(rows("[[5,2,0,90], [6,3,0,30]]"));
     timers.LabPushback({kFirst, 100, 100}, false);

@@ -5,6 +5,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/storage/Files.h"
 #include "host/Settings.h"
+#include "net/rules/CBase64.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/social/Translator.h"
 #include "shell/Locallanguage.h"
@@ -110,6 +111,19 @@ TEST_F(Chat, TheBlackListSilencesAPlayerAndADamagedOneIsDropped) {
     receive(line(ChatType::World, "forgiven"));
     EXPECT_FALSE(files::exists(path));
     EXPECT_THAT(worldTexts(), ElementsAre("heard", "forgiven"));
+}
+
+TEST_F(Chat, ARecordIsFiledInOrderWithoutTheBlockedOrTheUnreadable) {
+    PlayerList::blackList().add({"Ada", 5});
+    Json record = Json::array();
+    for (const Json& message : {line(ChatType::World, "first", 6), line(ChatType::World, "blocked"),
+                                json(R"({"chatType": 2, "message": "notice"})"), line(ChatType::Alliance, "ours", 7)}) {
+        record.push(CBase64::Encode(message.dump()));
+    }
+    record.push("not Base64 of a line").push(3);
+    chat.save_chat_record(record);
+    EXPECT_THAT(worldTexts(), ElementsAre("first", "notice", "ours"));
+    EXPECT_EQ(chat.team_chat_list().size(), 1U);
 }
 
 class Translation : public Chat {

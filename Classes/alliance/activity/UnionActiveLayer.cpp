@@ -38,9 +38,10 @@ NodePtr initActRankUI(Size size) {
                    font(20).colored(color::kCyan));
 
     const std::vector<PlacedMember> ranked = listMembers(compareByDailyActive, compareByDailyActive);
-    const auto count = [rows = static_cast<int>(ranked.size())] { return rows; };
+    const EmptyNote note = noteWhenEmpty([rows = static_cast<int>(ranked.size())] { return rows; }, "L_umcy0");
     const auto fill = [ranked](Node& cell, int index) { createDonateSpr(cell, ranked[index]); };
-    frame->add(ui::table({kRankRow.width, heads.box().bottom() - 6}, kRankRow.height, count, fill), below(heads));
+    note.place(frame->add(ui::table({kRankRow.width, heads.box().bottom() - 6}, kRankRow.height, note.count, fill),
+                          below(heads)));
     return frame;
 }
 

@@ -1,6 +1,7 @@
 #include "alliance/activity/UnionEventLayer.h"
 
 #include "alliance/UnionData.h"
+#include "alliance/UnionWidgets.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -44,11 +45,12 @@ UnionEventLayer::UnionEventLayer() : UnionScreen("L_lmsj") {
 
 void UnionEventLayer::initTableView(const Node& separator) {
     const std::vector<UnionEventStruct>& events = UnionData::getInstance().eventLog();
-    const auto count = [rows = static_cast<int>(events.size())] { return rows; };
+    const EmptyNote note = noteWhenEmpty([rows = static_cast<int>(events.size())] { return rows; }, "L_usj0");
     const auto fill = [events](Node& cell, int index) { createEventSpr(cell, events[index]); };
     panel().removeChild("events");
-    panel().add(ui::table({kRow.width, separator.box().bottom() - 22}, kRow.height, count, fill),
-                below(separator).named("events"));
+    panel().removeChild("emptyNote");
+    note.place(panel().add(ui::table({kRow.width, separator.box().bottom() - 22}, kRow.height, note.count, fill),
+                           below(separator).named("events")));
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "alliance/hub/UnionSearchLayer.h"
 #include "alliance/hub/UnionViewLayer.h"
 #include "alliance/rules/UnionMembership.h"
+#include "engine/core/Utf8.h"
 #include "shell/kit/Choices.h"
 #include "shell/kit/Kit.h"
 
@@ -58,7 +59,9 @@ void UnionListLayer::showRanking() {
         UnionStruct& own = *shown_.insert(shown_.begin(), model.getUnionBaseData());
         own.memberCount = static_cast<int>(model.members().size());
     }
-    nothingFound_->setVisible(false);
+    nothingFound_->setText(tr("L_umlb0"));
+    // Said once the list has come.
+    nothingFound_->setVisible(shown_.empty() && model.getDownUnionRankList());
     table_->reload();
 }
 
@@ -70,13 +73,14 @@ void UnionListLayer::showJoinable() {
 
 void UnionListLayer::showFound(std::vector<UnionStruct> alliances) {
     shown_ = std::move(alliances);
+    nothingFound_->setText(tr("L_wzdppjg"));
     nothingFound_->setVisible(shown_.empty());
     table_->reload();
 }
 
 NodePtr UnionListLayer::createUnionSpr(const UnionStruct& alliance) {
     auto row = ui::rankRow(rowPicture(alliance.rank), kUnionRowSize, alliance.rank, kRankColumn,
-                           {{alliance.name, kNameColumn, 0.3f},
+                           {{utf8::withoutFormatCharacters(alliance.name), kNameColumn, 0.3f},
                             {std::to_string(alliance.memberCount), kMembersColumn},
                             {GeneralMethod::changeFloatToString(alliance.power), kPowerColumn}});
     row->add(rowButton("secLVsBn01.png", tr("L_chakan"), [this, id = alliance.id] { unionCheckItemCallback(id); }),

@@ -6,6 +6,7 @@
 #include "alliance/UnionWidgets.h"
 #include "alliance/rules/UnionMembership.h"
 #include "base/Hero.h"
+#include "engine/core/Utf8.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -32,15 +33,16 @@ UnionViewLayer::UnionViewLayer(UnionStruct alliance)
 void UnionViewLayer::initDetailUI(bool qualified) {
     const float width = 0.9f * panel().width();
     const std::string requirement = getJoinRequirement(alliance_.levelLimit, alliance_.powerLimit);
-    panel().add(ui::column(13, 0, captioned("L_mcu", alliance_.name, width, color::kGold),
-                           captioned("L_lxm", alliance_.leaderName, width),
-                           captioned("L_upm", std::to_string(alliance_.rank), width),
-                           captioned("L_udj", std::to_string(alliance_.level), width),
-                           captioned("L_es", memberCountText(alliance_.memberCount, alliance_.level), width),
-                           captioned("L_jrfs", joinTypeText(alliance_.joinType), width),
-                           captioned("L_jrtj", requirement, width, qualified ? color::kWhite : color::kRed),
-                           captioned("L_lmxy", "", width), textPlate({width, 103}, alliance_.oath)),
-                inside(Anchor::Top, {0, ui::Panel::kHeaderHeight + 16}));
+    panel().add(
+        ui::column(13, 0, captioned("L_mcu", utf8::withoutFormatCharacters(alliance_.name), width, color::kGold),
+                   captioned("L_lxm", utf8::withoutFormatCharacters(alliance_.leaderName), width),
+                   captioned("L_upm", std::to_string(alliance_.rank), width),
+                   captioned("L_udj", std::to_string(alliance_.level), width),
+                   captioned("L_es", memberCountText(alliance_.memberCount, alliance_.level), width),
+                   captioned("L_jrfs", joinTypeText(alliance_.joinType), width),
+                   captioned("L_jrtj", requirement, width, qualified ? color::kWhite : color::kRed),
+                   captioned("L_lmxy", "", width), textPlate({width, 103}, alliance_.oath)),
+        inside(Anchor::Top, {0, ui::Panel::kHeaderHeight + 16}));
 }
 
 void UnionViewLayer::joinItemCallback() {

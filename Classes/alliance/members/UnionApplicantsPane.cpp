@@ -5,6 +5,7 @@
 #include "alliance/Outcome.h"
 #include "alliance/UnionData.h"
 #include "alliance/UnionWidgets.h"
+#include "engine/core/Utf8.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -31,8 +32,9 @@ UnionApplicantsPane::UnionApplicantsPane(Size size) : Layer(size) {
     Node& bar = addBottomBar(*this);
     refuseAll_ = &bar.add(
         barButton("secLVArmyBn01.png", tr("L_qbjj"), [this] { answer(UnionApplyOperate::RefuseAll, 0); }), centered());
-    table_ = &addTable(*this, headers, bar, rows_,
-                       [this](const UnionPlayerStruct& applicant) { return createApplySpr(applicant); });
+    table_ = &addTable(
+        *this, headers, bar, rows_, [this](const UnionPlayerStruct& applicant) { return createApplySpr(applicant); },
+        "L_usq0");
     updateApplyUI();
     listen({DispatchMsgType::UnionMembersChanged, DispatchMsgType::UnionApplicationsChanged},
            [this] { updateApplyUI(); });
@@ -48,7 +50,7 @@ void UnionApplicantsPane::updateApplyUI() {
 NodePtr UnionApplicantsPane::createApplySpr(const UnionPlayerStruct& applicant) {
     const int id = applicant.id;
     auto row = ui::frame("cylb2.png");
-    ui::addColumns(*row, {{applicant.name, kNameColumn},
+    ui::addColumns(*row, {{utf8::withoutFormatCharacters(applicant.name), kNameColumn},
                           {std::to_string(applicant.level), kLevelColumn},
                           {GeneralMethod::changeFloatToString(applicant.power), kPowerColumn}});
     row->add(ui::row(8, rowButton("secLVsBn01.png", tr("L_ty"), [this, id] { answer(UnionApplyOperate::Accept, id); }),

@@ -33,12 +33,13 @@ UnionEditorLayer::UnionEditorLayer() : FramedScreen({.title = tr("L_bl")}) {
     powerLimit_->setName("powerLimit");
     panel().add(ui::line("fengexian.png", lineWidth), at(0.5f, 0.64f));
 
-    const auto addText = [this](std::string_view captionKey, const std::string& text, float shareY, std::string name) {
-        return &panel().add(std::make_unique<TextArea>(kTextAreaSize, text),
+    const auto addText = [this](std::string_view captionKey, const std::string& text, float shareY, std::string name,
+                                int longest) {
+        return &panel().add(std::make_unique<TextArea>(kTextAreaSize, text, longest),
                             addCaption(captionKey, shareY).offset(0, 20 - kTextAreaSize.height / 2).named(name));
     };
-    notice_ = addText("L_nbgg", own.notice, 0.58f, "notice");
-    oath_ = addText("L_lmxy", own.oath, 0.365f, "oath");
+    notice_ = addText("L_nbgg", own.notice, 0.58f, "notice", kLongestUnionNotice);
+    oath_ = addText("L_lmxy", own.oath, 0.365f, "oath", kLongestUnionText);
     panel().add(ui::line("fengexian.png", lineWidth), at(0.5f, 0.18f));
 
     panel().add(ui::button("secLVbotBn1.png", tr("L_bc"), [this] { saveItemCallback(); }), at(0.5f, 0.1f)).setSilent();

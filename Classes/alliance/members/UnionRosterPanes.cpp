@@ -45,7 +45,8 @@ UnionMembersPane::UnionMembersPane(Size size) : Layer(size) {
     count_ = &bar.add(ui::label("", font(24).shadowed()), at(0.03f, 0.5f, Anchor::Left).named("cysl"));
     writeToAll_ = &bar.add(barButton("secLVbotBn1.png", tr("L_qyfsyj"), openAllianceMailComposer),
                            at(0.98f, 0.5f, Anchor::Right));
-    table_ = &addTable(*this, headers, bar, rows_, [this](const PlacedMember& entry) { return createMemSpr(entry); });
+    table_ = &addTable(
+        *this, headers, bar, rows_, [this](const PlacedMember& entry) { return createMemSpr(entry); }, "L_umcy0");
     updateMembersUI();
 
     using enum DispatchMsgType;
@@ -71,14 +72,14 @@ NodePtr UnionMembersPane::createMemSpr(const PlacedMember& entry) const {
 }
 
 UnionDonorsPane::UnionDonorsPane(Size size) : Layer(size) {
-    const Node& headers = addColumnHeaders(*this, {{"排名", kDonorColumns.place},
+    const Node& headers = addColumnHeaders(*this, {{tr("M_pm"), kDonorColumns.place},
                                                    {tr("L_cylb"), kDonorColumns.name},
                                                    {tr("L_zw"), kDonorColumns.duty, kNarrow},
                                                    {tr("L_uudj"), kDonorColumns.level, kNarrow},
                                                    {tr("L_zgx"), kDonorColumns.score}});
     const Node& note =
         add(ui::label(tr("L_zgxcz"), font(18).shadowed().fitted(kUnionRowSize.width)), inside(Anchor::Bottom, {0, 18}));
-    table_ = &addTable(*this, headers, note, rows_, createDonateSpr);
+    table_ = &addTable(*this, headers, note, rows_, createDonateSpr, "L_umcy0");
     updateDonateUI();
 
     using enum DispatchMsgType;

@@ -5,6 +5,7 @@
 #include "alliance/UnionTexts.h"
 #include "alliance/members/Leaving.h"
 #include "alliance/rules/UnionMembership.h"
+#include "engine/core/Utf8.h"
 #include "shell/GameConfigData.h"
 #include "shell/PlatformOperation.h"
 #include "shell/kit/Kit.h"
@@ -65,7 +66,7 @@ UnionSetUpLayer::UnionSetUpLayer(UnionPlayerStruct member)
 
 void UnionSetUpLayer::showFacts() {
     const std::pair<std::string_view, std::string> facts[] = {
-        {"L_mcu", member_.name},
+        {"L_mcu", utf8::withoutFormatCharacters(member_.name)},
         {"L_udj", std::to_string(member_.level)},
         {"L_uzl", GeneralMethod::changeFloatToString(member_.power)},
         {"L_ugx", GeneralMethod::changeFloatToString(member_.contribution)},

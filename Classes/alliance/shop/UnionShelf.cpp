@@ -2,6 +2,7 @@
 
 #include "alliance/Outcome.h"
 #include "alliance/UnionData.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/rules/UnionActivity.h"
 #include "shell/Awards.h"
 #include "shell/GameConfigData.h"
@@ -23,15 +24,17 @@ int ownContribution() {
     return UnionData::getInstance().getHeroUnionData().contribution;
 }
 
-void addDescription(Node& row, const UnionShopStruct& offer, int bought) {
+/// Returns where the texts begin. `reserved` is kept free at the row's foot.
+float addDescription(Node& row, const UnionShopStruct& offer, int bought, float reserved) {
     auto& icon = row.add(GeneralMethod::getAwardWithIcon(offer.award), at(0.075f, 0.5f));
     const std::string name = fmt::format("{} X{}", GeneralMethod::getAwardName(offer.award), offer.amount);
     auto& title = row.add(ui::row(8, ui::label(name, font(20).colored(color::kCyan).fitted(kTextWidth - 80)),
                                   ui::label(fmt::format("({}/{})", bought, offer.limit))),
                           rightOf(icon, 14, 1));
     row.add(ui::label(GeneralMethod::getAwardDescribe(offer.award),
-                      font(18).wrapped(kTextWidth).fitted(kTextWidth, title.box().bottom() - 12)),
+                      font(18).wrapped(kTextWidth).fitted(kTextWidth, title.box().bottom() - 12 - reserved)),
             below(title, 6, 0));
+    return title.box().left();
 }
 
 NodePtr lockBanner(int unionLevel) {
@@ -52,10 +55,11 @@ UnionShelf::UnionShelf(Size size, Kind kind) : Layer(size), kind_(kind) {
     };
     auto& help = add(ui::button("msg.png", msgItemCallback), at(0.95f, 0.865f, Anchor::Top).scaled(0.9f).named("help"));
 
-    const auto count = [this] { return static_cast<int>(sales().size()); };
+    const EmptyNote note = noteWhenEmpty([this] { return static_cast<int>(sales().size()); }, "L_usd0");
     const auto fill = [this](Node& cell, int index) { createPropSpr(cell, sales()[index]); };
-    table_ = &add(ui::table({kRow.width, help.box().bottom() - 32}, kRow.height + 4, count, fill),
+    table_ = &add(ui::table({kRow.width, help.box().bottom() - 32}, kRow.height + 4, note.count, fill),
                   inside(Anchor::Bottom, {0, 22}));
+    note.place(*table_);
     table_->setBounces(kind == Kind::Goods);
 
     // Both shelves draw on one purse, so each follows the other's sales too, and the purse itself, whose news may
@@ -87,10 +91,13 @@ void UnionShelf::createPropSpr(Node& cell, const UnionShopSaleStruct& sale) {
     const bool available = sale.count < offer.limit && !(offer.treasure && model.treasureWasExchange(offer.id));
 
     auto& row = cell.add(ui::frame("KK.png", kRow), centered().named(fmt::format("goods{}", sale.goodsId)));
-    addDescription(row, offer, sale.count);
+    // The banner of a locked row lies under its description, which is set smaller to leave it the room.
+    NodePtr banner = locked && kind_ == Kind::Goods ? lockBanner(offer.unionLevel) : nullptr;
+    const float textLeft = addDescription(row, offer, sale.count, banner ? banner->height() : 0);
     addPrice(row, offer, available, locked);
     if (locked) row.setTint(kLockedTint);
-    if (locked && kind_ == Kind::Goods) cell.add(lockBanner(offer.unionLevel), at(0.5f, 0.23f));
+    if (banner)
+        cell.add(std::move(banner), atPoint(row.box().left() + textLeft, row.box().bottom() + 4, Anchor::BottomLeft));
 }
 
 void UnionShelf::addPrice(Node& row, const UnionShopStruct& offer, bool available, bool locked) {

@@ -4,6 +4,7 @@
 
 #include "base/Screens.h"
 #include "base/hud/WaitingDot.h"
+#include "engine/core/Utf8.h"
 #include "shell/kit/Kit.h"
 #include "social/Screens.h"
 #include "social/chat/ChatData.h"
@@ -50,8 +51,8 @@ void ChatStrip::updateChatData(bool showDot) {
     const ChatDataStruct line = lines.empty() ? ChatDataStruct() : lines.back();
     dot_->setVisible(showDot);
 
-    chatSenderLabel_->setText(lines.empty() ? "" : line.senderName + "：");
-    if (isOfAlliance(line.chatType)) chatSenderLabel_->setTextColor(kAllianceGreen);
+    chatSenderLabel_->setText(lines.empty() ? "" : utf8::withoutFormatCharacters(line.senderName) + "：");
+    chatSenderLabel_->setTextColor(isOfAlliance(line.chatType) ? kAllianceGreen : color::kWhite);
 
     std::string text = GeneralMethod::splitString(line.text, 1, kShownCharacters);
     std::ranges::replace(text, '\n', ' ');

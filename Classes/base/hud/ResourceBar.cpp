@@ -66,7 +66,7 @@ void ResourceBar::updateResUI() {
 }
 
 void ResourceBar::updateGems() {
-    gemLabel_->setText(std::to_string(Hero::getInstance().getHeroGems()));
+    gemLabel_->setText(GeneralMethod::amountText(Hero::getInstance().getHeroGems()));
 }
 
 }  // namespace game::hud

@@ -1,6 +1,7 @@
 #include "battle/arena/BoardRows.h"
 
 #include "base/Hero.h"
+#include "engine/core/Utf8.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -31,7 +32,7 @@ NodePtr boardRow(const RankingListData& row, std::string valueText, std::string_
         background = fmt::format("hdrank0{}-textbg.png", rank + 1);
     }
     return ui::rankRow(background, kBoardRowSize, rank, kRankColumn,
-                       columns(row.name, row.levelText, std::move(valueText)));
+                       columns(utf8::withoutFormatCharacters(row.name), row.levelText, std::move(valueText)));
 }
 
 }  // namespace game

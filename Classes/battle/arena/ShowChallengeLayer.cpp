@@ -5,6 +5,7 @@
 #include "battle/Screens.h"
 #include "battle/WarfareData.h"
 #include "battle/arena/PVPBattleLogListLayer.h"
+#include "engine/core/Utf8.h"
 #include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/detail/DetailedMsgLayer.h"
@@ -98,9 +99,10 @@ void ShowChallengeLayer::addOpponents() {
 
 void ShowChallengeLayer::fillRow(Node& cell, const ChallengeData& opponent) {
     const bool own = opponent.id == Hero::getInstance().getHeroNumber();
-    auto& row = cell.add(ui::rankRow(own ? "hdrank01-textbg.png" : "rankZaza-textbg.png", kRowSize, opponent.rank,
-                                     kRankColumn, nameAndLevel(opponent.name, std::to_string(opponent.level))),
-                         centered());
+    auto& row = cell.add(
+        ui::rankRow(own ? "hdrank01-textbg.png" : "rankZaza-textbg.png", kRowSize, opponent.rank, kRankColumn,
+                    nameAndLevel(utf8::withoutFormatCharacters(opponent.name), std::to_string(opponent.level))),
+        centered());
     const auto explain = [reward = opponent.reward] { showRewardInfoBtn(reward); };
     auto& reward = row.add(GeneralMethod::createIconItem("secLVicon-01.png", kRewardPicture, 0, explain),
                            at(kRewardColumn, 0.5f).scaled(0.65f));

@@ -1,6 +1,7 @@
 #include "commander/profile/HeroRankingLayer.h"
 
 #include "base/Hero.h"
+#include "engine/core/Utf8.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -19,8 +20,8 @@ std::vector<ui::Column> columns(std::string rank, std::string name, std::string 
 NodePtr createRankingSpr(const RankingStruct& player, int rank) {
     auto row = ui::picture(player.name == Hero::getInstance().getHeroNickName() ? "rank00-textbg.png" : kRowPicture);
     ui::addColumns(*row,
-                   columns(std::to_string(rank), player.name, std::to_string(player.level),
-                           GeneralMethod::changeFloatToString(player.medals)),
+                   columns(std::to_string(rank), utf8::withoutFormatCharacters(player.name),
+                           std::to_string(player.level), GeneralMethod::changeFloatToString(player.medals)),
                    font(18));
     return row;
 }

@@ -1,6 +1,7 @@
 #include "events/screens/ActRankingLayer.h"
 
 #include "base/Hero.h"
+#include "engine/core/Utf8.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -77,7 +78,8 @@ NodePtr ActRankingLayer::createRankSpr(int index) const {
     const std::string value =
         ranksStars() ? std::to_string(line.value) : GeneralMethod::changeFloatToString(line.value);
     int column = 0;
-    for (const std::string& text : {std::to_string(line.rank), line.name, std::to_string(line.level), value}) {
+    for (const std::string& text :
+         {std::to_string(line.rank), utf8::withoutFormatCharacters(line.name), std::to_string(line.level), value}) {
         row->add(ui::label(text, style), centered().offset(columnOffset(column++) * width(), 0));
     }
     return row;

@@ -86,8 +86,13 @@ EditBox& AccountFormScreen::addField(std::string caption, std::string name, Fiel
     const Size rowSize{0.76f * panel().width(), 52};
     Node& row = form_->push(ui::group(rowSize));
     row.add(ui::label(std::move(caption), font(20).fitted(0.36f * rowSize.width)), inside(Anchor::Left, {8, 0}));
-    const EditBox::Options options{
-        .background = "loginTextBg.png", .masked = kind == Field::Password, .numeric = kind == Field::Number};
+    const EditBox::Options options{.background = "loginTextBg.png",
+                                   .maxLength = kind == Field::Password ? kLongestPassword
+                                                : kind == Field::Number ? kLongestCode
+                                                                        : kLongestAddress,
+                                   .showsCount = true,
+                                   .masked = kind == Field::Password,
+                                   .numeric = kind == Field::Number};
     auto& box = row.add(std::make_unique<EditBox>(Size{0.6f * rowSize.width, rowSize.height}, options),
                         inside(Anchor::Right).named(std::move(name)));
     form_->push(ui::line("operLine.png", rowSize.width));

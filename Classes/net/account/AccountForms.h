@@ -10,6 +10,12 @@
 /// What the screens that deal with accounts and passwords share.
 namespace game {
 
+/// The longest texts that the account boxes take, in characters: an address as long as mail allows, a password longer
+/// than anyone types, and a mailed code.
+inline constexpr int kLongestAddress = 254;
+inline constexpr int kLongestPassword = 64;
+inline constexpr int kLongestCode = 8;
+
 inline constexpr std::size_t kShortestPassword = 6;
 
 /// Whether an e-mail address stands anywhere in the text.

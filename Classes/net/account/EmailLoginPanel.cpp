@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "net/ServerInfo.h"
+#include "net/account/AccountForms.h"
 #include "net/account/FindPasswordLayer.h"
 #include "net/account/UserAccountData.h"
 #include "net/account/showUserAccount.h"
@@ -29,14 +30,18 @@ EmailLoginPanel::EmailLoginPanel(Actions actions) : actions_(std::move(actions))
     panel.addCloseButton(actions_.close);
 
     account_ = &addField(panel, tr("L_zhanghao"), 0.66f,
-                         {.style = font(24).colored(color::kYellow), .placeholder = tr("B_tips_3")});
+                         {.style = font(24).colored(color::kYellow),
+                          .placeholder = tr("B_tips_3"),
+                          .maxLength = kLongestAddress,
+                          .showsCount = true});
     account_->setName("account");
     if (const std::string name = lastLogin::name(); name.find('@', 1) != name.npos) account_->setText(name);
     savedAccounts_ = &account_->parent()->add(std::make_unique<ui::Toggle>(
                                                   false, [this](bool on) { plusMinusButtonCallback(on); },
                                                   ui::Toggle::Pictures{"ID-more_1.png", "ID-more.png"}),
                                               rightOf(*account_, 6).named("savedAccounts"));
-    password_ = &addField(panel, tr("B_mm"), 0.44f, {.style = font(24), .masked = true});
+    password_ = &addField(panel, tr("B_mm"), 0.44f,
+                          {.style = font(24), .maxLength = kLongestPassword, .showsCount = true, .masked = true});
     password_->setName("password");
 
     const TextStyle caption = font(20).outlined();

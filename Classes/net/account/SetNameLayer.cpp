@@ -5,6 +5,7 @@
 #include "events/Screens.h"
 #include "net/account/AccountForms.h"
 #include "net/account/EnterGame.h"
+#include "net/rules/Nicknames.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -26,7 +27,9 @@ SetNameLayer::SetNameLayer() {
     const EditBox::Options options{.background = "namebg2.png",
                                    .style = font(24).colored(kNameColor),
                                    .placeholder = Hero::getInstance().getHeroNickName(),
-                                   .placeholderColor = kNameColor};
+                                   .placeholderColor = kNameColor,
+                                   .maxLength = kLongestNickname,
+                                   .showsCount = true};
     nameBox_ = &plate.add(std::make_unique<EditBox>(Size{400, 48}, options), centered().named("name"));
     panel.add(ui::label(tr("L_cdtips_6"), font(20).fitted(0.9f * panel.width())), below(plate, 10));
     panel.add(ui::button("cjBn.png", tr("L_cj"), [this] { modifyBtn(); }), at(0.5f, 0.12f).named("submit"));

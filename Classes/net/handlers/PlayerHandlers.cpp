@@ -27,9 +27,7 @@ constexpr int kDailyArenaChallenges = 5;
 constexpr int kStripTaskTypeA = 2;
 
 void onWorldChatRecord(const Reply& reply) {
-    for (const Json& line : reply["record"].items()) {
-        ChatData::getInstance().save_chat_info(GeneralMethod::myBase64Decode(line.asString()));
-    }
+    ChatData::getInstance().save_chat_record(reply["record"]);
     ActivityData::getInstance().setActivityData(reply["activity"]);
     if (reply.has("union")) UnionData::getInstance().initUnionGeneralData(reply["union"]);
     refreshAllianceFortress();

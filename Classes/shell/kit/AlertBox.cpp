@@ -24,6 +24,7 @@ std::unique_ptr<AlertBox> AlertBox::create(std::string title, std::string messag
         box->cancelItem_ = &box->addAnswer(kConfirmPicture, tr("L_define"), box->cancelCallback_, 0.5f, Anchor::Bottom);
     }
     box->addCloseItem();
+    box->panel().onConfirmKey([box = box.get()] { (box->defineItem_ ? box->defineItem_ : box->cancelItem_)->click(); });
     return box;
 }
 
@@ -34,6 +35,9 @@ std::unique_ptr<AlertBox> AlertBox::createWithNoClose(std::string title, std::st
     box->defineCallback_ = std::move(onConfirm);
     box->defineItem_ =
         &box->addAnswer(kConfirmPicture, std::move(buttonText), box->defineCallback_, 0.5f, Anchor::Bottom);
+    // The back key has no way round it either; it is kept from the screens behind.
+    box->panel().onBackKey([] {});
+    box->panel().onConfirmKey([box = box.get()] { box->defineItem_->click(); });
     return box;
 }
 

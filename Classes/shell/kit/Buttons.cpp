@@ -1,5 +1,7 @@
 #include "shell/kit/Buttons.h"
 
+#include <algorithm>
+
 #include "engine/widgets/ScrollView.h"
 #include "shell/Locallanguage.h"
 #include "shell/MusicManagement.h"
@@ -37,9 +39,18 @@ Button& Button::setSilent() {
 
 void Button::layOutCaption() {
     constexpr float kGap = 6;
+    // The pictures' rims and bevels take about this much on each side; a caption stays clear of them.
+    constexpr float kSideShare = 0.08f;
+    constexpr float kLeastSide = 8;
+    constexpr float kHeightShare = 0.72f;
     const float priceWidth = price_ ? price_->width() + (caption_ ? kGap : 0) : 0;
     if (caption_) {
-        caption_->setStyle(captionStyle_.aligned(Align::Center).fitted(0.88f * width() - priceWidth, 0.9f * height()));
+        const float room = width() - 2 * std::max(kSideShare * width(), kLeastSide) - priceWidth;
+        // Until the button has a size there is nothing to fit into; a limit of zero would be none at all.
+        const TextStyle centred = captionStyle_.aligned(Align::Center);
+        caption_->setStyle(width() > 0 && height() > 0
+                               ? centred.fitted(std::max(room, 1.0f), std::max(kHeightShare * height(), 1.0f))
+                               : centred);
         caption_->place(centered().offset(-priceWidth / 2, 0));
     }
     if (price_) price_->place(caption_ ? rightOf(*caption_, kGap) : centered());

@@ -39,7 +39,14 @@ bool isSuccess(const Reply& reply, Success rule) {
 
 bool accepted(const Reply& reply, Success rule, const ErrorWording& wording) {
     if (isSuccess(reply, rule)) return true;
-    if (reply.parsed()) alertErrorCode(reply.code(), wording);
+    if (!reply.parsed()) return false;
+    // A reply without a code refuses nothing in particular: its code would read as 0, which some requests count as
+    // success.
+    if (!reply["backCode"].isNumber()) {
+        alert(tr("L_hfwx"));
+    } else {
+        alertErrorCode(reply.code(), wording);
+    }
     return false;
 }
 

@@ -18,6 +18,8 @@ void Panel::setTitle(std::string title, const TextStyle& style) {
 Button& Panel::addCloseButton(std::function<void()> onClose) {
     if (close_) close_->remove();
     close_ = &add(button("closeBn1.png", std::move(onClose)), atZ(10).scaled(0.9f).named("close"));
+    // The back key closes what is in front as the button does, and goes no further while the button is away.
+    onBackKey([this] { return close_ && close_->isShown() ? close_->click() : void(); });
     placeHeader();
     return *close_;
 }

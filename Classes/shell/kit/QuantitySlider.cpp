@@ -11,7 +11,8 @@ QuantitySlider::QuantitySlider(float width, int least, int most) {
     minus_->place(inside(Anchor::Left).named("minus"));
     plus_->place(inside(Anchor::Right).named("plus"));
 
-    slider_ = &add(std::make_unique<Slider>("secLVNumLine.png", "", "secLVNumBn.png"), centered().named("slider"));
+    slider_ = &add(std::make_unique<Slider>("secLVNumLine.png", "secLVNumLine.png", "secLVNumBn.png"),
+                   centered().named("slider"));
     Node& thumb = slider_->thumb();
     slider_->setSize({width - minus_->width() - plus_->width() - thumb.width() - 12, slider_->height()});
     number_ = &thumb.add(label({}, font(22).colored(color::kBlack).fitted(0.86f * thumb.width())), centered());

@@ -23,6 +23,7 @@ SideScreen::SideScreen(std::string_view illustration, std::string title, Transit
     auto& bar = add(ui::picture("topTextBg.png"), inside(Anchor::TopRight));
     title_ = &bar.add(ui::label(std::move(title), titleFont(32).fitted(0.62f * bar.width())), at(0.47f, 0.54f));
     add(ui::button("closeBn.png", [this] { close(); }), inside(Anchor::TopRight).named("close"));
+    onBackKey([this] { close(); });
 
     panel_ = &add(ui::frame(kPanelPicture), at(kPanelCenter.x, kPanelCenter.y).scaled(scale).named("data_BG"));
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -84,6 +85,7 @@ std::string fill(std::string_view text, Placeholders values) {
 namespace GeneralMethod {
 
 std::string translateSecondsToDate(int seconds) {
+    seconds = std::max(seconds, 0);
     const int hours = seconds / 3600;
     const int minutes = seconds % 3600 / 60;
     if (hours / 24 != 0) return fmt::format("{}d{}h", hours / 24, hours % 24);
@@ -100,17 +102,20 @@ std::string getCurrentTime(bool withDate) {
 }
 
 std::string changeFloatToString(std::int64_t amount) {
-    constexpr std::int64_t kThousand = 1'000;
-    constexpr std::int64_t kMillion = 1'000'000;
     constexpr std::size_t kDigitsShown = 3;
+    // Thousands, millions, billions, trillions, quadrillions and quintillions, which hold 2^63.
+    constexpr std::array<std::string_view, 6> kSuffixes{"K", "M", "B", "T", "Qa", "Qi"};
 
-    std::string digits = std::to_string(amount);
-    if (amount < kThousand) return digits;
-
-    const bool millions = amount >= kMillion;
-    std::string text = std::to_string(amount / (millions ? kMillion : kThousand));
+    const std::string digits = amountText(amount);
+    if (digits.size() <= kDigitsShown) return digits;
+    const std::size_t groups = (digits.size() - 1) / 3;
+    std::string text = digits.substr(0, digits.size() - 3 * groups);
     if (text.size() < kDigitsShown) text += '.' + digits.substr(text.size(), kDigitsShown - text.size());
-    return text + (millions ? 'M' : 'K');
+    return text.append(kSuffixes[groups - 1]);
+}
+
+std::string amountText(std::int64_t amount) {
+    return std::to_string(std::max<std::int64_t>(amount, 0));
 }
 
 std::string CSreplace(std::string text, std::string_view placeholder, std::string_view value, int count) {

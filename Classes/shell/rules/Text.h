@@ -43,12 +43,16 @@ std::string fill(std::string_view text, Placeholders values);
 
 namespace GeneralMethod {
 
-/// A countdown in its two largest units: "2d7h", "2h1m", "1m0s", "59s".
+/// A countdown in its two largest units: "2d7h", "2h1m", "1m0s", "59s". Time that has run out, or a negative time from
+/// a server, is "0s".
 std::string translateSecondsToDate(int seconds);
 /// The device's time as "2015-03-07 09:05:00", or "09:05".
 std::string getCurrentTime(bool withDate);
-/// An amount cut, never rounded, to three digits: "999", "1.23K", "12.3M". From 10^9 on, whole millions: "1000M".
+/// An amount cut, never rounded, to three digits: "999", "1.23K", "12.3M", "456B", and on by thousands up to "9.22Qi"
+/// at the largest. A negative amount, which only a faulty server sends, is "0"; what is stored keeps its value.
 std::string changeFloatToString(std::int64_t amount);
+/// An amount in whole digits, as the HUD shows gems: never negative, for the same reason.
+std::string amountText(std::int64_t amount);
 
 /// `text` with the first `count` matches of `placeholder` replaced; all of them when `count` is not positive.
 [[nodiscard]] std::string CSreplace(std::string text, std::string_view placeholder, std::string_view value,

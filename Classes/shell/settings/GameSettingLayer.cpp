@@ -6,7 +6,6 @@
 #include "net/account/ShowServerList.h"
 #include "shell/MusicManagement.h"
 #include "shell/Switches.h"
-#include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Choices.h"
 #include "shell/kit/Kit.h"
 #include "shell/settings/SelectLanguageLayer.h"
@@ -20,8 +19,9 @@ Placement cell(int column, int row) {
     return at(0.19f + 0.31f * static_cast<float>(column), 0.73f - 0.185f * static_cast<float>(row));
 }
 
+/// In the look of every other dialog, with its title.
 void showContactText() {
-    present(DetailedMsgLayer::createHelp("L_lianxikefu"), z::kAlert);
+    present(AlertBox::create(tr("L_ContactUs"), tr("L_lianxikefu", {{"waps", "\n"}})), z::kAlert);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ GameSettingLayer::GameSettingLayer() : FramedScreen({.title = tr("M_sz")}) {
     createSelectBox(0, tr("G_tsxx"), GeneralMethod::isOpenPush(), GeneralMethod::setOpenPush);
     createSelectBox(1, tr("L_sykg"), music.isMusicOn(), [&music](bool on) { music.setEnabled(on); });
     createSelectBox(2, tr("L_zymrzs"), GeneralMethod::isOpenGarrison(), GeneralMethod::setOpenGarrison);
-    createSelectBox(3, "翻译", GeneralMethod::isOpenTransl(), GeneralMethod::setOpenTransl);
+    createSelectBox(3, tr("L_fykg"), GeneralMethod::isOpenTransl(), GeneralMethod::setOpenTransl);
 
     addButton(1, 0, tr("L_serverLlist"), [] { present<ShowServerList>(z::kScreen); });
     addButton(1, 1, tr("L_selLanguage"), [] { present<SelectLanguageLayer>(z::kScreen); });

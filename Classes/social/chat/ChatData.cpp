@@ -111,21 +111,47 @@ void ChatData::save_chat_info(const std::string& chatJson) {
     }
 }
 
-void ChatData::translation_Chat_Conent(const std::string& chatJson, const std::string& translated) {
-    const Json message = GeneralMethod::stringToDocument(chatJson).value_or(Json());
-    if (message.has("heroInfo")) {
-        filePlayerLine(message, translated);
-    } else if (isReceipt(message)) {
-        toast(tr("L_gwjbzx"));
-    } else {
-        fileSystemLine(message);
+void ChatData::save_chat_record(const Json& record) {
+    const bool translating = GeneralMethod::isOpenTransl();
+    const Blocked blocked = readBlocked();
+    bool filed = false;
+    for (const Json& encoded : record.items()) {
+        const std::string chatJson = GeneralMethod::myBase64Decode(encoded.asString());
+        const Json message = GeneralMethod::stringToDocument(chatJson).value_or(Json());
+        if (translating && message.has("heroInfo")) {
+            ChatTranslationData::getIntence().starTransla(chatJson, message["message"].asString());
+        } else {
+            filed = fileLine(message, "", blocked) || filed;
+        }
     }
+    if (filed) hud::updateChatData(true);
 }
 
-void ChatData::filePlayerLine(const Json& message, const std::string& translated) {
-    if (!message["heroInfo"].isArray()) return;
+void ChatData::translation_Chat_Conent(const std::string& chatJson, const std::string& translated) {
+    const Json message = GeneralMethod::stringToDocument(chatJson).value_or(Json());
+    const bool filed = fileLine(message, translated, message.has("heroInfo") ? readBlocked() : Blocked());
+    if (filed) hud::updateChatData(true);
+}
+
+ChatData::Blocked ChatData::readBlocked() {
+    Blocked blocked;
+    for (const PlayerList::Entry& player : PlayerList::blackList().entries()) blocked.insert(player.id);
+    return blocked;
+}
+
+bool ChatData::fileLine(const Json& message, const std::string& translated, const Blocked& blocked) {
+    if (message.has("heroInfo")) return filePlayerLine(message, translated, blocked);
+    if (isReceipt(message)) {
+        toast(tr("L_gwjbzx"));
+        return false;
+    }
+    return fileSystemLine(message);
+}
+
+bool ChatData::filePlayerLine(const Json& message, const std::string& translated, const Blocked& blocked) {
+    if (!message["heroInfo"].isArray()) return false;
     const ChatDataStruct line = readPlayerLine(message, translated);
-    if (PlayerList::blackList().contains(line.senderId)) return;
+    if (blocked.contains(line.senderId)) return false;
 
     // A channel's copy is taken from the world list, so that an empty channel starts at the world's number.
     switch (line.chatType) {
@@ -148,13 +174,13 @@ void ChatData::filePlayerLine(const Json& message, const std::string& translated
             break;
         default: break;
     }
-    hud::updateChatData(true);
+    return true;
 }
 
-void ChatData::fileSystemLine(const Json& message) {
+bool ChatData::fileSystemLine(const Json& message) {
     const ChatType type = typeOf(message);
     const bool isTip = type == ChatType::SystemTip;
-    if (!isTip && type != ChatType::Announcement) return;
+    if (!isTip && type != ChatType::Announcement) return false;
     add_world_chat_data({.text = isTip ? composeTip(message["message"]) : plainText(message["message"]),
                          .senderName = tr("L_xtgg"),
                          .vipLevel = -1,
@@ -162,7 +188,7 @@ void ChatData::fileSystemLine(const Json& message) {
                          .senderId = -1,
                          .honourLevel = isTip ? 0 : -1,
                          .time = plainText(message["time"])});
-    hud::updateChatData(true);
+    return true;
 }
 
 void ChatData::add_world_chat_data(ChatDataStruct line) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "shell/Prelude.h"
@@ -45,6 +46,9 @@ public:
 
     /// Takes a line as the server sent it. A player's line may wait for its translation first.
     void save_chat_info(const std::string& chatJson);
+    /// Takes the lines of the record sent at login, each the Base64 of a line, oldest first. The black list is read
+    /// once and the HUD told once, however long the record.
+    void save_chat_record(const Json& record);
     /// Files a line at once; `translated` stands in for its message unless it is empty.
     void translation_Chat_Conent(const std::string& chatJson, const std::string& translated);
 
@@ -70,8 +74,14 @@ public:
 private:
     ChatData() = default;
 
-    void filePlayerLine(const Json& message, const std::string& translated);
-    void fileSystemLine(const Json& message);
+    /// The ids of the blocked players, as the black list holds them now.
+    using Blocked = std::unordered_set<int>;
+    static Blocked readBlocked();
+
+    /// Each returns whether it listed a line; the caller tells the HUD.
+    bool fileLine(const Json& message, const std::string& translated, const Blocked& blocked);
+    bool filePlayerLine(const Json& message, const std::string& translated, const Blocked& blocked);
+    bool fileSystemLine(const Json& message);
 
     bool sendMessage_ = false;
     std::vector<ChatDataStruct> world_;

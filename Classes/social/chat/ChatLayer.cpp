@@ -1,11 +1,15 @@
 #include "social/chat/ChatLayer.h"
 
+#include <algorithm>
+
+#include "alliance/UnionData.h"
 #include "base/Hero.h"
 #include "base/Screens.h"
 #include "engine/widgets/EditBox.h"
 #include "net/rules/CBase64.h"
 #include "shell/GameConfigData.h"
 #include "shell/kit/Kit.h"
+#include "social/LengthLeft.h"
 #include "social/Screens.h"
 #include "social/chat/ChatObjictInfo.h"
 #include "social/chat/ChatRow.h"
@@ -16,6 +20,7 @@ namespace game {
 namespace {
 
 constexpr int kMaxPublicLength = 80;
+constexpr int kMaxNameLength = 20;
 constexpr int kContactsZ = 121;
 constexpr float kTouchPauseSeconds = 0.5f;
 constexpr int kTouchPauseTag = 1;
@@ -76,11 +81,14 @@ void ChatLayer::addButtons() {
 }
 
 void ChatLayer::init_tableView() {
-    constexpr float kBottom = 88;
+    // Room below the rows for the count of characters left.
+    constexpr float kBottom = 102;
     constexpr float kTop = 78;
     table_ = &panel().add(ui::list({get_table_cell_width(), panel().height() - kBottom - kTop}, 3),
                           inside(Anchor::Bottom, {0, kBottom}).named("lines"));
     table_->onRowTapped = [this](int index) { lineTapped(index); };
+    hint_ = &panel().add(ui::label({}, font(26).colored(color::kSteel).wrapped(0.8f * table_->width(), Align::Center)),
+                         atPoint(table_->box().at({0.5f, 0.7f})).named("emptyChat"));
 }
 
 void ChatLayer::close() {
@@ -123,13 +131,21 @@ void ChatLayer::set_private_chat_name(const std::string& name) {
 
 void ChatLayer::add_edit_box() {
     messageBox_ = &addBox("talkPubTextBg1.png", kMaxPublicLength, centered().named("message"));
+    messageBox_->onReturn = [this] { send_message(); };
+    addLengthLeftOf(*messageBox_);
 }
 
 void ChatLayer::add_private_chat_name() {
-    receiverBox_ = &addBox("talkSecTextBg1.png", 0, inside(Anchor::Left).named("receiver"));
+    receiverBox_ = &addBox("talkSecTextBg1.png", kMaxNameLength, inside(Anchor::Left).named("receiver"));
     const auto show_contacts = [] { pickContact(openPrivateChat, kContactsZ); };
     inputBar_->add(ui::button("talkSecBn.png", show_contacts), rightOf(*receiverBox_, 4).named("contacts"));
-    messageBox_ = &addBox("talkSecTextBg2.png", 0, inside(Anchor::Right).named("message"));
+    messageBox_ = &addBox("talkSecTextBg2.png", kMaxPublicLength, inside(Anchor::Right).named("message"));
+    messageBox_->onReturn = [this] { send_message(); };
+    addLengthLeftOf(*messageBox_);
+}
+
+void ChatLayer::addLengthLeftOf(EditBox& box) {
+    lengthLeft_ = &addLengthLeft(*inputBar_, box, atPoint(box.box().at({1, 1}), Anchor::BottomRight).offset(-6, 2));
 }
 
 EditBox& ChatLayer::addBox(std::string picture, int maxLength, const Placement& placement) {
@@ -155,19 +171,45 @@ void ChatLayer::openTouchEnable() {
 
 void ChatLayer::refresh_tableView() {
     const std::vector<ChatDataStruct>& stored = storedLines();
-    if (stored.empty()) return;
-    if (shown_chat_list_.empty() || shown_chat_list_.back().localId != stored.back().localId) refresh_table_data();
-}
+    if (stored.empty() || shown_chat_list_.empty()) {
+        if (stored.size() != shown_chat_list_.size()) refresh_table_data();
+        return;
+    }
+    const int newestShown = shown_chat_list_.back().localId;
+    if (stored.back().localId == newestShown) return;
+    // Numbers only grow within a list; smaller ones mean that it was emptied and filled anew.
+    if (stored.back().localId < newestShown) return refresh_table_data();
 
-void ChatLayer::refresh_table_data() {
-    shown_chat_list_ = storedLines();
-    table_->clear();
-    for (int index = 0; index < std::ssize(shown_chat_list_); ++index) {
-        const auto openReport = [this, index] { openReportBtn(shown_chat_list_[index]); };
-        table_->append(get_chat_cell(shown_chat_list_[index], index, openReport));
+    const auto isNew = [newestShown](const ChatDataStruct& line) { return line.localId > newestShown; };
+    for (auto line = std::ranges::find_if(stored, isNew); line != stored.end(); ++line) appendLine(*line);
+    const int oldestKept = stored.front().localId;
+    while (shown_chat_list_.front().localId < oldestKept) {
+        if (Node* oldest = table_->row(0)) oldest->remove();
+        shown_chat_list_.pop_front();
     }
     table_->layOut();
     table_->scrollToBottom();
+}
+
+void ChatLayer::refresh_table_data() {
+    shown_chat_list_.clear();
+    table_->clear();
+    for (const ChatDataStruct& line : storedLines()) appendLine(line);
+    showEmptyHint();
+    table_->layOut();
+    table_->scrollToBottom();
+}
+
+void ChatLayer::appendLine(const ChatDataStruct& line) {
+    shown_chat_list_.push_back(line);
+    const auto openReport = [this, line] { openReportBtn(line); };
+    table_->append(get_chat_cell(line, openReport));
+}
+
+void ChatLayer::showEmptyHint() {
+    const bool outsider = channel() == Channel::Alliance && !UnionData::getInstance().hasUnion();
+    hint_->setText(outsider ? tr("L_wjrlm") : tr("L_zwlt"));
+    hint_->setVisible(shown_chat_list_.empty());
 }
 
 void ChatLayer::lineTapped(int index) {
@@ -194,6 +236,9 @@ void ChatLayer::send_message() {
     if (text.find_first_not_of(' ') == std::string::npos) return toast(tr("L_ltTis_1"));
     if (GameConfigData::getInstance().checkStringHaveBlackWord(text, true)) {
         alert(tr("L_cdtips_4"));
+    } else if (channel() == Channel::Alliance && !UnionData::getInstance().hasUnion()) {
+        // What was typed stays, for the world or for after joining.
+        toast(tr("L_wjrlm"));
     } else if (channel() == Channel::Private) {
         sendPrivately(text);
     } else {
@@ -215,6 +260,7 @@ void ChatLayer::sendPrivately(const std::string& text) {
 void ChatLayer::send(ChatType type, const Json& chatData) {
     request(SocketRequestType::Chat, {{"chatType", type}, {"chatData", chatData}}, ReplyCallback());
     messageBox_->setText("");
+    showLengthLeft(*lengthLeft_, *messageBox_);
 }
 
 }  // namespace game

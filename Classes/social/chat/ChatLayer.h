@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "shell/kit/FramedScreen.h"
@@ -44,10 +45,14 @@ private:
     void add_edit_box();
     void add_private_chat_name();
     EditBox& addBox(std::string picture, int maxLength, const Placement& placement);
+    void addLengthLeftOf(EditBox& box);
     void openTouchEnable();
 
     void refresh_tableView();
+    /// Builds the rows again, for another channel.
     void refresh_table_data();
+    void appendLine(const ChatDataStruct& line);
+    void showEmptyHint();
     void lineTapped(int index);
     void openReportBtn(const ChatDataStruct& line) const;
 
@@ -56,7 +61,10 @@ private:
     void send(ChatType type, const Json& chatData);
 
     Live<ChatLayer> live_{this};
-    std::vector<ChatDataStruct> shown_chat_list_;
+    /// A copy of each row's line, in the order of the rows. A new line adds one row, and the oldest rows go as their
+    /// lines leave the store; nothing else is built again.
+    std::deque<ChatDataStruct> shown_chat_list_;
+    Label* hint_ = nullptr;
     ui::Tabs* tabs_ = nullptr;
     ListView* table_ = nullptr;
     /// Holds the boxes, which are made anew for each channel.
@@ -64,6 +72,7 @@ private:
     EditBox* messageBox_ = nullptr;
     /// Null but on the private channel.
     EditBox* receiverBox_ = nullptr;
+    Label* lengthLeft_ = nullptr;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "social/chat/ChatObjictInfo.h"
 
 #include "base/Hero.h"
+#include "engine/core/Utf8.h"
 #include "shell/Awards.h"
 #include "shell/Captioned.h"
 #include "shell/kit/Kit.h"
@@ -33,7 +34,7 @@ struct ChatObjictInfo::Listing {
 };
 
 ChatObjictInfo::ChatObjictInfo(FriendsDataInfo player, std::int64_t battlePower)
-    : Popup(playerPopup(player.name)), target_(std::move(player)) {
+    : Popup(playerPopup(utf8::withoutFormatCharacters(player.name))), target_(std::move(player)) {
     initUI(battlePower);
     addButton("secLVHealthBn02.png", "M_yj", {kLeft, kUpper}, [this] { send_email(); });
     addButton("secLVHealthBn02.png", "L_siliao", {kRight, kUpper}, [this] { send_private_chat(); });
@@ -89,11 +90,12 @@ void ChatObjictInfo::send_private_chat() {
 void ChatObjictInfo::askToList(const Listing& listing) {
     if (listing.list().contains(target_.id)) return toast(tr(listing.listedAlready));
     const auto onYes = [this, &listing] { add_info_json_file(listing); };
-    confirm(tr(listing.question, {{"name", target_.name}}), onYes, kQuestionZ);
+    confirm(tr(listing.question, {{"name", utf8::withoutFormatCharacters(target_.name)}}), onYes, kQuestionZ);
 }
 
 void ChatObjictInfo::add_info_json_file(const Listing& listing) {
-    if (listing.list().add({target_.name, target_.id})) toast(tr(listing.done, {{"name", target_.name}}));
+    if (listing.list().add({target_.name, target_.id}))
+        toast(tr(listing.done, {{"name", utf8::withoutFormatCharacters(target_.name)}}));
     close();
 }
 

@@ -1,5 +1,6 @@
 #include "social/chat/ChatRow.h"
 
+#include "engine/core/Utf8.h"
 #include "shell/Awards.h"
 #include "shell/kit/Kit.h"
 
@@ -39,7 +40,8 @@ NodePtr createSender(const ChatDataStruct& line, float rowWidth) {
         sender->push(ui::picture(fmt::format("talkVIP{:02}.png", std::min(line.vipLevel, kLastVipLevel))));
     }
     const Color nameColor = isOfAlliance(line.chatType) ? kAllianceGreen : color::kWhite;
-    sender->push(ui::label(line.senderName, font(20).colored(nameColor).fitted(0.5f * rowWidth, kHeaderHeight)));
+    sender->push(ui::label(utf8::withoutFormatCharacters(line.senderName),
+                           font(20).colored(nameColor).fitted(0.5f * rowWidth, kHeaderHeight)));
     if (line.honourLevel >= kFirstShownRank && line.honourLevel <= kLastRank) {
         sender->push(ui::picture(GeneralMethod::getHonorPic(line.honourLevel), {kHeaderHeight, kHeaderHeight}));
     }
@@ -62,8 +64,8 @@ float get_table_cell_width() {
     return GeneralMethod::getSizeFromImage("talkTextBg.png").width;
 }
 
-NodePtr get_chat_cell(const ChatDataStruct& line, int index, std::function<void()> openReport) {
-    const bool even = index % 2 == 0;
+NodePtr get_chat_cell(const ChatDataStruct& line, std::function<void()> openReport) {
+    const bool even = line.localId % 2 == 0;
     const float width = get_table_cell_width();
     const Vec2 headerMiddle{(1 - kTextShare) / 2 * width, 5 + kHeaderHeight / 2};
     auto text = ui::label(line.text, font(22).colored(textColor(line)).wrapped(kTextShare * width));

@@ -8,8 +8,8 @@
 namespace game {
 
 /// One line of the chat screen: a header that says who wrote it and when, over its text on a plate. The title of a
-/// shared report is a button, named "report", that calls `openReport`.
-NodePtr get_chat_cell(const ChatDataStruct& line, int index, std::function<void()> openReport);
+/// shared report is a button, named "report", that calls `openReport`. Rows take turns in colour by the line's number.
+NodePtr get_chat_cell(const ChatDataStruct& line, std::function<void()> openReport);
 
 /// The width of every row.
 float get_table_cell_width();

@@ -1,5 +1,6 @@
 #include "social/chat/Contacts.h"
 
+#include "engine/core/Utf8.h"
 #include "shell/kit/Kit.h"
 #include "social/Screens.h"
 #include "social/chat/PlayerPopup.h"
@@ -38,7 +39,8 @@ void Contacts::fillRow(Node& cell, const std::string& name) {
         close();
     };
     auto& row = cell.add(ui::frame("talkAddListBg.png", {1.0_w, kRowHeight - 4}), centered());
-    row.add(ui::label(name, font(24).colored(kNameBlue).fitted(0.56f * row.width(), row.height())),
+    row.add(ui::label(utf8::withoutFormatCharacters(name),
+                      font(24).colored(kNameBlue).fitted(0.56f * row.width(), row.height())),
             at(0.1f, 0.5f, Anchor::Left));
     row.add(ui::button("secLVHealthBn02.png", tr("L_tj"), pick), at(0.98f, 0.5f, Anchor::Right).scaled(0.88f));
 }

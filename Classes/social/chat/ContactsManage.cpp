@@ -1,5 +1,6 @@
 #include "social/chat/ContactsManage.h"
 
+#include "engine/core/Utf8.h"
 #include "shell/kit/Kit.h"
 #include "shell/kit/Tabs.h"
 #include "social/chat/PlayerPopup.h"
@@ -39,7 +40,8 @@ void ContactsManage::init_table_view() {
 
 void ContactsManage::fillRow(Node& cell, const PlayerList::Entry& player) {
     cell.add(ui::line("buffBgLine.png", cell.width()), inside(Anchor::Bottom));
-    cell.add(ui::label(player.name, font(24).colored(kNameCyan).fitted(0.5f * cell.width(), cell.height())),
+    cell.add(ui::label(utf8::withoutFormatCharacters(player.name),
+                       font(24).colored(kNameCyan).fitted(0.5f * cell.width(), cell.height())),
              at(0.1f, 0.5f, Anchor::Left));
     cell.add(ui::button("secLVHealthBn02.png", tr("L_yic"), [this, id = player.id] { remove_from_list(id); }),
              at(0.9f, 0.52f, Anchor::Right).scaled(0.88f));

@@ -1,5 +1,6 @@
 #include "social/friends/FriendsLayer.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/widgets/EditBox.h"
 #include "shell/Awards.h"
 #include "shell/MusicManagement.h"
@@ -72,7 +73,7 @@ void FriendsLayer::addTable() {
     const Size row = GeneralMethod::getSizeFromImage(kRowLooks[0].picture);
     header_ = &panel().add(ui::frame("talkTextBg.png", {row.width, 42}), inside(Anchor::Top, {0, 74}));
     ui::addColumns(*header_,
-                   {{"军衔", kRankColumn},
+                   {{tr("L_junxian"), kRankColumn},
                     {tr("M_mc"), kNameColumn},
                     {tr("M_dj"), kLevelColumn, 0.16f},
                     {tr("M_zdl"), kPowerColumn, 0.18f}},
@@ -91,10 +92,11 @@ void FriendsLayer::getFriendsinfoSpr(Node& cell, int index) {
     auto& row = cell.add(ui::button(look.picture, [player] { showFriedsInfo(player); }), inside(Anchor::Top));
     cell.add(ui::picture("hyfengexian.png"), inside(Anchor::Bottom));
 
-    // The same badge for everyone: a player's own rank is on their card.
-    row.add(ui::picture(GeneralMethod::getHonorPic(1), row.size() * 0.85f), at(kRankColumn, 0.5f));
+    row.add(ui::picture(GeneralMethod::getHonorPic(player.honourLevel), row.size() * 0.85f), at(kRankColumn, 0.5f));
     const std::string power = GeneralMethod::changeFloatToString(player.battlePower);
-    ui::addColumns(row, {{player.name, kNameColumn, 0.45f}, {power, kPowerColumn, 0.18f}}, font(18).colored(look.text));
+    ui::addColumns(row,
+                   {{utf8::withoutFormatCharacters(player.name), kNameColumn, 0.45f}, {power, kPowerColumn, 0.18f}},
+                   font(18).colored(look.text));
     ui::addColumns(row, {{fmt::format("LV{}", player.level), kLevelColumn}}, font(16).colored(look.text));
 }
 

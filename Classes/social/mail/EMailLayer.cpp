@@ -48,6 +48,7 @@ void storeSentMail(int id, std::string content, const Reply&) {
 /// What sets one tab apart: its texts, its requests and its share of the model.
 struct Box {
     std::string_view captionKey;
+    std::string_view emptyKey;
     std::string_view clearKey;
     std::string_view clearQuestionKey;
     std::string_view clearedKey;
@@ -68,18 +69,18 @@ struct Box {
 };
 
 const std::array<Box, 3> kBoxes{{
-    {"L_sjx", "L_xcyj", "E_d_tips_1", "L_yjqk", SocketRequestType::GetEmailList, MailBoxType::Inbox,
+    {"L_sjx", "L_zwyj", "L_xcyj", "E_d_tips_1", "L_yjqk", SocketRequestType::GetEmailList, MailBoxType::Inbox,
      &MailData::emailList, &MailData::getOneMailData, &MailData::getNotReadEmailNumber, &MailData::getTotalEmailNum,
      &MailData::setTotalEmailNum, &MailData::getDownloadEmail, &MailData::setDownloadEmail, &MailData::deleteMailData,
      &MailData::clearEmailData, [](const Json& row) { mail().addEmailData(EMailData::fromInboxRow(row)); }, storeMail},
 
-    {"L_bg", "L_scbg", "E_d_tips_2", "L_bkqk", SocketRequestType::GetReportList, MailBoxType::Reports,
+    {"L_bg", "L_zwbg", "L_scbg", "E_d_tips_2", "L_bkqk", SocketRequestType::GetReportList, MailBoxType::Reports,
      &MailData::getMyEmailReportData, &MailData::getOneReportData, &MailData::getNotReadReportNumber,
      &MailData::getTotalReportNum, &MailData::setTotalReportNum, &MailData::getDownloadReport,
      &MailData::setDownloadReport, &MailData::deleteReportData, &MailData::clearReportData,
      [](const Json& row) { mail().addReportData(EMailData::fromReportRow(row)); }, storeReport},
 
-    {"L_fjx", "L_xcyj", "E_d_tips_3", "L_yjqk", SocketRequestType::GetSendEmailList, MailBoxType::OutBox,
+    {"L_fjx", "L_zwfj", "L_xcyj", "E_d_tips_3", "L_yjqk", SocketRequestType::GetSendEmailList, MailBoxType::OutBox,
      &MailData::outEmailList, &MailData::getOneOutMailData, nullptr, &MailData::getTotalSendBoxNum,
      &MailData::setTotalSendBoxNum, &MailData::getDownloadSendBox, &MailData::setDownloadSendBox,
      &MailData::deleteOutMailData, &MailData::clearOutEmailData,
@@ -158,6 +159,8 @@ void EMailLayer::addTable() {
     };
     const Size size{GeneralMethod::getSizeFromImage("MailTextBg-NOR.png").width, 0.7f * panel().height()};
     table_ = &panel().add(ui::pagedTable(size, rows, more), at(0.5f, 0.135f, Anchor::Bottom));
+    hint_ = &panel().add(ui::label({}, font(26).colored(color::kSteel).wrapped(0.8f * size.width, Align::Center)),
+                         atPoint(table_->box().at(Anchor::Center)).named("emptyMail"));
 }
 
 void EMailLayer::addFooter() {
@@ -214,11 +217,18 @@ void EMailLayer::tableReloadData() {
     switching_ = false;
     table_->reload();
     table_->scrollToTop();
+    showEmptyHint();
+}
+
+void EMailLayer::showEmptyHint() {
+    hint_->setText(tr(boxOf(tab_).emptyKey));
+    hint_->setVisible(!switching_ && isDownloaded(tab_) && recordsOf(tab_).empty());
 }
 
 void EMailLayer::refresh(MailTab tab) {
     if (tab != tab_) return;
     table_->reload();
+    showEmptyHint();
     refreshShowMessagesNum();
     if (!isDownloaded(tab)) RequestMailData(0);
 }

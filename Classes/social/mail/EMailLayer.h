@@ -36,6 +36,8 @@ private:
     void refreshShowMessagesNum();
     void selectTab(MailTab tab);
     void tableReloadData();
+    /// Says that the chosen list is empty, once its first page has come.
+    void showEmptyHint();
 
     void RequestMailData(int maxId);
     void ReturnMailData(MailTab tab, const Reply& reply);
@@ -49,6 +51,7 @@ private:
     bool switching_ = false;
     ui::Tabs* tabs_ = nullptr;
     TableView* table_ = nullptr;
+    Label* hint_ = nullptr;
     Label* unread_ = nullptr;
     Label* total_ = nullptr;
     ui::Button* clear_ = nullptr;

@@ -1,20 +1,23 @@
 #include "social/mail/MailTexts.h"
 
+#include "engine/core/Utf8.h"
 #include "shell/Captioned.h"
 #include "social/mail/EMailData.h"
 
 namespace game {
 
 std::string senderLine(const std::string& sender) {
-    return captioned("L_lzy", sender == kSystemSender ? tr("L_xtyj") : sender);
+    return captioned("L_lzy", sender == kSystemSender ? tr("L_xtyj") : utf8::withoutFormatCharacters(sender));
 }
 
 std::string receiverLine(const std::string& receiver) {
-    return captioned("L_fsg", receiver);
+    return captioned("L_fsg", utf8::withoutFormatCharacters(receiver));
 }
 
 std::string reportTitle(const EMailData& report) {
-    const auto about = [&](std::string_view key) { return tr(key, {{"name", report.target}}); };
+    const auto about = [&](std::string_view key) {
+        return tr(key, {{"name", utf8::withoutFormatCharacters(report.target)}});
+    };
     switch (static_cast<ReportType>(report.type)) {
         case ReportType::Attacked: return about("L_zdbg") + about("L_gj");
         case ReportType::WasAttacked: return about("L_zdbg") + about("L_zaodaogj");

@@ -3,6 +3,7 @@
 #include "engine/widgets/EditBox.h"
 #include "shell/MusicManagement.h"
 #include "shell/kit/Kit.h"
+#include "social/LengthLeft.h"
 #include "social/Screens.h"
 #include "social/mail/EMailLayer.h"
 #include "social/mail/MailData.h"
@@ -11,11 +12,12 @@ namespace game {
 namespace {
 
 constexpr int kLineLength = 20;
+/// A letter of this many characters, even of those that take the most bytes, keeps the request well within what the
+/// server takes.
+constexpr int kBodyLength = 2000;
 constexpr TextStyle kBodyStyle = font(20).colored(color::kBlack);
 /// Room for the field's own padding around its text.
 constexpr float kBodyPadding = 28;
-/// Where the panel's middle is while the body is typed, clear of a keyboard.
-constexpr float kRaisedY = 495;
 
 std::unique_ptr<EditBox> lineBox(std::string picture, Size size, std::string_view placeholderKey, int maxLength) {
     return std::make_unique<EditBox>(
@@ -44,6 +46,9 @@ WriteMessageLayer::WriteMessageLayer(std::string receiver, std::string title, bo
     title_->setText(std::move(title));
     addBody();
     const auto send = [this] { sendBtn(); };
+    // Return sends from a line; in the letter it starts a line, and Ctrl+Return sends.
+    title_->onReturn = send;
+    body_->onReturn = send;
     panel().add(ui::button("secLVHealthBn01.png", tr("L_fs"), send, font(25).outlined(2)),
                 at(0.5f, 0.085f).named("send"));
 }
@@ -70,13 +75,16 @@ void WriteMessageLayer::addBody() {
     auto& paper = panel().add(ui::frame("mailPaper.png", {kBodyWidth * panel().width(), 0.55_h}),
                               at(0.5f, 0.155f, Anchor::Bottom));
     bodyView_ = &paper.add(std::make_unique<ScrollView>(Size{paper.width() - 12, paper.height() - 12}), centered());
-    const EditBox::Options options{
-        .style = kBodyStyle, .placeholder = tr("L_sryjnr"), .placeholderColor = {104, 98, 84}, .multiLine = true};
+    const EditBox::Options options{.style = kBodyStyle,
+                                   .placeholder = tr("L_sryjnr"),
+                                   .placeholderColor = {104, 98, 84},
+                                   .maxLength = kBodyLength,
+                                   .multiLine = true};
     body_ = &bodyView_->content().add(std::make_unique<EditBox>(bodyView_->size(), options),
                                       inside(Anchor::BottomLeft).named("body"));
     body_->onChange = [this](const std::string&) { fitBodyToText(); };
-    body_->onBegin = [this] { setTyping(true); };
-    body_->onEnd = [this] { setTyping(false); };
+    addLengthLeft(panel(), *body_,
+                  atPoint(paper.box().at({1, 0}), Anchor::TopRight).offset(-4, -2).named("lengthLeft"));
 }
 
 void WriteMessageLayer::fitBodyToText() {
@@ -85,13 +93,6 @@ void WriteMessageLayer::fitBodyToText() {
     body_->setSize({view.width, std::max(view.height, textHeight + kBodyPadding)});
     bodyView_->setContentSize(body_->size());
     bodyView_->scrollToBottom();
-}
-
-void WriteMessageLayer::setTyping(bool typing) {
-    panel().stopActions();
-    // A touch on a button ends the typing, and the button must stay under the finger until it is lifted.
-    constexpr float kTapSeconds = 0.3f;
-    panel().run({act::delay(typing ? 0 : kTapSeconds), act::moveTo(0.1f, {0, typing ? kRaisedY - height() / 2 : 0})});
 }
 
 void WriteMessageLayer::addCotactsLayer() {

@@ -20,7 +20,6 @@ private:
     void addReceiverLine();
     void addBody();
     void fitBodyToText();
-    void setTyping(bool typing);
     void addCotactsLayer();
 
     void sendBtn();
