@@ -21,6 +21,8 @@ void worldFrames();
 void battleRules();
 void battleFrames();
 void tour();
+void coldTour();
+void labels();
 void chatLines();
 
 }  // namespace bench

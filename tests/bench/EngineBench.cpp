@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/Gpu.h"
+#include "engine/scene/Pictures.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
@@ -84,6 +85,7 @@ void crowd() {
     Bench bench;
     addCrowd(bench.director.scene());
     bench.draw();
+    pictures::finishLoading();
     const int uploadsBefore = Gpu::current()->counters().uploads;
     const double seconds = bench.recordFrames(kFrames).mean();
     const int uploads = Gpu::current()->counters().uploads - uploadsBefore;

@@ -46,6 +46,8 @@ constexpr Benchmark kBenchmarks[] = {
     {"net/reply-frame", replyRowsInAFrame},
     {"net/version-reply", versionReplyMemory},
     {"net/reconnecting", reconnecting},
+    {"engine/labels", labels},
+    {"shell/cold-tour", coldTour},
 };
 
 /// In a process and a data folder of its own, so that it inherits no singleton, cache or memory from another.
