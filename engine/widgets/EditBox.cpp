@@ -17,7 +17,6 @@ constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr char32_t kMask = U'\u2022';
 constexpr Color kSelectionColor{70, 130, 180, 150};
-constexpr Color kCountColor{150, 158, 160};
 constexpr float kCountGap = 6;
 
 Weak<EditBox>& focusedBox() {
@@ -50,7 +49,8 @@ EditBox::EditBox(Size size, Options options)
         band->setVisible(false);
     }
     if (options_.showsCount && options_.maxLength > 0) {
-        count_ = &add(std::make_unique<Label>(countText(0, options_.maxLength), font(14).colored(kCountColor)));
+        count_ = &add(
+            std::make_unique<Label>(countText(0, options_.maxLength), font(14).colored(options_.placeholderColor)));
         count_->setName("count");
     }
     setSize(size);

@@ -26,7 +26,7 @@ public:
         int maxLength = 0;
         /// Shows how much of the limit is used ("12/200"), in a label named "count", so the player sees it while
         /// typing: in a box of several lines always, at the foot under the text; in a single line from four fifths of
-        /// the limit on, at its right end.
+        /// the limit on, at its right end. It has the placeholder's colour, which suits the background.
         bool showsCount = false;
         /// Shows dots.
         bool masked = false;
