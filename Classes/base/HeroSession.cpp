@@ -3,8 +3,10 @@
 #include "alliance/UnionData.h"
 #include "base/Hero.h"
 #include "base/Screens.h"
+#include "base/buildings/Jobs.h"
 #include "base/rules/Saturate.h"
 #include "battle/MapData.h"
+#include "commander/Screens.h"
 #include "commander/genes/GeneData.h"
 #include "commander/skills/HeroSkillsData.h"
 #include "events/ActivityData.h"
@@ -13,6 +15,7 @@
 #include "net/account/LoginLayer.h"
 #include "production/LabResearchData.h"
 #include "production/MonsterCreateData.h"
+#include "production/Screens.h"
 #include "shell/MusicManagement.h"
 #include "shell/TimeController.h"
 #include "shell/rules/Count.h"
@@ -69,6 +72,14 @@ void Hero::changeAccount() {
     UnionData::destroyInstance();
     MusicManagement::getInstance().playLoginBackgroundMucsic();
     SocketChat::getInstance().changeAccount();
+    // Whatever the last session asked is never answered in this one.
+    forgetAskedMoves();
+    forgetAskedLegs();
+    forgetAskedFinishes();
+    forgetAskedCures();
+    forgetAskedOffers();
+    forgetAskedUpgrades();
+    forgetAskedResets();
     runningScene().removeChildren();
     present(LoginLayer::createWithBackGround(), z::kMap);
 

@@ -32,11 +32,8 @@ constexpr std::array<ActivityLook, 13> kLooks{{
     {ActivityId::LuckyDraw, "L_zyjnh", "activity9.png"},
     {ActivityId::GemWish, "L_bsxy", "activity11.png"},
     {ActivityId::Explore, "L_tsyj", "activity12.png"},
-    {ActivityId::AllianceLevelUp, "", "activity12.png"},
+    {ActivityId::AllianceLevelUp, "L_jtcj", "activity12.png"},
 }};
-
-/// This event has the one name in every language.
-constexpr std::string_view kAllianceLevelUpName = "军团冲级";
 
 ActivityLook lookOf(ActivityId id) {
     const auto look = std::ranges::find(kLooks, id, &ActivityLook::id);
@@ -186,7 +183,6 @@ int ActivityData::getActivityTipsNumber() const {
 }
 
 std::string ActivityData::getActivityName(ActivityId id) {
-    if (id == ActivityId::AllianceLevelUp) return std::string(kAllianceLevelUpName);
     const std::string_view key = lookOf(id).nameKey;
     return key.empty() ? std::string() : tr(key);
 }

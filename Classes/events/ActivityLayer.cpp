@@ -76,8 +76,13 @@ ActivityLayer::ActivityLayer() : SideScreen("bg2.png", tr("L_huod")) {
     listen({DispatchMsgType::ActivitiesChanged}, [this] { updateShowNormalAct(); });
 
     tabs().addPane(tr("L_huod"), [this]() -> Node& { return *events_; });
-    tabs().addTab(tr("L_mrhd"));
-    tabs().addTab(tr("L_hdgg"));
+    // These two pages have nothing of their own yet, and say so rather than stay blank.
+    for (const auto& [captionKey, noteKey] : {std::pair{"L_mrhd", "L_zwmrhd"}, std::pair{"L_hdgg", "L_zwgg"}}) {
+        tabs().addPane(tr(captionKey), [this, key = noteKey]() -> Node& {
+            const TextStyle style = font(24).colored(color::kSteel).wrapped(0.8f * events_->width(), Align::Center);
+            return panel().add(ui::label(tr(key), style), centered().named("nothingShown"));
+        });
+    }
     tabs().select(0);
 }
 

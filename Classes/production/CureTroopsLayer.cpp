@@ -1,5 +1,6 @@
 #include "production/CureTroopsLayer.h"
 
+#include "base/Asked.h"
 #include "base/Gems.h"
 #include "base/Hero.h"
 #include "net/SocketChat.h"
@@ -47,15 +48,23 @@ void applyCure(const Cure& cure, const Reply& reply) {
     }
 }
 
+Asked<Cure>& askedCures() {
+    static Asked<Cure> cures;
+    return cures;
+}
+
 void askForCure(const Cure& cure) {
     const Hero& hero = Hero::getInstance();
     if ((cure.useGold ? hero.getHeroGems() : hero.getHeroData().getInfect()) < priceOf(cure)) {
         alert(tr("L_zjbz"));
         return;
     }
-    SocketChat::getInstance().sendInfoToServer(SocketRequestType::RepairMonster,
-                                               {{"type", cure.type}, {"level", cure.level}, {"useGold", cure.useGold}},
-                                               [cure](const Reply& reply) { applyCure(cure, reply); });
+    // The reply goes to `receiveCure`; the callback only keeps the waiting view up until then.
+    if (SocketChat::getInstance().sendInfoToServer(
+            SocketRequestType::RepairMonster, {{"type", cure.type}, {"level", cure.level}, {"useGold", cure.useGold}},
+            [](const Reply&) {})) {
+        askedCures().push(cure);
+    }
 }
 
 std::unique_ptr<ui::Button> cureButton(const Cure& cure) {
@@ -79,6 +88,14 @@ std::unique_ptr<ui::Button> cureButton(const Cure& cure) {
 }
 
 }  // namespace
+
+void receiveCure(const Reply& reply) {
+    if (const auto cure = askedCures().take()) applyCure(*cure, reply);
+}
+
+void forgetAskedCures() {
+    askedCures().clear();
+}
 
 NodePtr createCurePane(Size size) {
     return std::make_unique<CureTroopsLayer>(size);

@@ -45,7 +45,8 @@ void LaboratoryDetailedLayer::fillCell(Node& cell, const LabSortDataStruct& rese
     const int number = static_cast<int>(research.type);
     const int level = LabResearchData::getInstance().getPlayerData(research.type).level;
     auto& row = cell.add(ui::picture(kPicture), centered().named(fmt::format("research{}", number)));
-    addHeading(row, fmt::format("powUp{}.png", number), fmt::format("{}(LV.{})", tr(research.name), level), 20, 520);
+    addHeading(row, fmt::format("powUp{}.png", number), tr("L_mcdj", {{"name", tr(research.name)}, {"level", level}}),
+               20, 520);
     if (TimeController::getInstence().checkPlayerData(research.type)) {
         showUnderWay(row, research.type);
     } else {

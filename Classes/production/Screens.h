@@ -8,6 +8,10 @@ namespace engine {
 class Node;
 }
 
+namespace game {
+class Reply;
+}
+
 /// How other folders reach the production screens.
 namespace game {
 
@@ -34,5 +38,11 @@ void refreshOwnedCounts();
 void refreshQueuePane();
 void refreshResearchPane();
 void refreshCurePane();
+
+/// Answers the oldest cure still waiting: takes its price and heals, or shows the refusal. It comes by the reply's
+/// name, so a reply that arrives after its screen has closed or the wait has timed out still counts.
+void receiveCure(const Reply& reply);
+/// At a new session.
+void forgetAskedCures();
 
 }  // namespace game

@@ -28,6 +28,15 @@ void showWorldMap(bool shown);
 
 /// Draws an area reply.
 void receiveWorldArea(const Reply& reply);
+/// Answers the oldest move of the base still waiting: on success moves it here too and takes what it cost, else says
+/// why. It comes by the reply's name, so a reply that arrives after the wait has timed out still counts.
+void receiveBaseMoved(const Reply& reply);
+/// At a new session.
+void forgetAskedMoves();
+/// Answer the oldest hurried leg out, or home, still waiting, as `receiveBaseMoved` does a move.
+void receiveMarchHurried(const Reply& reply);
+void receiveReturnHurried(const Reply& reply);
+void forgetAskedLegs();
 /// The base has moved: stores its tile, shows it, and forgets the attacks on the old one.
 void updatePlayerPos(Vec2 tile);
 /// Shows or hides the own base's shield, by the time that the boost has left.

@@ -60,9 +60,9 @@ Vec2 WorldMapData::translatePointToMap(Vec2 point) const {
 }
 
 WorldBuilding WorldMapData::getBuildingData(int tag) const {
-    const auto building =
-        std::ranges::find(buildings_, tag, [](const WorldBuilding& b) { return tileTag(b.position); });
-    return building == buildings_.end() ? WorldBuilding() : *building;
+    if (tag < 1 || tag > kWorldTiles * kWorldTiles) return {};
+    const WorldBuilding* building = find({(tag - 1) % kWorldTiles + 1, (tag - 1) / kWorldTiles + 1});
+    return building ? *building : WorldBuilding();
 }
 
 WorldBuilding WorldMapData::getBuildingByPoint(Vec2 tile) const {
@@ -70,8 +70,17 @@ WorldBuilding WorldMapData::getBuildingByPoint(Vec2 tile) const {
     return building ? *building : WorldBuilding();
 }
 
+WorldBuilding* WorldMapData::findBuilding(Vec2 tile) {
+    return const_cast<WorldBuilding*>(std::as_const(*this).find(tile));
+}
+
+void WorldMapData::reserve(std::size_t more) {
+    buildings_.reserve(buildings_.size() + more);
+    byTile_.reserve(buildings_.size() + more);
+}
+
 bool WorldMapData::pushBackBuilding(WorldBuilding building) {
-    if (hasBuilding(building.position)) return false;
+    if (!byTile_.try_emplace(keyOf(building.position), buildings_.size()).second) return false;
     buildings_.push_back(std::move(building));
     return true;
 }
@@ -83,10 +92,12 @@ void WorldMapData::removeSomeData(Vec2 centre) {
     });
     auto surplus = std::ssize(buildings_) - kKeptBuildings;
     drop(buildings_, [&surplus](const WorldBuilding&) { return surplus-- > 0; });
+    reindex();
 }
 
 void WorldMapData::clearAllData() {
     drop(buildings_, [](const WorldBuilding&) { return true; });
+    byTile_.clear();
 }
 
 std::string WorldMapData::getTerritoryName(TerrainType terrain) {
@@ -122,9 +133,21 @@ void WorldMapData::copyCollectionData() {
     }
 }
 
+std::int64_t WorldMapData::keyOf(Vec2 tile) {
+    // Whole tiles, off the map too: a key for any position that a building may be given.
+    return (static_cast<std::int64_t>(std::lround(tile.x)) << 32) ^
+           static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(tile.y)));
+}
+
 const WorldBuilding* WorldMapData::find(Vec2 tile) const {
-    const auto building = std::ranges::find(buildings_, tile, &WorldBuilding::position);
-    return building == buildings_.end() ? nullptr : &*building;
+    const auto entry = byTile_.find(keyOf(tile));
+    return entry == byTile_.end() ? nullptr : &buildings_[entry->second];
+}
+
+void WorldMapData::reindex() {
+    byTile_.clear();
+    for (std::size_t index = 0; index < buildings_.size(); ++index)
+        byTile_.emplace(keyOf(buildings_[index].position), index);
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "shell/Prelude.h"
@@ -31,11 +33,14 @@ struct WorldBuilding {
     bool isProtected = false;
     int sex = 1;
     int allianceId = 0;
+    /// The code of the owner's country, whose flag the base shows; empty for none.
+    std::string country;
 
     bool isBase() const { return resourceType == WorldResourceType::None; }
 };
 
 /// The model behind the world map: the terrain, the buildings loaded around the recent view centres, and their names.
+/// Buildings are indexed by tile, so that finding one costs the same however many an area reply brought.
 class WorldMapData {
 public:
     /// How many buildings outside the latest area stay cached.
@@ -62,9 +67,13 @@ public:
     /// The building on the tile; one without terrain when there is none.
     WorldBuilding getBuildingByPoint(Vec2 tile) const;
     bool hasBuilding(Vec2 tile) const { return find(tile) != nullptr; }
+    /// The building on the tile, to change in place, or null. Valid until the next building is added or dropped.
+    WorldBuilding* findBuilding(Vec2 tile);
 
     /// False, changing nothing, when the tile already holds a building.
     bool pushBackBuilding(WorldBuilding building);
+    /// Makes room for that many more buildings at once.
+    void reserve(std::size_t more);
     /// Makes room for an area reply: drops the area's buildings, then the oldest of the others, with their nodes.
     void removeSomeData(Vec2 centre);
     void clearAllData();
@@ -83,9 +92,13 @@ public:
 private:
     WorldMapData() { initMapData(); }
 
+    static std::int64_t keyOf(Vec2 tile);
     const WorldBuilding* find(Vec2 tile) const;
+    void reindex();
 
     std::vector<WorldBuilding> buildings_;
+    /// Where each tile's building stands in `buildings_`.
+    std::unordered_map<std::int64_t, std::size_t> byTile_;
     TerrainGrid terrain_;
 };
 

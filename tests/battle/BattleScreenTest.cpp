@@ -85,18 +85,23 @@ TEST_F(BattleScreen, EachKindOfFightHasItsOwnResult) {
         const char* reply;
         std::string shown;
         std::string absent;
+        bool hasSpoils = true;
     } cases[] = {
         {GameOverType::Arena, R"({"win": 0, "award": {"Prestige": 17}})", "17", tr("L_zdsbky")},
         {GameOverType::UnionCopy, R"({"win": 1, "star": 99, "award": {"Exp": 23}})", "23", tr("L_zdsb")},
-        {GameOverType::GeneCopy, R"({"win": 0, "award": {"Exp": 23}})", tr("L_zdsbky"), "23"},
+        {GameOverType::GeneCopy, R"({"win": 0, "award": {"Exp": 23}})", tr("L_zdsbky"), "23", false},
         {GameOverType::GeneCopy, R"({"win": 1, "gene": [77, 2, 3, 1], "chip": [1, 1, 1]})",
          GeneralMethod::getAwardName("Gene_2_3_1"), GeneralMethod::getAwardName("GeneChip_1_1_1")},
+        // No spoils, no band for them.
+        {GameOverType::Arena, R"({"win": 0, "award": {}})", tr("L_define"), "0", false},
+        {GameOverType::Story, R"({"win": 1, "star": 2})", tr("L_define"), "0", false},
     };
-    for (const auto& [type, reply, shown, absent] : cases) {
+    for (const auto& [type, reply, shown, absent, hasSpoils] : cases) {
         openLiveBattle(type, json(reply), {});
         play(0.1f);
         ASSERT_TRUE(result()) << reply;
         EXPECT_THAT(shownTexts(*result()), AllOf(Contains(shown), Not(Contains(absent)))) << reply;
+        EXPECT_EQ(result()->child("rewards") != nullptr, hasSpoils) << reply;
         result()->child<engine::Button>("close")->click();
         EXPECT_FALSE(BattleLayer::getInstance() || result());
     }

@@ -10,6 +10,7 @@ void startUp();
 void baseFrames();
 void terrain();
 void crowdedWorldMap();
+void worldReplySize();
 void worldFrames();
 void battleRules();
 void battleFrames();

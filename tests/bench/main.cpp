@@ -27,10 +27,19 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"base/frames", baseFrames}, {"world/frames", worldFrames},      {"battle/frames", battleFrames},
-    {"shell/tour", tour},        {"net/start-up", startUp},          {"net/pushes", queuedPushes},
-    {"world/terrain", terrain},  {"world/crowded", crowdedWorldMap}, {"battle/rules", battleRules},
-    {"engine/crowd", crowd},     {"engine/table", tableScrolling},   {"social/chat", chatLines},
+    {"base/frames", baseFrames},
+    {"world/frames", worldFrames},
+    {"battle/frames", battleFrames},
+    {"shell/tour", tour},
+    {"net/start-up", startUp},
+    {"net/pushes", queuedPushes},
+    {"world/terrain", terrain},
+    {"world/crowded", crowdedWorldMap},
+    {"world/reply-size", worldReplySize},
+    {"battle/rules", battleRules},
+    {"engine/crowd", crowd},
+    {"engine/table", tableScrolling},
+    {"social/chat", chatLines},
 };
 
 /// In a process and a data folder of its own, so that it inherits no singleton, cache or memory from another.

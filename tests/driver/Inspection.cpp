@@ -35,6 +35,22 @@ bool leavesView(const Sight& label) {
            (whole.width - label.box.size.width > kSlack || whole.height - label.box.size.height > kSlack);
 }
 
+/// From the scene down, each node by its name, or else by its class.
+std::string pathOf(const Node& node) {
+    std::vector<const Node*> line;
+    for (const Node* step = &node; step && step->parent(); step = step->parent()) line.push_back(step);
+    std::string path;
+    for (auto step = line.rbegin(); step != line.rend(); ++step) {
+        path += '/';
+        path += (*step)->name().empty() ? classOf(**step) : '#' + (*step)->name();
+    }
+    return path;
+}
+
+std::string named(const Sight& label) {
+    return fmt::format("{} ({})", quoted(label.text()), pathOf(*label.node));
+}
+
 std::string describe(const Sight& sight) {
     std::string line;
     if (!sight.node->name().empty()) line += fmt::format("#{} ", sight.node->name());
@@ -87,7 +103,7 @@ std::vector<std::string> layoutWarnings(const Screen& screen) {
         if (leavesView(label)) warnings.push_back(fmt::format("{} leaves the view", quoted(label.text())));
         for (const Sight* other : earlier) {
             if (!collide(label, *other)) continue;
-            warnings.push_back(fmt::format("{} overlaps {}", quoted(label.text()), quoted(other->text())));
+            warnings.push_back(fmt::format("{} overlaps {}", named(label), named(*other)));
         }
         earlier.push_back(&label);
     }

@@ -100,11 +100,14 @@ TEST_F(Driver, NoticesFaultyLabels) {
     EXPECT_FALSE(findUnfilledPlaceholder(Screen()));
     EXPECT_THAT(layoutWarnings(Screen()), testing::IsEmpty());
 
-    addLabel(scene, "[num] left", {310, 304});
+    auto& panel = scene.add(std::make_unique<Node>());
+    panel.setName("panel");
+    addLabel(panel, "[num] left", {310, 304});
     addLabel(scene, "at the edge", {1130, 100});
     EXPECT_TRUE(findUnfilledPlaceholder(Screen()));
     EXPECT_THAT(layoutWarnings(Screen()),
-                testing::ElementsAre(R"("[num] left" overlaps "[ABC] first")", R"("at the edge" leaves the view)"));
+                testing::ElementsAre(R"("[num] left" (/#panel/Label) overlaps "[ABC] first" (/Label))",
+                                     R"("at the edge" leaves the view)"));
 }
 
 TEST_F(Driver, ScrollsToACellThatDoesNotExistYetAndTapsItOnceItStandsStill) {

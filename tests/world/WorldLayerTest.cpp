@@ -2,6 +2,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "tests/net/ConnectedTest.h"
 #include "world/Screens.h"
+#include "world/WorldMapData.h"
 #include "world/map/WorldLayer.h"
 
 namespace game::test {
@@ -43,8 +44,30 @@ TEST_F(WorldMapScreen, OnlyTheLastRestWaitsBehindARequestInFlight) {
     deliver("worldMapRegion", kSuccess);
     frame();
     EXPECT_EQ(socket.traffic().sent, sent + 1);
-    // The second reply is about another area.
+    // The second reply is about another area, and the view has left the first.
+    EXPECT_TRUE(WorldMapData::getIntence().hasBuilding({300, 300}));
+    EXPECT_FALSE(view().content().child("tile_300_300"));
+}
+
+TEST_F(WorldMapScreen, OnlyBuildingsNearTheViewHaveNodes) {
+    deliver("worldMapRegion", R"({"backCode": -1, "hero": [[300, 300, 2, "Near", 5, 1, 10, false, 1, "DE"],
+        [340, 300, 2, "Far", 5, 1, 10, false, 1, "DE"]], "resource": [[302, 301, 1, 2, 7]]})");
+    const auto drawn = [] { return view().content().children().size(); };
+    const std::size_t near = drawn();
     EXPECT_TRUE(view().content().child("tile_300_300"));
+    EXPECT_TRUE(view().content().child("tile_302_301"));
+    EXPECT_FALSE(view().content().child("tile_340_300"));
+
+    scrollEast(40);
+    EXPECT_TRUE(view().content().child("tile_340_300"));
+    EXPECT_FALSE(view().content().child("tile_300_300"));
+    EXPECT_EQ(drawn(), near - 1);
+
+    // A node made again shows what the building holds, and a tap finds it.
+    scrollEast(-40);
+    const Node& base = *view().content().child("tile_300_300");
+    EXPECT_TRUE(base.child("sprite")->child("explain"));
+    EXPECT_EQ(WorldMapData::getIntence().getBuildingData(base.tag()).name, "Near");
 }
 
 TEST_F(WorldMapScreen, TheOwnBaseFlashesOnceAfterLocating) {

@@ -70,7 +70,7 @@ BuildingDetailedLayer::BuildingDetailedLayer(const BuildingPtr& building, bool p
 void BuildingDetailedLayer::setBuildingUpgradeData(const BuildingPtr& building, bool pointAtUpgrade) {
     if (!shows(building->getBuildingType(), building->getCoordinate())) return;
 
-    setTitle(fmt::format("{}(LV.{})", building->getBuildingName(), building->getLevel()));
+    setTitle(tr("L_mcdj", {{"name", building->getBuildingName()}, {"level", building->getLevel()}}));
     for (const Tab tab : {kFunctionTab, kQueueTab}) tabs().setTabVisible(tab, building->getLevel() > 0);
     upgrade_->show(building, pointAtUpgrade);
     refreshProductionPanes();

@@ -49,6 +49,8 @@ void HeroBuildingLayer::swapSprite(int autoID) {
     std::stable_partition(items_.begin(), items_.end(),
                           [autoID](const BuildingPtr& item) { return item->getAutoID() == autoID; });
     list_->reload();
+    // The row that was tapped has gone to the top: follow it there, or it leaves the view.
+    list_->scrollToCell(0);
 }
 
 void HeroBuildingLayer::createBuildingSpr(Node& cell, const BuildingPtr& building) {

@@ -21,7 +21,7 @@ public:
 
     /// Orders the buildings afresh and rebuilds the rows.
     void updateVector();
-    /// Moves a building to the top, leaving the others in their order.
+    /// Moves a building to the top, leaving the others in their order, and scrolls up to it.
     void swapSprite(int autoID);
 
 private:

@@ -1,5 +1,6 @@
 #include "base/buildings/Jobs.h"
 
+#include "base/Asked.h"
 #include "base/Gems.h"
 #include "base/Hero.h"
 #include "net/SocketChat.h"
@@ -13,19 +14,27 @@ bool passes(const ReplyCheck& check, const Reply& reply) {
     return check ? check(reply) : accepted(reply);
 }
 
+struct AskedFinish {
+    Job job;
+    ReplyCheck check;
+};
+
+Asked<AskedFinish>& askedFinishes() {
+    static Asked<AskedFinish> finishes;
+    return finishes;
+}
+
 void finishNow(const Job& job, const ReplyCheck& check) {
     if (job.remaining() <= 0) {
         alert(tr("L_wcwfjs"));
         return;
     }
-    const auto onReply = [job, check](const Reply& reply) {
-        if (!passes(check, reply)) return;
-        const int gems = reply["spendGold"].asInt();
-        chargeGems(gems, job.purchaseName);
-        job.finish();
-    };
-    SocketChat::getInstance().sendInfoToServer(SocketRequestType::CompleteCreate,
-                                               {{"completeType", job.type}, {"completeData", job.data}}, onReply);
+    // The reply goes to `receiveFinishedJob`; the callback only keeps the waiting view up until then.
+    if (SocketChat::getInstance().sendInfoToServer(SocketRequestType::CompleteCreate,
+                                                   {{"completeType", job.type}, {"completeData", job.data}},
+                                                   [](const Reply&) {})) {
+        askedFinishes().push({job, check});
+    }
 }
 
 void cancel(const Job& job, const ReplyCheck& check) {
@@ -41,6 +50,17 @@ void cancel(const Job& job, const ReplyCheck& check) {
 }
 
 }  // namespace
+
+void receiveFinishedJob(const Reply& reply) {
+    const auto asked = askedFinishes().take();
+    if (!asked || !passes(asked->check, reply)) return;
+    chargeGems(reply["spendGold"].asInt(), asked->job.purchaseName);
+    asked->job.finish();
+}
+
+void forgetAskedFinishes() {
+    askedFinishes().clear();
+}
 
 void askToFinishNow(const Owner& asker, Job job, ReplyCheck check) {
     const int price = finishNowPrice(job.remaining());

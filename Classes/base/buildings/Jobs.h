@@ -34,5 +34,10 @@ using ReplyCheck = std::function<bool(const Reply&)>;
 /// with `asker`. A job that has ended by then is only reported as such.
 void askToFinishNow(const Owner& asker, Job job, ReplyCheck check = {});
 void askToCancel(const Owner& asker, Job job, ReplyCheck check = {});
+/// Answers the oldest finish still waiting: takes the gems and completes the job, or shows the refusal. It comes by the
+/// reply's name, so a reply that arrives after its screen has closed or the wait has timed out still counts.
+void receiveFinishedJob(const Reply& reply);
+/// At a new session.
+void forgetAskedFinishes();
 
 }  // namespace game

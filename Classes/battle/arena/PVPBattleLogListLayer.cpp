@@ -55,7 +55,16 @@ PVPBattleLogListLayer::PVPBattleLogListLayer()
                            }};
     table_ = &panel().add(ui::pagedTable({0.94f * panel().width(), 0.81f * panel().height()}, reports, more),
                           at(0.5f, 0.04f, Anchor::Bottom));
+    emptyNote_ = &panel().add(ui::label(tr("P_zwjl"), font(22).colored(color::kSteel).fitted(0.8f * panel().width())),
+                              at(0.5f, 0.5f).named("empty"));
+    showReports();
     if (!mail.getDownloadPvPReport()) sendToinfoServer();
+}
+
+void PVPBattleLogListLayer::showReports() {
+    const MailData& mail = MailData::getInstance();
+    table_->reload();
+    emptyNote_->setVisible(mail.getDownloadPvPReport() && mail.getPVPMailDataNum() == 0);
 }
 
 void PVPBattleLogListLayer::sendToinfoServer() {
@@ -72,7 +81,7 @@ void PVPBattleLogListLayer::pageReceived(const Reply& reply) {
         mail.setTotalPVPReortNum(reply["total"].asInt());
     }
     for (const Json& row : reply["list"].items()) mail.addPVPEmailData(EMailData::fromPvpRow(row), false);
-    table_->reload();
+    showReports();
 }
 
 void PVPBattleLogListLayer::requestMailContent(const EMailData& report) {

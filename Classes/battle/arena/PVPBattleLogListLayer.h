@@ -16,9 +16,11 @@ public:
     PVPBattleLogListLayer();
 
     /// A report has left the model.
-    void deleteLog() { table_->reload(); }
+    void deleteLog() { showReports(); }
 
 private:
+    /// Reloads the table, which says so once the server has told that there are no reports.
+    void showReports();
     void sendToinfoServer();
     void pageReceived(const Reply& reply);
     void requestMailContent(const EMailData& report);
@@ -26,6 +28,7 @@ private:
 
     Live<PVPBattleLogListLayer> live_{this};
     TableView* table_;
+    Node* emptyNote_;
 };
 
 }  // namespace game

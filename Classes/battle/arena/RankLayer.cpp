@@ -39,10 +39,15 @@ void RankLayer::showScrollConetent() {
         const RankingListData& row = rows[index];
         cell.add(boardRow(row, GeneralMethod::changeFloatToString(row.value), "rankZaza-textbg.png"), centered());
     };
-    add(ui::table(
-            {kBoardRowSize.width, header.box().bottom() - 16}, kBoardRowSize.height + 10,
-            [count = static_cast<int>(rows.size())] { return count; }, fill),
-        below(header));
+    auto& table = add(ui::table(
+                          {kBoardRowSize.width, header.box().bottom() - 16}, kBoardRowSize.height + 10,
+                          [count = static_cast<int>(rows.size())] { return count; }, fill),
+                      below(header));
+    if (rows.empty()) {
+        const Rect box = table.box();
+        add(ui::label(tr("P_zwph"), font(22).colored(color::kSteel).fitted(0.8f * box.size.width)),
+            atPoint(box.origin + Vec2(box.size.width / 2, box.size.height / 2)).named("empty"));
+    }
 }
 
 }  // namespace game

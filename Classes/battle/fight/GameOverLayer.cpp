@@ -130,6 +130,7 @@ void GameOverLayer::onEnter() {
 }
 
 void GameOverLayer::addRewards(const AwardList& rewards) {
+    if (rewards.empty()) return;
     auto& band = add(ui::picture("VbonusBg.png"), centered().offset(0, -100).z(kContentZ).named("rewards"));
     const float iconWidth = pictures::sizeOf("Goods_1_1.png").width;
     if (rewards.size() > kRewardsBesideIcons) {

@@ -1,9 +1,11 @@
 #include "commander/genes/GeneCopyLayer.h"
 
+#include "base/Asked.h"
 #include "base/Gems.h"
 #include "base/Hero.h"
 #include "base/rules/Saturate.h"
 #include "battle/Screens.h"
+#include "commander/Screens.h"
 #include "commander/genes/GeneCopyData.h"
 #include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
@@ -36,6 +38,12 @@ void atkItemCallback(const GeneCopyStruct& stage) {
     } else {
         openGeneCopyPreparation(stage.id);
     }
+}
+
+/// Resets asked for and not yet answered; each holds nothing more.
+Asked<bool>& askedResets() {
+    static Asked<bool> resets;
+    return resets;
 }
 
 }  // namespace
@@ -115,15 +123,24 @@ void GeneCopyLayer::copyResetItemCallback() {
     }
     confirm(tr("L_czgq"), [this] {
         if (!GeneralMethod::checkGoldNumber(kGeneCopyResetGems)) return;
-        request(GameOperateType::ResetGeneCopy, &GeneCopyLayer::resetSocketRequestCompleted);
+        // The reply goes to `receiveGeneCopyReset`; the callback only keeps the waiting view up until then.
+        if (request(GameOperateType::ResetGeneCopy, {}, [](const Reply&) {})) askedResets().push(true);
     });
 }
 
-void GeneCopyLayer::resetSocketRequestCompleted(const Reply& reply) {
-    if (!accepted(reply, Success::Negative)) return;
+void receiveGeneCopyReset(const Reply& reply) {
+    if (!askedResets().take() || !accepted(reply, Success::Negative)) return;
     chargeGems(kGeneCopyResetGems, "重置基因关卡");
     ++GeneCopyData::getInstance().resetTimes;
     GeneCopyData::getInstance().resetCopy();
+    if (auto* screen = GeneCopyLayer::getInstance()) screen->showReset();
+}
+
+void forgetAskedResets() {
+    askedResets().clear();
+}
+
+void GeneCopyLayer::showReset() {
     showResetsLeft();
     reset_->setEnabled(resetsLeft() > 0);
 }

@@ -9,10 +9,15 @@ namespace game {
 struct GeneCopyStruct;
 
 /// The gene screen's dungeon tab: the stages with their stars, the paid reset and the sweep. The first visit after a
-/// login fetches the progress.
+/// login fetches the progress. A reset's reply is taken by `receiveGeneCopyReset`, open or not.
 class GeneCopyLayer final : public Layer {
 public:
+    static GeneCopyLayer* getInstance() { return Live<GeneCopyLayer>::get(); }
+
     explicit GeneCopyLayer(Size size);
+
+    /// The stages have been reset.
+    void showReset();
 
 private:
     void copyDataSocketRequestCompleted(const Reply& reply);
@@ -22,10 +27,10 @@ private:
     void showResetsLeft();
 
     void copyResetItemCallback();
-    void resetSocketRequestCompleted(const Reply& reply);
     void sweepItemCallback();
     void sweepSocketRequestCompleted(const Reply& reply);
 
+    Live<GeneCopyLayer> live_{this};
     Node* bar_;
     ListView* list_ = nullptr;
     ui::Button* reset_ = nullptr;

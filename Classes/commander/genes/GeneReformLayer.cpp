@@ -76,9 +76,13 @@ void GeneReformLayer::addProtection() {
     auto& toggle = add(std::make_unique<ui::Toggle>(false, selectItemCallback,
                                                     ui::Toggle::Pictures{"upDtPick-off.png", "upDtPick-on.png"}),
                        rightOf(icon, 10).named("useRepair"));
-    toggle.setEnabled(owned(kRepairMaterial) >= kRepairMaterialPerAlteration);
-    add(ui::column(6, 0, ui::label(tr("L_xyjyxf"), font(22).colored(color::kGold).fitted(215)),
-                   ui::label(captioned("M_yy_1", owned(kRepairMaterial)))),
+    // Faded, with a grey caption, or a switch that cannot be turned looks like one that can.
+    const bool usable = owned(kRepairMaterial) >= kRepairMaterialPerAlteration;
+    toggle.setEnabled(usable);
+    if (!usable) toggle.setOpacity(110);
+    add(ui::column(6, 0, ui::label(tr("L_xyjyxf"), font(22).colored(usable ? color::kGold : color::kSteel).fitted(215)),
+                   ui::label(captioned("M_yy_1", owned(kRepairMaterial)),
+                             font(20).colored(usable ? color::kWhite : color::kSteel))),
         rightOf(toggle, 8).named("repairs"));
     add(ui::label(tr("L_gxbj"), font(20).colored(color::kRed).wrapped(345)), below(icon, 16, 0));
 }

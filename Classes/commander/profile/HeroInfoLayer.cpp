@@ -1,5 +1,6 @@
 #include "commander/profile/HeroInfoLayer.h"
 
+#include "base/Asked.h"
 #include "base/Gems.h"
 #include "base/Hero.h"
 #include "base/rules/Progression.h"
@@ -52,6 +53,12 @@ ui::Button& furnishRow(Node& row, std::string_view awardKey, std::function<void(
                            centered().offset((kCommandUpgrade.x - 0.5f) * row.parent()->width(), 0).named("upgrade"));
     row.add(ui::button("secLVinfo.png", std::move(explain)), leftOf(button, 20).named("info"));
     return button;
+}
+
+/// Each says whether the upgrade was paid for with gems rather than a book.
+Asked<bool>& askedUpgrades() {
+    static Asked<bool> upgrades;
+    return upgrades;
 }
 
 }  // namespace
@@ -192,27 +199,32 @@ void HeroInfoLayer::commandUpgradeItemCallback() {
 void HeroInfoLayer::upgradeCommandConnectSocket() {
     const bool withGems = !ownsCommandBook();
     if (withGems && !GeneralMethod::checkGoldNumber(commandBookPrice())) return;
-    request(GameOperateType::UpgradeCaptain, {},
-            [this, withGems](const Reply& reply) { upgradeCommandRequestCompleted(reply, withGems); });
+    // The reply goes to `receiveCommandUpgraded`; the callback only keeps the waiting view up until then.
+    if (request(GameOperateType::UpgradeCaptain, {}, [](const Reply&) {})) askedUpgrades().push(withGems);
 }
 
-void HeroInfoLayer::upgradeCommandRequestCompleted(const Reply& reply, bool paidWithGems) {
-    if (!accepted(reply)) return;
+void receiveCommandUpgraded(const Reply& reply) {
+    const auto paidWithGems = askedUpgrades().take();
+    if (!paidWithGems || !accepted(reply)) return;
     Hero& hero = Hero::getInstance();
     if (reply["success"].asInt() == 1) {
         hero.setCaptainLevel(hero.getCaptainLevel() + 1);
         toast(tr("L_tssj", {{"level", hero.getCaptainLevel()}, {"num", hero.getArmyNumberOfCaptainLevel()}}));
-        updateCommandUI();
+        if (auto* screen = HeroInfoLayer::getInstance()) screen->updateCommandUI();
     } else {
         toast(tr("L_sjsb"));
     }
 
-    if (paidWithGems) {
+    if (*paidWithGems) {
         chargeGems(commandBookPrice(), "购买统率书升级");
     } else {
         hero.updateMaterial(kCommandBookCode, kCommandBookType, 1, false);
     }
     NewbieGuideManager::showNewGuide(GuideStep::Last_3);
+}
+
+void forgetAskedUpgrades() {
+    askedUpgrades().clear();
 }
 
 }  // namespace game

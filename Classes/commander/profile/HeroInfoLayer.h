@@ -18,6 +18,8 @@ public:
     /// `seconds` are left until the next point of energy.
     void updatePowerLabel(int seconds);
     void showNewName();
+    /// The command level has changed; an upgrade's reply comes by `receiveCommandUpgraded`, open or not.
+    void updateCommandUI();
 
 private:
     void addPlayerCard();
@@ -26,13 +28,11 @@ private:
     void addPrestigePanel();
 
     void updatePowerUI();
-    void updateCommandUI();
     void updatePrestigeUI();
     void showBattlePower(const std::string& power);
 
     void commandUpgradeItemCallback();
     void upgradeCommandConnectSocket();
-    void upgradeCommandRequestCompleted(const Reply& reply, bool paidWithGems);
 
     Live<HeroInfoLayer> live_{this};
     ui::Stack* nameLine_ = nullptr;

@@ -1,12 +1,42 @@
 #include "commander/profile/HeroPrestigeLayer.h"
 
+#include "base/Asked.h"
 #include "base/Gems.h"
 #include "base/Hero.h"
 #include "base/rules/Saturate.h"
+#include "commander/Screens.h"
 #include "commander/rules/Commander.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
+namespace {
+
+Asked<PrestigeOffer>& askedOffers() {
+    static Asked<PrestigeOffer> offers;
+    return offers;
+}
+
+}  // namespace
+
+void receivePrestigeExchanged(const Reply& reply) {
+    const auto offer = askedOffers().take();
+    if (!offer || !accepted(reply)) return;
+    Hero& hero = Hero::getInstance();
+    const int gained = reply["getPrestige"].asInt();
+    hero.setPrestigeExp(saturatingAdd(hero.getPrestigeExp(), gained), true);
+    hero.setExPrestigeToday(hero.getExPrestigeToday() + 1);
+    if (offer->inGems) {
+        chargeGems(offer->cost, "授勋");
+    } else {
+        hero.updateInfect(offer->cost, false);
+    }
+    if (auto* screen = HeroPrestigeLayer::getInstance()) screen->closeOffers();
+    toast(tr("L_tzcg", {{"num", gained}}));
+}
+
+void forgetAskedOffers() {
+    askedOffers().clear();
+}
 
 HeroPrestigeLayer::HeroPrestigeLayer() : FramedScreen({.title = tr("L_kytz"), .picture = "secLv3-Bg.png"}) {
     auto& subtitle = panel().add(ui::label(tr("L_mttz"), font(28).colored(color::kCyan).fitted(760)), at(0.5f, 0.82f));
@@ -42,23 +72,14 @@ void HeroPrestigeLayer::upgradeDefineCallback(const PrestigeOffer& offer) {
         alert(tr("L_wftz"));
         return;
     }
-    request(SocketRequestType::ExchangePrestige, {{"type", offer.type}},
-            [this, offer](const Reply& reply) { upgradePrestRequestCompleted(reply, offer); });
+    // The reply goes to `receivePrestigeExchanged`; the callback only keeps the waiting view up until then.
+    if (request(SocketRequestType::ExchangePrestige, {{"type", offer.type}}, [](const Reply&) {})) {
+        askedOffers().push(offer);
+    }
 }
 
-void HeroPrestigeLayer::upgradePrestRequestCompleted(const Reply& reply, const PrestigeOffer& offer) {
-    if (!accepted(reply)) return;
-    Hero& hero = Hero::getInstance();
-    const int gained = reply["getPrestige"].asInt();
-    hero.setPrestigeExp(saturatingAdd(hero.getPrestigeExp(), gained), true);
-    hero.setExPrestigeToday(hero.getExPrestigeToday() + 1);
-    if (offer.inGems) {
-        chargeGems(offer.cost, "授勋");
-    } else {
-        hero.updateInfect(offer.cost, false);
-    }
+void HeroPrestigeLayer::closeOffers() {
     for (ui::Button* button : buttons_) button->setEnabled(false);
-    toast(tr("L_tzcg", {{"num", gained}}));
 }
 
 }  // namespace game

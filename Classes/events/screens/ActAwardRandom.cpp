@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "base/Gems.h"
+#include "base/Hero.h"
 #include "events/ActivityData.h"
-#include "events/Rewards.h"
 #include "events/rules/Offers.h"
 #include "shell/kit/Kit.h"
+#include "shell/kit/PopUpMsgSprite.h"
 
 namespace game {
 namespace {
+
+/// The height of the credit's toast, as a share of the visible area: over the event's header.
+constexpr float kToastHeight = 0.7f;
 
 struct GridPlace {
     int column;
@@ -32,14 +36,22 @@ void sendDraw(DrawType type, ReplyCallback onReply) {
     RequestType(SocketRequestType::DrawAwardRandom).send({{"type", type}}, std::move(onReply));
 }
 
+/// Credits a draw's award. Its toast stands over the event's header, where it hides none of the ring's prizes.
+void creditDrawn(const Json& award) {
+    const std::string gained = Hero::getInstance().addAward(award);
+    if (award.isNull()) return;
+    present<PopUpMsgSprite>(z::kToast, fill(tr("L_gxndd"), {{"award", gained}}))
+        .setPosition(VisibleRect::getVisibleRect().at({0.5f, kToastHeight}));
+}
+
 void showAwardCall(std::string_view prize) {
-    creditAward({{std::string(prize), 1}});
+    creditDrawn({{std::string(prize), 1}});
 }
 
 void drawTenTimesComplete(const Reply& reply) {
     if (!accepted(reply)) return;
     chargeGems(kTenFoldDrawPrice, "抽奖十次");
-    creditAward(reply["award"]);
+    creditDrawn(reply["award"]);
 }
 
 void drawTenTimesCall() {

@@ -47,6 +47,10 @@ void ActRankingLayer::initUI(bool hasOwnLine) {
         top = add(createRankSpr(0), atPoint(width() / 2, top, Anchor::Top).named("ownRank")).box().bottom() - kLineGap;
     }
     initTableView(hasOwnLine ? 1 : 0, top);
+    if (lines_.empty()) {
+        const TextStyle note = font(24).colored(color::kSteel).wrapped(0.8f * width(), Align::Center);
+        add(ui::label(tr("L_hdphwr"), note), at(0.5f, 0.45f).named("nobodyRanked"));
+    }
 }
 
 void ActRankingLayer::initTableView(int firstLine, float top) {

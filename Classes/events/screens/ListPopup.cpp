@@ -16,9 +16,12 @@ void ListPopup::initScrollView(float top, int count, std::function<void(Node&, i
         fill(plate, index);
     };
     const Size view{row.width, (top - kBottom) * panel().height()};
-    panel().add(ui::table(
-                    view, row.height + kGap, [count] { return count; }, fillCell),
-                at(0.5f, kBottom, Anchor::Bottom));
+    auto& table = panel().add(ui::table(
+                                  view, row.height + kGap, [count] { return count; }, fillCell),
+                              at(0.5f, kBottom, Anchor::Bottom));
+    if (count > 0) return;
+    const TextStyle note = font(24).colored(color::kSteel).wrapped(0.8f * view.width, Align::Center);
+    panel().add(ui::label(tr("L_zwnr"), note), atPoint(table.box().center()).named("nothingListed"));
 }
 
 }  // namespace game

@@ -59,7 +59,8 @@ NodePtr createPrizeItem(int days, bool current, bool received) {
                            font(22).colored(received ? color::kBeige : color::kWhite).outlined(2));
     item->setName(fmt::format("prize{}", days));
     item->setEnabled(!received);
-    if (received) item->add(ui::picture("oper-PickOn.png"), at(0.9f, 0.9f).scaled(0.6f));
+    // Inside the button's right end, clear of its edge and of the caption.
+    if (received) item->add(ui::picture("oper-PickOn.png"), at(1, 0.5f, Anchor::Right).offset(-3, 0).scaled(0.5f));
     return item;
 }
 

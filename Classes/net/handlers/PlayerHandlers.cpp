@@ -4,13 +4,16 @@
 #include "base/Gems.h"
 #include "base/Hero.h"
 #include "base/Screens.h"
+#include "base/buildings/Jobs.h"
 #include "base/rules/Saturate.h"
 #include "battle/WarfareData.h"
+#include "commander/Screens.h"
 #include "commander/genes/GeneCopyData.h"
 #include "commander/genes/GeneData.h"
 #include "events/ActivityData.h"
 #include "net/MsgDispatch.h"
 #include "net/handlers/Handlers.h"
+#include "production/Screens.h"
 #include "shell/GameConfigData.h"
 #include "shell/TimeController.h"
 #include "shell/rules/Text.h"
@@ -148,6 +151,11 @@ constexpr ReplyHandler kHandlers[] = {
     {"updateBattlePower", Parsed, onUpdateBattlePower},
     {"changeName", Success, onChangeName},
     {"buyGoods", Success, onBuyGoods},
+    {"completeCreate", Parsed, receiveFinishedJob},
+    {"repairMonster", Parsed, receiveCure},
+    {"exchangePrestige", Parsed, receivePrestigeExchanged},
+    {"upgradeCaptain", Parsed, receiveCommandUpgraded},
+    {"resetGeneCopy", Parsed, receiveGeneCopyReset},
     {"serverResetEveryDay", Always, onDailyReset},
     {"dailyMissionComplete", Success, onDailyTaskComplete},
     {"dailyMisProgress", Success, onDailyTaskProgress},

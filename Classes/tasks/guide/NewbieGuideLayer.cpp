@@ -1,16 +1,25 @@
 #include "tasks/guide/NewbieGuideLayer.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "net/SocketChat.h"
 #include "shell/kit/Kit.h"
+#include "shell/kit/PopUpMsgSprite.h"
 
 namespace game {
 namespace {
 
 constexpr TextStyle kTipsStyle = font(20);
 constexpr float kTipsPadding = 40;
+constexpr float kTipsMargin = 75;
+/// Room for the figure at the frame's left and the skip button at its right.
+constexpr float kTipsMinWidth = 230;
+/// The widths at which the text may wrap, widest first: a narrower, taller box fits where a wide one would cover.
+constexpr std::array kTipsRooms{425.f, 320.f, 250.f};
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSwingSeconds = 0.5f;
 constexpr float kArrowSwing = 30;
@@ -20,9 +29,32 @@ Vec2 edgeOf(GuideArrow side) {
         case GuideArrow::Right: return Anchor::Right;
         case GuideArrow::Below: return Anchor::Bottom;
         case GuideArrow::BelowLeft: return Anchor::BottomLeft;
+        case GuideArrow::Left: return Anchor::Left;
         case GuideArrow::Above: break;
     }
     return Anchor::Top;
+}
+
+/// The letters in view under `node`, in the world's space; those of toasts, which pass, are left out, and so is what
+/// a full screen hides.
+void collectWords(const Node& node, const Node& skipped, Rect view, std::vector<Rect>& words) {
+    if (&node == &skipped || node.opacity() == 0 || dynamic_cast<const PopUpMsgSprite*>(&node)) return;
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
+        const Rect letters = label->textBox();
+        const Vec2 a = node.toWorld(letters.origin);
+        const Vec2 b = node.toWorld(letters.at(Anchor::TopRight));
+        const Rect word{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+        if (word.intersects(view)) words.push_back(word);
+    }
+    const Rect inner = node.clipsChildren() ? node.worldBox() : view;
+    if (!inner.intersects(view)) return;
+    std::vector<const Node*> shown;
+    for (const Node* child : node.children()) {
+        if (!child->isVisible()) continue;
+        if (child->coversSiblings()) shown.clear();
+        shown.push_back(child);
+    }
+    for (const Node* child : shown) collectWords(*child, skipped, inner, words);
 }
 
 /// Under the overlay an alert could not be answered, and would bar the hole for good.
@@ -50,28 +82,67 @@ NewbieGuideLayer::NewbieGuideLayer()
       arrow_(&add(ui::picture("target.png"))) {
     setName("guide");
     setPosition(VisibleRect::leftBottom());
+    wantedTips_ = size().at(Anchor::Center);
     holeFrame_->setVisible(false);
     arrow_->setVisible(false);
     setTouchListener({
         .began = [this](const Touch& touch) { return onTouchBegan(touch); },
         .ended = [this](const Touch&) { onTouchEnded(); },
     });
-    everyFrame([](float) { liftAlert(); });
+    everyFrame([this](float) {
+        liftAlert();
+        // The screen under a step may still be arriving, or waiting for its list: once its words stand still for a
+        // frame, and have moved since the text was placed, it is placed again.
+        std::vector<Rect> words = wordsOnScreen();
+        if (words == lastWords_ && words != words_) placeTips();
+        lastWords_ = std::move(words);
+    });
 }
 
 void NewbieGuideLayer::setTipsContent(std::string text) {
-    const float room = std::trunc(0.85f * tipsBox_->width());
-    tips_->setStyle(Label::measure(text, kTipsStyle).width > room ? kTipsStyle.wrapped(room) : kTipsStyle);
     tips_->setText(std::move(text));
-    tipsBox_->setSize({tipsBox_->width(), tips_->height() + kTipsPadding});
-    tips_->place(centered());
-    tipsRim_->setSize(tipsBox_->size());
-    closeItem_->place(at(1, 1, Anchor::BottomRight).offset(-12, -10));
-    setTipsPosition(tipsBox_->position());
+    placeTips();
 }
 
 void NewbieGuideLayer::setTipsPosition(Vec2 center) {
-    tipsBox_->setPosition(center);
+    wantedTips_ = center;
+    placeTips();
+}
+
+std::vector<Rect> NewbieGuideLayer::wordsOnScreen() const {
+    std::vector<Rect> words;
+    collectWords(Director::get().scene(), *this, VisibleRect::getVisibleRect(), words);
+    return words;
+}
+
+TextStyle NewbieGuideLayer::tipsStyle(float room) const {
+    return Label::measure(tips_->text(), kTipsStyle).width > room ? kTipsStyle.wrapped(room) : kTipsStyle;
+}
+
+void NewbieGuideLayer::placeTips() {
+    words_ = wordsOnScreen();
+    std::vector<TipsFootprint> shapes;
+    for (const float room : kTipsRooms) {
+        const Size text = Label::measure(tips_->text(), tipsStyle(room));
+        const Size box{std::max(kTipsMinWidth, std::ceil(text.width) + kTipsMargin), text.height + kTipsPadding};
+        const Size figure = figure_->size();
+        shapes.push_back({box, {{0, box.height - figure.height * 0.04f}, figure}});
+    }
+    const Rect screen = VisibleRect::getVisibleRect();
+    TipsPlace place;
+    if (arrow_->isVisible()) {
+        place = placeTipsBeside(hole_->worldBox(), wantedSide_, shapes, screen, words_);
+        pointArrow(place.arrow);
+    } else {
+        place = placeTipsNear(toWorld(wantedTips_), shapes, screen, words_);
+    }
+    tips_->setStyle(tipsStyle(kTipsRooms[place.shape]));
+    tipsBox_->setSize(shapes[place.shape].box);
+    tips_->place(centered());
+    tipsRim_->setSize(tipsBox_->size());
+    closeItem_->place(at(1, 1, Anchor::BottomRight).offset(-12, -10));
+    if (hint_) hint_->place(inside(Anchor::BottomRight, {12, 13}));
+    tipsBox_->setPosition(toLocal({std::round(place.center.x), std::round(place.center.y)}));
     figure_->place(atPoint(tipsBox_->box().at(Anchor::TopLeft), {0, 0.04f}));
 }
 
@@ -84,7 +155,12 @@ void NewbieGuideLayer::setCouldTouchSize(Size size) {
 void NewbieGuideLayer::setCouldTouchPositionAndArrowRotate(Vec2 center, GuideArrow side) {
     hole_->place(atPoint(center));
     holeFrame_->setVisible(true);
+    wantedSide_ = side;
+    arrow_->setVisible(true);
+    placeTips();
+}
 
+void NewbieGuideLayer::pointArrow(GuideArrow side) {
     const auto degrees = static_cast<float>(side);
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     const Vec2 away = Vec2{std::sin(radians), std::cos(radians)} * kArrowSwing;
@@ -114,7 +190,8 @@ void NewbieGuideLayer::showTipsWaitClick(std::string text, std::function<void()>
 
 void NewbieGuideLayer::addTapHint() {
     auto& spot = tipsBox_->add(ui::picture("ts2.png"), inside(Anchor::BottomRight, {12, 13}));
-    tipsBox_->add(ui::picture("ts1.png"), above(spot, 0.1f * spot.height()))
+    hint_ = &spot;
+    spot.add(ui::picture("ts1.png"), at(0.5f, 1.1f, Anchor::Bottom))
         .run(act::forever({act::eased(ease::sineOut, act::moveBy(kSwingSeconds, {0, 5})),
                            act::eased(ease::sineInOut, act::moveBy(kSwingSeconds, {0, -5}))}));
 }

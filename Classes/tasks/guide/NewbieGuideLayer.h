@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/kit/Layer.h"
+#include "tasks/guide/TipsPlacement.h"
 
 namespace engine {
 class Label;
@@ -8,22 +9,25 @@ class Label;
 
 namespace game {
 
-/// The side of the hole from which the guide's arrow points at it, as the arrow's rotation in degrees.
-enum class GuideArrow { Above = 0, Right = 90, Below = 180, BelowLeft = 225 };
-
 /// The overlay of one step of the newbie guide: a text, and a hole over the one control that the player may use. A
 /// touch that begins in the hole goes on to the game, and every other is swallowed, even while the overlay is hidden.
 /// It lies on the visible area, and has no hole until it is given one. An alert is lifted over it, to be answered.
+/// The text keeps clear of the words of the screen under it where it can: beside the hole, past the arrow, which
+/// points from the side asked for unless another covers fewer words; without a hole, as near as it can to where it
+/// was asked to be. It looks again whenever those words move, as the screen under a step may arrive after it.
 class NewbieGuideLayer final : public Layer {
 public:
     static NewbieGuideLayer* getInstance() { return Live<NewbieGuideLayer>::get(); }
 
     NewbieGuideLayer();
 
+    /// The frame fits the text, which wraps at the width of the frame's picture.
     void setTipsContent(std::string text);
+    /// Where the text would be without a hole.
     void setTipsPosition(Vec2 center);
     /// Comes before the position, since the arrow stands on the hole's edge.
     void setCouldTouchSize(Size size);
+    /// The side is the one that the arrow would rather point from.
     void setCouldTouchPositionAndArrowRotate(Vec2 center, GuideArrow side);
     /// Shows or hides the hole's frame. The hole works either way.
     void setCouldTouchVisiable(bool visible);
@@ -33,6 +37,10 @@ public:
     void showTipsWaitClick(std::string text, std::function<void()> onTap);
 
 private:
+    std::vector<Rect> wordsOnScreen() const;
+    TextStyle tipsStyle(float room) const;
+    void placeTips();
+    void pointArrow(GuideArrow side);
     void addTapHint();
     void setCouldTouch(bool couldTouch);
     Claim onTouchBegan(const Touch& touch) const;
@@ -45,10 +53,17 @@ private:
     Node* tipsRim_;
     Label* tips_;
     Node* closeItem_;
+    /// The sign to tap anywhere, while the text waits for that.
+    Node* hint_ = nullptr;
     Node* figure_;
     Node* hole_;
     Node* holeFrame_;
     Node* arrow_;
+    /// Those under the text when it was placed, and those of the frame before.
+    std::vector<Rect> words_;
+    std::vector<Rect> lastWords_;
+    Vec2 wantedTips_;
+    GuideArrow wantedSide_ = GuideArrow::Above;
     bool couldTouch_ = true;
     std::function<void()> onTap_;
 };

@@ -41,12 +41,14 @@ VipDetailLayer::VipDetailLayer() : FramedScreen({.title = "", .picture = "secLv2
 
 void VipDetailLayer::onAttached() {
     FramedScreen::onAttached();
-    // In place of the slide, it fades in while rising a little.
+    // In place of the slide, it fades in while rising a little. It hides the map and the HUD from the start, so that
+    // they do not show through while it is still faint.
     stopActions();
     setPosition(restingPosition() - Vec2{0, 0.3f * height()});
     setOpacity(0);
+    setCoversSiblings(true);
     run(act::fadeIn(kSlideSeconds));
-    run({act::moveTo(kSlideSeconds, restingPosition()), act::call([this] { setCoversSiblings(true); })}, kEntranceTag);
+    run(act::moveTo(kSlideSeconds, restingPosition()), kEntranceTag);
 }
 
 void VipDetailLayer::close() {

@@ -104,7 +104,7 @@ showArmyInfoLayer::showArmyInfoLayer(int type, int level)
     list.append(statLine({
         {tr("M_gj"), skillPicture(icons.atkNum), fmt::format("{:.0f}", unit.attack),
          fmt::format("+{:.1f}", unit.Add_Atk)},
-        {tr("L_sm"), skillPicture(icons.lifeNum), fmt::format("{:.1f}", unit.hp), fmt::format("+{:.1f}", unit.Add_Hp)},
+        {tr("L_sm"), skillPicture(icons.lifeNum), fmt::format("{:.0f}", unit.hp), fmt::format("+{:.1f}", unit.Add_Hp)},
     }));
     list.append(statLine({{MonsterCreateData::getAtkString(type), std::string(icons.atkTypePicName)}}));
     list.append(ui::line("buffBgLine.png", kWidth));

@@ -1,5 +1,6 @@
 #include "world/map/BaseRelocation.h"
 
+#include "base/Asked.h"
 #include "base/Gems.h"
 #include "base/Hero.h"
 #include "shell/MusicManagement.h"
@@ -10,6 +11,28 @@
 #include "world/rules/MapRules.h"
 
 namespace game {
+namespace {
+
+Asked<BaseRelocation::Move>& askedMoves() {
+    static Asked<BaseRelocation::Move> moves;
+    return moves;
+}
+
+}  // namespace
+
+void receiveBaseMoved(const Reply& reply) {
+    const auto move = askedMoves().take();
+    if (!move || !accepted(reply)) return;
+    Hero& hero = Hero::getInstance();
+    hero.setPositionInWorld(move->tile);
+    updatePlayerPos(move->tile);
+    if (move->hasRelocationItem) {
+        hero.updateMaterial(kRelocationGoodsCode, kRelocationGoodsType, 1, false);
+        host::analytics::onUse("Goods_4_2_name", 1);
+    } else {
+        chargeGems(kRelocationGems, "搬迁");
+    }
+}
 
 void BaseRelocation::offer(Vec2 tile) {
     if (std::exchange(relocationPending_, true)) return;
@@ -36,22 +59,17 @@ void BaseRelocation::moveDefineItemCallback(Move move) {
         alert(tr("L_wfbl"));
         return;
     }
-    request(SocketRequestType::MoveBase,
-            {{"targetX", static_cast<int>(move.tile.x)},
-             {"targetY", static_cast<int>(move.tile.y)},
-             {"useGold", !move.hasRelocationItem}},
-            [move](const Reply& reply) { moveSocketRequestCompleted(reply, move); });
+    // The reply goes to `receiveBaseMoved`; the callback only keeps the waiting view up until then.
+    const bool sent = request(SocketRequestType::MoveBase,
+                              {{"targetX", static_cast<int>(move.tile.x)},
+                               {"targetY", static_cast<int>(move.tile.y)},
+                               {"useGold", !move.hasRelocationItem}},
+                              [](const Reply&) {});
+    if (sent) askedMoves().push(move);
 }
 
-void BaseRelocation::moveSocketRequestCompleted(const Reply& reply, Move move) {
-    if (!accepted(reply)) return;
-    updatePlayerPos(move.tile);
-    if (move.hasRelocationItem) {
-        Hero::getInstance().updateMaterial(kRelocationGoodsCode, kRelocationGoodsType, 1, false);
-        host::analytics::onUse("Goods_4_2_name", 1);
-    } else {
-        chargeGems(kRelocationGems, "搬迁");
-    }
+void forgetAskedMoves() {
+    askedMoves().clear();
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ std::string mapPicture(const WorldBuilding& building) {
 
 }  // namespace
 
-WorldBuildingNode::WorldBuildingNode(const WorldBuilding& building, std::string_view country, bool labelsVisible)
+WorldBuildingNode::WorldBuildingNode(const WorldBuilding& building, bool labelsVisible)
     : sprite_(add(ui::picture(mapPicture(building)))) {
     setName(fmt::format("tile_{}_{}", building.position.x, building.position.y));
     setTag(tileTag(building.position));
@@ -28,8 +28,8 @@ WorldBuildingNode::WorldBuildingNode(const WorldBuilding& building, std::string_
     }
     setProtected(building.isProtected);
     if (labelsVisible) addNamePlate(building);
-    if (!country.empty()) {
-        sprite_.add(ui::picture(CountryInfo::getCountryPic(country)), inside(Anchor::BottomLeft).z(1));
+    if (!building.country.empty()) {
+        sprite_.add(ui::picture(CountryInfo::getCountryPic(building.country)), inside(Anchor::BottomLeft).z(1));
     }
 }
 

@@ -10,7 +10,7 @@ namespace game {
 class WorldBuildingNode final : public Node {
 public:
     /// A base that is drawn while the plates are hidden gets none.
-    WorldBuildingNode(const WorldBuilding& building, std::string_view country, bool labelsVisible);
+    WorldBuildingNode(const WorldBuilding& building, bool labelsVisible);
 
     /// What draws the building cached on a tile, or null.
     static WorldBuildingNode* onTile(Vec2 tile);

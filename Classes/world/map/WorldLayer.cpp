@@ -1,5 +1,7 @@
 #include "world/map/WorldLayer.h"
 
+#include <algorithm>
+
 #include "base/Hero.h"
 #include "net/SocketChat.h"
 #include "shell/MusicManagement.h"
@@ -38,7 +40,8 @@ WorldBuilding readBase(const Json& row) {
             .power = row[6].asInt(),
             .isProtected = row[7].isBool() && row[7].asBool(),
             .sex = row[8].asInt(),
-            .allianceId = row[10].asInt()};
+            .allianceId = row[10].asInt(),
+            .country = row[9].asString()};
 }
 
 /// From [x, y, type, resource type, level].
@@ -67,9 +70,11 @@ void updatePlayerPos(Vec2 tile) {
 }
 
 void updateProtectUI() {
-    if (auto* base = WorldBuildingNode::onTile(Hero::getInstance().getPositionInWorld())) {
-        base->setProtected(TimeController::getInstence().getGainTime(GainType::Shield) >= 1);
-    }
+    const Vec2 home = Hero::getInstance().getPositionInWorld();
+    const bool shielded = TimeController::getInstence().getGainTime(GainType::Shield) >= 1;
+    // Kept with the building too, for a node made when the view comes back to it.
+    if (WorldBuilding* base = WorldMapData::getIntence().findBuilding(home)) base->isProtected = shielded;
+    if (auto* base = WorldBuildingNode::onTile(home)) base->setProtected(shielded);
 }
 
 void addOccupyMask(Vec2 tile) {
@@ -156,8 +161,8 @@ void WorldLayer::updatePlayerPos(Vec2 tile) {
 
 void WorldLayer::messageItemCallback() {
     labelsVisible_ = !labelsVisible_;
-    for (const WorldBuilding& building : WorldMapData::getIntence().buildings()) {
-        if (auto* node = dynamic_cast<WorldBuildingNode*>(building.node.get())) node->setLabelsVisible(labelsVisible_);
+    for (const Vec2 tile : drawnTiles_) {
+        if (auto* node = WorldBuildingNode::onTile(tile)) node->setLabelsVisible(labelsVisible_);
     }
 }
 
@@ -166,6 +171,7 @@ void WorldLayer::scrollViewDidScroll() {
     const Vec2 centre = viewCentreTile(view);
     ground_.setViewOrigin(view.origin);
     topBar_.showViewCentre(centre);
+    drawNearView();
 
     if (auto* banner = child<GlobalTipsSprite>(kCoordinates)) {
         banner->setLabelString(tileText(centre));
@@ -208,15 +214,18 @@ void WorldLayer::socketRequestCompleted(const Reply& reply) {
     if (!isSuccess(reply, Success::Negative)) return;
 
     WorldMapData::getIntence().removeSomeData(requestedCentre_);
+    WorldMapData::getIntence().reserve(static_cast<std::size_t>(reply["hero"].size()) +
+                                       static_cast<std::size_t>(reply["resource"].size()));
     const auto isOfType = [](const Json& row, MapBuildingType type) {
         return row[2].asInt() == static_cast<int>(type);
     };
     for (const Json& row : reply["hero"].items()) {
-        if (isOfType(row, MapBuildingType::PlayerBase)) addBuilding(readBase(row), row[9].asString());
+        if (isOfType(row, MapBuildingType::PlayerBase)) addBuilding(readBase(row));
     }
     for (const Json& row : reply["resource"].items()) {
         if (isOfType(row, MapBuildingType::ResourcePoint)) addBuilding(readResourcePoint(row));
     }
+    drawNearView(true);
     // Not from within this reply: the socket has yet to retire its callback, and would take the new one for it.
     if (waitingCentre_) after(0, [this] { checkWaitRequestPoint(); });
 }
@@ -225,17 +234,52 @@ void WorldLayer::checkWaitRequestPoint() {
     if (waitingCentre_) loadArea(*waitingCentre_);
 }
 
-void WorldLayer::addBuilding(WorldBuilding building, std::string_view country) {
-    WorldMapData& data = WorldMapData::getIntence();
-    const Vec2 tile = building.position;
-    if (!isOnMap(tile) || building.terrain == TerrainType::None || data.hasBuilding(tile)) return;
+void WorldLayer::addBuilding(WorldBuilding building) {
+    if (!isOnMap(building.position) || building.terrain == TerrainType::None) return;
+    WorldMapData::getIntence().pushBackBuilding(std::move(building));
+}
 
+void WorldLayer::drawNearView(bool force) {
+    // A building's picture and plates reach a little past its tile.
+    constexpr float kMargin = 2 * kTileSize;
+    const Rect view = scrollView_.visibleContent();
+    const auto clampToMap = [](Vec2 tile) {
+        return Vec2(std::clamp<float>(tile.x, 1, kWorldTiles), std::clamp<float>(tile.y, 1, kWorldTiles));
+    };
+    const Vec2 low = clampToMap(tileAt(view.origin - Vec2(kMargin, kMargin)));
+    const Vec2 high =
+        clampToMap(tileAt(view.origin + Vec2(view.size.width, view.size.height) + Vec2(kMargin, kMargin)));
+    if (!force && drawnRange_ == std::pair(low, high)) return;
+    drawnRange_ = {low, high};
+
+    WorldMapData& data = WorldMapData::getIntence();
+    const auto isNear = [&](Vec2 tile) {
+        return tile.x >= low.x && tile.x <= high.x && tile.y >= low.y && tile.y <= high.y;
+    };
+    std::erase_if(drawnTiles_, [&](Vec2 tile) {
+        WorldBuilding* building = data.findBuilding(tile);
+        if (!building || !building->node) return true;
+        if (isNear(tile)) return false;
+        building->node->remove();
+        building->node = {};
+        return true;
+    });
+    for (float y = low.y; y <= high.y; ++y) {
+        for (float x = low.x; x <= high.x; ++x) {
+            WorldBuilding* building = data.findBuilding({x, y});
+            if (building && !building->node) drawBuilding(*building);
+        }
+    }
+}
+
+void WorldLayer::drawBuilding(WorldBuilding& building) {
+    const Vec2 tile = building.position;
     // Nearer rows stand in front.
-    auto& node = mapNode_.add(std::make_unique<WorldBuildingNode>(building, country, labelsVisible_),
+    auto& node = mapNode_.add(std::make_unique<WorldBuildingNode>(building, labelsVisible_),
                               atPoint(tileCenter(tile)).z(kWorldTiles - static_cast<int>(tile.y)));
     if (building.isBase() && isOwnBase(building) && std::exchange(flashOwnBase_, false)) node.flash();
     building.node = &node;
-    data.pushBackBuilding(std::move(building));
+    drawnTiles_.push_back(tile);
 }
 
 // Touches. The scroll view sees them too.
@@ -244,12 +288,18 @@ Claim WorldLayer::onTouchBegan(const Touch& touch) {
     if (!isShown() || touch.wheel != 0) return Claim::Ignore;
     letGo(TouchState::Idle);
     touchStart_ = touch.location;
-    for (const WorldBuilding& building : WorldMapData::getIntence().buildings()) {
-        if (!building.node || !building.node->hits(touch.location)) continue;
-        touchedNode_ = building.node;
+    // Of buildings that overlap, the one in front.
+    Node* touched = nullptr;
+    for (const Vec2 tile : drawnTiles_) {
+        Node* node = WorldBuildingNode::onTile(tile);
+        if (node && node->hits(touch.location) && (!touched || node->zOrder() > touched->zOrder())) {
+            touched = node;
+        }
+    }
+    if (touched) {
+        touchedNode_ = touched;
         touchedNode_->setTint(kHeldTint);
         touchState_ = TouchState::HoldingBuilding;
-        break;
     }
     return Claim::Share;
 }

@@ -20,7 +20,8 @@ class WorldTopBar;
 /// comes to rest. A tap on a building opens its popup; one on open land offers to move the base there.
 ///
 /// It is made once, under the HUD, and then only shown and hidden. Rows of an area reply that lie off the map or are of
-/// an unknown kind are passed over.
+/// an unknown kind are passed over. Only the buildings in or near the view have nodes, made as the view comes to them,
+/// so a reply of any size costs a frame no more than the view holds.
 class WorldLayer final : public Layer {
 public:
     static WorldLayer* getInstance() { return Live<WorldLayer>::get(); }
@@ -54,7 +55,10 @@ private:
     /// At once, or as soon as the request in flight is answered.
     void loadArea(Vec2 centre);
     void checkWaitRequestPoint();
-    void addBuilding(WorldBuilding building, std::string_view country = {});
+    void addBuilding(WorldBuilding building);
+    /// Gives nodes to the buildings in or near the view, and takes them from the rest.
+    void drawNearView(bool force = false);
+    void drawBuilding(WorldBuilding& building);
 
     Claim onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
@@ -80,6 +84,10 @@ private:
     /// An area reply may take it away from under the finger.
     Weak<Node> touchedNode_;
     Vec2 touchStart_;
+
+    /// The tiles whose buildings have nodes, and the corners of the tiles that were in or near the view.
+    std::vector<Vec2> drawnTiles_;
+    std::pair<Vec2, Vec2> drawnRange_{kNoTile, kNoTile};
 
     bool isDragTipShown_ = false;
     bool flashOwnBase_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Asked.h"
 #include "base/Hero.h"
 #include "base/rules/Jobs.h"
 #include "base/rules/Saturate.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr float kRowHeight = 96;
 constexpr float kRowGap = 10;
 constexpr float kBarWidth = 500;
-constexpr std::string_view kGuardingText = "防御中...";
 
 /// How a row looks in one state of its march.
 struct LegLook {
@@ -40,7 +40,7 @@ int secondsLeft(int id) {
 
 std::string progressText(const MarchMission& march, int left) {
     if (march.state != MarchState::Staying) return GeneralMethod::translateSecondsToDate(left);
-    if (march.type != MarchType::ResourcePoint) return std::string(kGuardingText);
+    if (march.type != MarchType::ResourcePoint) return tr("L_fyzz");
     return GeneralMethod::changeFloatToString(gatheredSoFar(left, march.totalTime, march.load)) + "/" +
            GeneralMethod::changeFloatToString(march.load);
 }
@@ -49,17 +49,25 @@ void detailItemCallback(int id) {
     present<MissionDetailLayer>(z::kAlert, MissionData::getInstance().getMission(id));
 }
 
-/// Outlives the list, since the gems are gone whether or not it is still open.
-void legFinished(int id, MarchState leg, const Reply& reply) {
-    if (!accepted(reply)) return;
+/// The marches whose leg out, or home, was hurried. The replies come by name, since the gems are gone whether or not
+/// the list is still open, and even after the wait has timed out.
+Asked<int>& askedLegs(MarchState leg) {
+    static Asked<int> out;
+    static Asked<int> home;
+    return leg == MarchState::Marching ? out : home;
+}
+
+void legFinished(const Reply& reply, MarchState leg) {
+    const auto id = askedLegs(leg).take();
+    if (!id || !accepted(reply)) return;
     const int gems = reply["spendGold"].asInt();
     host::analytics::onPurchase(leg == MarchState::Marching ? "完成行军" : "完成撤军", 1, gems);
     Hero::getInstance().updateGems(gems, false);
     // An arrival is the server's to announce.
     if (leg == MarchState::Marching) return;
-    TimeController::getInstence().eraseMissionTime(id);
-    HeroTroopsData::getInstance().updatePlayerMonster(id);
-    MissionData::getInstance().eraseMission(id);
+    TimeController::getInstence().eraseMissionTime(*id);
+    HeroTroopsData::getInstance().updatePlayerMonster(*id);
+    MissionData::getInstance().eraseMission(*id);
 }
 
 void finishLeg(int id, MarchState leg) {
@@ -69,11 +77,26 @@ void finishLeg(int id, MarchState leg) {
     }
     const SocketRequestType type =
         leg == MarchState::Marching ? SocketRequestType::CompleteMissionGoto : SocketRequestType::CompleteMissionBack;
-    SocketChat::getInstance().sendInfoToServer(type, {{"id", id}},
-                                               [id, leg](const Reply& reply) { legFinished(id, leg, reply); });
+    // The callback only keeps the waiting view up until the reply.
+    if (SocketChat::getInstance().sendInfoToServer(type, {{"id", id}}, [](const Reply&) {})) {
+        askedLegs(leg).push(id);
+    }
 }
 
 }  // namespace
+
+void receiveMarchHurried(const Reply& reply) {
+    legFinished(reply, MarchState::Marching);
+}
+
+void receiveReturnHurried(const Reply& reply) {
+    legFinished(reply, MarchState::Returning);
+}
+
+void forgetAskedLegs() {
+    askedLegs(MarchState::Marching).clear();
+    askedLegs(MarchState::Returning).clear();
+}
 
 MissionLayer::MissionLayer(Size size) : Layer(size) {
     list_ = &add(ui::list({size.width, 0.94f * size.height}, kRowGap), centered());
@@ -164,10 +187,9 @@ void MissionLayer::completedImmediatelyItemCallback(int id, MarchState leg) {
     const int gems = Hero::getInstance().getHeroGems();
     if (gems >= price) {
         confirm(tr("L_hfbswc", {{"use", price}}), [id, leg] { finishLeg(id, leg); });
-    } else if (leg == MarchState::Marching) {
-        GeneralMethod::checkGoldNumber(price);
     } else {
-        alert(tr("L_bsbzgm", {{"use", price}, {"have", gems}, {"need", saturatingSubtract(price, gems)}}));
+        // Short of gems, either way home: the alert offers the shop.
+        GeneralMethod::checkGoldNumber(price);
     }
 }
 
