@@ -19,9 +19,10 @@ constexpr TextStyle kBodyStyle = font(20).colored(color::kBlack);
 constexpr float kBodyPadding = 28;
 
 std::unique_ptr<EditBox> lineBox(std::string picture, Size size, std::string_view placeholderKey, int maxLength) {
-    return std::make_unique<EditBox>(
-        size,
-        EditBox::Options{.background = std::move(picture), .placeholder = tr(placeholderKey), .maxLength = maxLength});
+    return std::make_unique<EditBox>(size, EditBox::Options{.background = std::move(picture),
+                                                            .placeholder = tr(placeholderKey),
+                                                            .maxLength = maxLength,
+                                                            .showsCount = maxLength > 0});
 }
 
 }  // namespace
