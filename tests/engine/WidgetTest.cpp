@@ -377,6 +377,33 @@ TEST_F(WidgetTest, AnEditBoxAtItsLimitKeepsWhatFitsAndSaysHowMuchIsUsed) {
     EXPECT_EQ(box.selectedText(), "y");
 }
 
+TEST_F(WidgetTest, AnEditBoxsCountTakesRoomOfItsOwnFromTheText) {
+    for (const bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine);
+        EditBox& box = add<EditBox>(scene, corner(0, 0), Size{200, 80},
+                                    EditBox::Options{.maxLength = 10, .showsCount = true, .multiLine = multiLine});
+        const auto* count = box.child<Label>("count");
+        ASSERT_NE(count, nullptr);
+        const auto children = box.children();
+        const Node* field = *std::ranges::find_if(children, &Node::clipsChildren);
+        box.setText("abc");
+        EXPECT_EQ(count->isVisible(), multiLine);
+        box.setText("abcdefghijklmn");
+        EXPECT_EQ(count->text(), "10/10");
+        ASSERT_TRUE(count->isVisible());
+        if (multiLine) {
+            EXPECT_LE(count->box().top(), field->box().bottom());
+            EXPECT_FLOAT_EQ(box.countHeight(), count->height());
+        } else {
+            EXPECT_LE(field->box().right(), count->box().left());
+            EXPECT_EQ(box.countHeight(), 0);
+        }
+        EXPECT_GE(field->box().left(), 0);
+        EXPECT_LE(count->box().right(), box.width());
+        box.remove();
+    }
+}
+
 TEST_F(WidgetTest, LabelsWrapAndShrinkToTheirLimits) {
     const std::string text = "Die Nachschubkolonne ist endlich angekommen";
     const Size line = Label::measure(text, font(20));
