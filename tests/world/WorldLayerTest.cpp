@@ -72,10 +72,11 @@ TEST_F(WorldMapScreen, OnlyBuildingsNearTheViewHaveNodes) {
 }
 
 TEST_F(WorldMapScreen, ABaseThatArrivesLateIsDrawnAndTappable) {
-    // Far bases fill the first frames' slices, and the one in view comes last.
+    // Far bases fill the first frames' slices, and the one in view comes last. Their names make the reply long enough
+    // to be let go of off the frame, once the map has read it.
     Json rows = Json::array();
     for (int x = 1; x <= static_cast<int>(2 * WorldLayer::kRowsPerFrame); ++x)
-        rows.push(Json::array({x, 1, 2, "Far", 5, 1, 10, false, 1, "DE", 0}));
+        rows.push(Json::array({x, 1, 2, std::string(200, 'f'), 5, 1, 10, false, 1, "DE", 0}));
     rows.push(Json::array({301, 301, 2, "Late", 5, 1, 10, false, 1, "DE", 0}));
     const auto sent = socket.traffic().sent;
     deliver("worldMapRegion", Json{{"backCode", -1}, {"hero", rows}}.dump());
