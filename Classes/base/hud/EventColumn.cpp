@@ -8,6 +8,7 @@
 #include "events/ActivityData.h"
 #include "events/Screens.h"
 #include "shell/TimeController.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
 #include "tasks/Screens.h"
 #include "tasks/TasksData.h"
@@ -173,7 +174,7 @@ void EventColumn::updateLeftEffect() {
 void EventColumn::updateBeAttackLabel() {
     const int seconds = TimeController::getInstence().getMinTimeInBeAttack();
     setButtonVisible(Attacks, seconds > 0);
-    if (seconds > 0) timeLabel_->setText(GeneralMethod::translateSecondsToDate(seconds));
+    if (seconds > 0) timeLabel_->setText(ui::countdownText(seconds));
 }
 
 void EventColumn::updateUnionDefendItem() {
