@@ -117,8 +117,9 @@ EventColumn::EventColumn() {
         add(ui::button(fmt::format("leftPic{}.png", static_cast<int>(entry.number)), entry.open),
             atZ(0).tagged(entry.number).named(entry.name));
     }
-    timeLabel_ =
-        &child(Attacks)->add(ui::label({}, font(16).outlined(2)), at(0.5f, 0.05f, Anchor::Bottom).named("timeLabel"));
+    Node& attacks = *child(Attacks);
+    timeLabel_ = &attacks.add(ui::label({}, font(16).outlined(2).fitted(attacks.width())),
+                              at(0.5f, 0.05f, Anchor::Bottom).named("timeLabel"));
     advertise(*child(FirstRecharge));
 
     const Hero& hero = Hero::getInstance();
