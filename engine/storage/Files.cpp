@@ -165,6 +165,13 @@ std::optional<std::string> find(std::string_view name) {
 }
 
 std::optional<std::string> read(std::string_view name) {
+    // What could not be saved is newer than what the disk holds.
+    if (name.starts_with('/')) {
+        Unsaved& kept = unsaved();
+        const std::lock_guard lock(kept.mutex);
+        const auto file = std::ranges::find(kept.files, name, &std::pair<std::string, std::string>::first);
+        if (file != kept.files.end()) return file->second;
+    }
     const auto path = find(name);
     if (!path) return std::nullopt;
     std::ifstream file(*path, std::ios::binary | std::ios::ate);

@@ -104,6 +104,7 @@ TEST_F(StorageTest, AFailedSaveIsToldOnceKeptAndWrittenLater) {
     EXPECT_FALSE(files::write(folder + "blocked/other.json", "other"));
     EXPECT_THAT(told, ElementsAre(path));
     EXPECT_EQ(files::unsavedCount(), 2);
+    EXPECT_EQ(files::read(path), "second");  // What is kept is what is read, as the key to a sealed store must be.
     EXPECT_FALSE(files::retryUnsaved());
 
     files::remove(folder + "blocked");
