@@ -159,7 +159,7 @@ void HeroInfoLayer::showNewName() {
 
 void HeroInfoLayer::updatePowerLabel(int seconds) {
     const int energy = Hero::getInstance().getPower();
-    std::string text = fmt::format("{}/{}", energy, kEnergyCeiling);
+    std::string text = fmt::format("{}/{}", GeneralMethod::amountText(energy), kEnergyCeiling);
     if (energy < kEnergyCeiling) text += fmt::format("({})", ui::countdownText(seconds));
     energy_->setText(std::move(text), font(17).outlined(2));
 }

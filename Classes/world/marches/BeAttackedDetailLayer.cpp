@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
@@ -28,9 +29,11 @@ BeAttackedDetailLayer::BeAttackedDetailLayer()
 
 NodePtr BeAttackedDetailLayer::createSpr(const BeAttackInfoStruct& attack, float width) {
     auto icon = ui::picture("warningIcon1.png", {72, 72});
-    const std::string text =
-        tr(attack.kind == BeAttackInfoStruct::kOnResourcePoint ? "L_dazyd" : "L_djdl",
-           {{"waps", "\n"}, {"name", attack.attackerName}, {"x", attack.position.x}, {"y", attack.position.y}});
+    const std::string text = tr(attack.kind == BeAttackInfoStruct::kOnResourcePoint ? "L_dazyd" : "L_djdl",
+                                {{"waps", "\n"},
+                                 {"name", utf8::withoutFormatCharacters(attack.attackerName)},
+                                 {"x", attack.position.x},
+                                 {"y", attack.position.y}});
     auto time = ui::label(tr("L_sysj"), font(20).colored(color::kSteel));
     timeLabels_[attack.id] = &time->add(ui::label(ui::countdownText(attack.remainTime), font(20).colored(color::kRed)),
                                         at(1, 0.5f, Anchor::Left).offset(8, 0));
