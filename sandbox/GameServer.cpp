@@ -63,10 +63,12 @@ void GameServer::read() {
     while (client_) {
         const ssize_t count = ::recv(client_->socket.get(), chunk.data(), chunk.size(), 0);
         if (count < 0 && (errno == EAGAIN || errno == EINTR)) return;
-        if (count <= 0 || client_->reader.hasOverflowed()) return close();
+        if (count <= 0) return close();
         for (const Envelope& request : client_->reader.feed({chunk.data(), static_cast<size_t>(count)})) {
             if (client_) serve(request);
         }
+        // As the game server does, a request that is too long ends the connection.
+        if (client_ && !client_->reader.takeRefused().empty()) return close();
     }
 }
 
@@ -80,7 +82,7 @@ void GameServer::flush() {
 void GameServer::send(std::string_view name, const Json& body) {
     if (!client_) return;
     const std::string wire = Envelope{replyKey(name), body.dump()}.toWire(Envelope::kReply);
-    if (wire.size() > Envelope::kMaxBytes) {
+    if (wire.size() > Envelope::kMaxReplyBytes) {
         engine::log("sandbox: \"{}\" takes {} bytes, more than a client accepts", name, wire.size());
     }
     client_->unwritten += wire;

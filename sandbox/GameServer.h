@@ -44,7 +44,7 @@ public:
 private:
     struct Client {
         Descriptor socket;
-        EnvelopeReader reader{Envelope::kRequest};
+        EnvelopeReader reader{Envelope::kRequest, Envelope::kMaxRequestBytes};
         std::string unwritten;
         Traffic traffic{.connected = true};
         Player* player = nullptr;

@@ -43,6 +43,9 @@ WebServer::WebServer(World& world, Transcript& transcript, std::mutex& mutex)
             return;
         }
         const bool isForm = request.method == "POST" || world_.registry().forms_.contains(lastSegment(request.path));
+        if (const std::string& detour = world_.state<Detour>().to; !isForm && !detour.empty()) {
+            return response.set_redirect(detour + request.path);
+        }
         const auto body = isForm ? serveForm(request.path, fieldsOf(request)) : serveFile(request.path);
         if (body) {
             response.set_content(*body, isForm ? "application/json" : "application/octet-stream");

@@ -18,6 +18,11 @@ namespace sandbox {
 class Transcript;
 class World;
 
+/// Where the web server sends every download instead of answering it; empty for nowhere. A world's state.
+struct Detour {
+    std::string to;
+};
+
 /// The sandbox's HTTP server: hands forms and downloads to the features, on a thread of its own and under `mutex`.
 class WebServer {
 public:

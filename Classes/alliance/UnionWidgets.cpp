@@ -100,26 +100,15 @@ NodePtr captioned(std::string_view captionKey, std::string value, float width, C
     return line;
 }
 
-void showLength(EditBox& box, Node& holder) {
-    auto& count =
-        holder.add(ui::label("", font(13).colored(color::kSteel)), inside(Anchor::BottomRight, {6, 1}).named("length"));
-    const auto show = [&box, &count] {
-        count.setText(fmt::format("{}/{}", utf8::length(box.text()), box.options().maxLength));
-    };
-    show();
-    box.onChange = [show, then = std::move(box.onChange)](const std::string& text) {
-        if (then) then(text);
-        show();
-    };
-}
-
 namespace {
 
-/// The box is as high as a whole number of its lines, so that the line at its top, when the text runs past its foot,
-/// is never cut in half.
-Size wholeLines(Size plate, const TextStyle& style) {
+constexpr TextStyle kTextStyle = font(20);
+
+/// The box is as high as a whole number of its lines and the count at its foot, so that the line at its top, when the
+/// text runs past its foot, is never cut in half.
+Size wholeLines(Size plate, const TextStyle& style, float count) {
     constexpr float kPadding = 8;
-    const float room = plate.height - 2 * kPadding;
+    const float room = plate.height - 2 * kPadding - count;
     constexpr int kMostLines = 40;
     std::string text = "Ag";
     float height = Label(text, style).height();
@@ -128,7 +117,7 @@ Size wholeLines(Size plate, const TextStyle& style) {
         if (taller > room) break;
         height = taller;
     }
-    return {plate.width, height + 2 * kPadding};
+    return {plate.width, height + 2 * kPadding + count};
 }
 
 }  // namespace
@@ -136,9 +125,11 @@ Size wholeLines(Size plate, const TextStyle& style) {
 TextArea::TextArea(Size size, std::string text, int maxLength)
     : NineSlice(kBoxPicture, size),
       box_(
-          add(std::make_unique<EditBox>(wholeLines(size, font(20)),
-                                        EditBox::Options{.style = font(20), .maxLength = maxLength, .multiLine = true}),
+          add(std::make_unique<EditBox>(
+                  size,
+                  EditBox::Options{.style = kTextStyle, .maxLength = maxLength, .showsCount = true, .multiLine = true}),
               centered())) {
+    box_.setSize(wholeLines(size, kTextStyle, box_.countHeight()));
     box_.setText(std::move(text));
     box_.onBegin = [this] { setPicture("editBoxBg.png"); };
     box_.onEnd = [this] { setPicture(kBoxPicture); };
@@ -147,7 +138,6 @@ TextArea::TextArea(Size size, std::string text, int maxLength)
         box_.setText(std::move(typed));
         box_.endEditing();
     };
-    showLength(box_, *this);
 }
 
 NodePtr textPlate(Size size, std::string text) {

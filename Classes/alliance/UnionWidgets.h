@@ -76,15 +76,8 @@ inline constexpr int kLongestUnionName = 24;
 inline constexpr int kLongestUnionText = 240;
 inline constexpr int kLongestUnionNotice = 500;
 
-/// Has the box show, in the bottom right corner of `holder` (the box itself, or what frames it), how many characters
-/// it holds of how many it takes.
-void showLength(EditBox& box, Node& holder);
-inline void showLength(EditBox& box) {
-    showLength(box, box);
-}
-
-/// A box in which a few lines of text are typed in place, at most `maxLength` characters. The return key ends the
-/// typing.
+/// A box in which a few lines of text are typed in place, at most `maxLength` characters, which it counts at its foot.
+/// The return key ends the typing.
 class TextArea final : public NineSlice {
 public:
     TextArea(Size size, std::string text, int maxLength = kLongestUnionText);

@@ -15,7 +15,8 @@ namespace game {
 namespace {
 
 constexpr size_t kChunkBytes = 20480;
-constexpr int kRetryMilliseconds = 2;
+constexpr int kFirstRetryMilliseconds = 50;
+constexpr int kLastRetryMilliseconds = 2000;
 constexpr std::chrono::milliseconds kSendGap{2};
 constexpr unsigned kHighestPort = 65535;
 constexpr int kNoSocket = -1;
@@ -26,8 +27,10 @@ bool shouldTryAgain() {
 
 }  // namespace
 
-Connection::Connection(std::string host, unsigned port)
+Connection::Connection(std::string host, unsigned port, double unreachableAfter, Reading reading)
     : stopSignal_(::eventfd(0, EFD_CLOEXEC)),
+      unreachableAfter_(unreachableAfter),
+      reading_(reading),
       receiver_([this, host = std::move(host), port] { connectAndReceive(host, port); }),
       sender_([this] { transmit(); }) {}
 
@@ -57,7 +60,15 @@ Connection::News Connection::takeNews() {
     const std::lock_guard lock(mutex_);
     // The sender sleeps in real time, so it would miss a clock that has jumped.
     enqueueKeepAliveIfDue();
-    return {state_, std::exchange(receiveQueue_, {})};
+    const bool unreachable = unreachable_ == 1;
+    if (unreachable) unreachable_ = 2;
+    return {state_, std::exchange(receiveQueue_, {}), std::exchange(replyQueue_, {}), std::exchange(refused_, {}),
+            unreachable};
+}
+
+int Connection::attempts() const {
+    const std::lock_guard lock(mutex_);
+    return attempts_;
 }
 
 Traffic Connection::traffic() const {
@@ -99,39 +110,60 @@ void Connection::connectAndReceive(const std::string& host, unsigned port) {
     state_ = State::Broken;
 }
 
-Descriptor Connection::connectTo(const std::string& host, unsigned port) const {
+Descriptor Connection::connectTo(const std::string& host, unsigned port) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
     if (port > kHighestPort || ::inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1) return {};
+    const auto start = std::chrono::steady_clock::now();
+    int pause = kFirstRetryMilliseconds;
     do {
+        {
+            const std::lock_guard lock(mutex_);
+            ++attempts_;
+        }
         Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
         const bool begun = ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
                            errno == EINPROGRESS;
-        if (!begun) continue;
-        if (!await(socket.get(), POLLOUT)) break;
-
-        int error = 0;
-        socklen_t size = sizeof error;
-        if (::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) continue;
-        // Requests are small and awaited: none may be held back for the next.
-        const int on = 1;
-        ::setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        return socket;
-    } while (await(kNoSocket, 0, kRetryMilliseconds));
+        if (begun) {
+            if (!await(socket.get(), POLLOUT)) break;
+            int error = 0;
+            socklen_t size = sizeof error;
+            if (::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0) {
+                // Requests are small and awaited: none may be held back for the next.
+                const int on = 1;
+                ::setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+                return socket;
+            }
+        }
+        const std::chrono::duration<double> failing = std::chrono::steady_clock::now() - start;
+        if (failing.count() >= unreachableAfter_) {
+            const std::lock_guard lock(mutex_);
+            unreachable_ = std::max(unreachable_, 1);
+        }
+    } while (await(kNoSocket, 0, std::exchange(pause, std::min(2 * pause, kLastRetryMilliseconds))));
     return {};
 }
 
 void Connection::receive() {
-    EnvelopeReader reader(Envelope::kReply);
+    EnvelopeReader reader(Envelope::kReply, Envelope::kMaxReplyBytes);
     std::array<char, kChunkBytes> chunk;
-    while (!reader.hasOverflowed() && await(socket_.get(), POLLIN)) {
+    while (await(socket_.get(), POLLIN)) {
         const ssize_t count = ::recv(socket_.get(), chunk.data(), chunk.size(), 0);
         if (count < 0 && shouldTryAgain()) continue;
         if (count <= 0) return;
 
         std::vector<Envelope> complete = reader.feed({chunk.data(), static_cast<size_t>(count)});
+        std::vector<EnvelopeReader::Refusal> refused = reader.takeRefused();
+        // A long reply takes a while to read, which is better spent here than in a frame.
+        std::vector<Reply> replies;
+        if (reading_ == Reading::Replies) {
+            for (Envelope& envelope : complete) replies.emplace_back(std::exchange(envelope.text, {}));
+        }
         const std::lock_guard lock(mutex_);
-        received_ += complete.size();
+        std::move(replies.begin(), replies.end(), std::back_inserter(replyQueue_));
+        // A refused envelope has arrived too, though nobody reads it.
+        received_ += complete.size() + refused.size();
         std::move(complete.begin(), complete.end(), std::back_inserter(receiveQueue_));
+        std::move(refused.begin(), refused.end(), std::back_inserter(refused_));
     }
 }
 

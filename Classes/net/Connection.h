@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "net/Reply.h"
 #include "net/rules/Descriptor.h"
 #include "net/rules/Envelope.h"
 #include "net/rules/Traffic.h"
@@ -19,7 +20,8 @@ namespace game {
 /// One TCP connection to the game server, with the two threads that serve it: one connects and then reads, the other
 /// writes. Both sleep until there is work. Destroying it ends them at once, and with them everything under way.
 ///
-/// It keeps trying until it has connected; an address that is no dotted IPv4 address never does. Any thread.
+/// It keeps trying until it has connected, waiting 50 ms after the first failure and twice as long after each next one,
+/// up to 2 s; an address that is no dotted IPv4 address never connects. Any thread.
 class Connection {
 public:
     enum class State { Connecting, Open, Broken };
@@ -28,9 +30,21 @@ public:
     struct News {
         State state;
         std::vector<Envelope> arrived;
+        /// For a connection that reads replies: the reply of each envelope in `arrived`, which keeps its text, read on
+        /// the connection's thread. The envelopes' own texts are empty then.
+        std::vector<Reply> replies;
+        /// Envelopes too long to take, which were skipped.
+        std::vector<EnvelopeReader::Refusal> refused;
+        /// Connecting has failed for `unreachableAfter` seconds; said once.
+        bool unreachable = false;
     };
 
-    Connection(std::string host, unsigned port);
+    static constexpr double kUnreachableSeconds = 10;
+
+    enum class Reading { Texts, Replies };
+
+    Connection(std::string host, unsigned port, double unreachableAfter = kUnreachableSeconds,
+               Reading reading = Reading::Texts);
     ~Connection();
 
     /// Queues a request. They go out in order and at least 2 ms apart; one that cannot be written is lost.
@@ -39,6 +53,8 @@ public:
     void keepAlive(Envelope request, double seconds);
     News takeNews();
     Traffic traffic() const;
+    /// How many times it has tried to connect.
+    int attempts() const;
 
 private:
     struct KeepAlive {
@@ -48,7 +64,7 @@ private:
     };
 
     void connectAndReceive(const std::string& host, unsigned port);
-    Descriptor connectTo(const std::string& host, unsigned port) const;
+    Descriptor connectTo(const std::string& host, unsigned port);
     void receive();
     void transmit();
     void write(std::string_view bytes) const;
@@ -70,6 +86,13 @@ private:
     bool stopping_ = false;
     std::deque<Envelope> sendQueue_;
     std::vector<Envelope> receiveQueue_;
+    std::vector<Reply> replyQueue_;
+    const Reading reading_;
+    std::vector<EnvelopeReader::Refusal> refused_;
+    const double unreachableAfter_;
+    int attempts_ = 0;
+    /// 0 until connecting has failed for long enough, then 1, and 2 once that has been told.
+    int unreachable_ = 0;
     std::optional<KeepAlive> keepAlive_;
     std::uint64_t sent_ = 0;
     std::uint64_t received_ = 0;

@@ -86,7 +86,8 @@ void GeneralUpdate::reSendRequest(Waiting waiting) {
     if (waiting == Waiting::Shown) CutomWaitingView::CreateWaitingAction(false);
 }
 
-void GeneralUpdate::onHttpRequestCompleted(const HttpResponse& response) const {
+void GeneralUpdate::onHttpRequestCompleted(const HttpResponse& response) {
+    lastReplyTooLong_ = response.tooLong;
     // A copy, since the callback may send the next request and so replace itself.
     if (const Callback callback = callback_) callback(getValueFromData(response));
 }

@@ -42,12 +42,15 @@ public:
 
     /// The JSON object between a reply's first "{" and its last "}"; null for a failed request or any other body.
     static Json getValueFromData(const HttpResponse& response);
+    /// Whether the latest reply was refused for being longer than a reply may be.
+    bool lastReplyTooLong() const { return lastReplyTooLong_; }
 
 private:
-    void onHttpRequestCompleted(const HttpResponse& response) const;
+    void onHttpRequestCompleted(const HttpResponse& response);
 
     HttpRequest request_;
     Callback callback_;
+    bool lastReplyTooLong_ = false;
 };
 
 }  // namespace game

@@ -45,6 +45,7 @@ void ServerInfo::init(const Json& versionReply) {
 
     if (const Json& rows = versionReply["server"]; rows.isArray()) {
         servers_.clear();
+        servers_.reserve(rows.items().size());
         for (const Json& row : rows.items()) servers_.push_back(Server_List::fromJson(row));
     }
     if (const auto rows = versionReply["last"].items(); !rows.empty()) {

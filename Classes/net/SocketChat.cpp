@@ -40,7 +40,8 @@ SocketChat& SocketChat::getInstance() {
 bool SocketChat::linkSockt(const std::string& host, unsigned port) {
     if (connectState_ != ConnectState::Idle) return false;
     connectState_ = ConnectState::Connecting;
-    connection_ = std::make_unique<Connection>(host, port);
+    connection_ =
+        std::make_unique<Connection>(host, port, Connection::kUnreachableSeconds, Connection::Reading::Replies);
     return true;
 }
 
@@ -124,28 +125,49 @@ void SocketChat::netTimeOutProcess() {
 
 void SocketChat::updateProcessData() {
     if (!connection_) return;
-    auto [state, arrived] = connection_->takeNews();
+    auto [state, arrived, replies, refused, unreachable] = connection_->takeNews();
     if (state == Connection::State::Open && connectState_ == ConnectState::Connecting) startCommunicate();
+    if (unreachable) alert(tr("L_wfljfwq"));
+    refuse(refused);
 
     // What came before a break goes first: an "otherLogin" explains the break better than we could.
     const Owner::Token sameConnection = session_.token();
-    for (Envelope& envelope : arrived) {
-        const auto kept = replyCallbacks_.find(envelope.name);
-        const ReplyCallback waiting = kept == replyCallbacks_.end() ? ReplyCallback() : kept->second;
-        const auto deliver = [this, key = envelope.name, waiting](std::string text) {
-            if (waiting) replyCallbacks_.try_emplace(key, waiting);
-            processDataFromServer(key, std::move(text));
-        };
-        admit({envelope.name, std::move(envelope.text), session_.guard(deliver)});
+    const bool intercepted = engine::arrivalsIntercepted();
+    for (size_t index = 0; index < arrived.size(); ++index) {
+        Envelope& envelope = arrived[index];
+        Reply& reply = replies[index];
+        if (!intercepted) {
+            processReply(envelope.name, reply);
+        } else {
+            const auto kept = replyCallbacks_.find(envelope.name);
+            const ReplyCallback waiting = kept == replyCallbacks_.end() ? ReplyCallback() : kept->second;
+            const auto deliver = [this, key = envelope.name, waiting](std::string text) {
+                if (waiting) replyCallbacks_.try_emplace(key, waiting);
+                processDataFromServer(key, std::move(text));
+            };
+            admit({envelope.name, reply.text(), session_.guard(deliver)});
+        }
         if (!sameConnection) return;
     }
     if (state == Connection::State::Broken) logOutWith("L_dklj_ser");
 }
 
+void SocketChat::refuse(const std::vector<EnvelopeReader::Refusal>& refused) {
+    if (refused.empty()) return;
+    for (const EnvelopeReader::Refusal& refusal : refused) {
+        // Its request has had its answer, though not one that can be used.
+        if (replyCallbacks_.erase(refusal.name) > 0) endWaiting();
+    }
+    alert(tr("L_hfgc"));
+}
+
 void SocketChat::processDataFromServer(std::string_view key, std::string text) {
+    processReply(key, Reply(std::move(text)));
+}
+
+void SocketChat::processReply(std::string_view key, const Reply& reply) {
     if (!key.starts_with(kReplyKeyPrefix)) return;
     const std::string_view name = key.substr(kReplyKeyPrefix.size());
-    const Reply reply(std::move(text));
 
     if (name == commandName(SocketRequestType::Authorization)) {
         authorize(reply);

@@ -8,6 +8,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Owner.h"
 #include "net/Reply.h"
+#include "net/rules/Envelope.h"
 #include "net/rules/Protocol.h"
 #include "net/rules/Traffic.h"
 
@@ -22,7 +23,8 @@ enum class ConnectState { Idle = 0, Connecting = 1, Communicating = 5 };
 ///
 /// A request with a callback shows the waiting view until its reply comes. After ten seconds without one the player is
 /// told, every callback is dropped and the whole player record is fetched again. One callback is kept for each kind of
-/// reply: the newest. A broken connection logs the player out; nothing of one connection reaches the next.
+/// reply: the newest. A reply too long to take is refused alone, and the player told. A broken connection logs the
+/// player out; nothing of one connection reaches the next.
 class SocketChat {
 public:
     static constexpr float kReplyTimeOutSeconds = 10;
@@ -63,6 +65,8 @@ public:
     void updateProcessData();
     /// Applies one reply or push (its key with "cmd=>") to the models, then calls the callback kept for it.
     void processDataFromServer(std::string_view key, std::string text);
+    /// The same, for a reply that has been read already.
+    void processReply(std::string_view key, const Reply& reply);
 
     Traffic traffic() const;
 
@@ -71,6 +75,7 @@ private:
 
     void startCommunicate();
     void logOutWith(std::string_view textKey);
+    void refuse(const std::vector<EnvelopeReader::Refusal>& refused);
     void send(std::string_view command, const engine::Json& body);
     void authorize(const Reply& reply);
     void endWaiting();

@@ -12,6 +12,10 @@ void admit(Arrival arrival) {
     arrival.deliver(std::move(arrival.text));
 }
 
+bool arrivalsIntercepted() {
+    return static_cast<bool>(activeInterceptor);
+}
+
 void interceptArrivals(std::function<void(Arrival)> interceptor) {
     activeInterceptor = std::move(interceptor);
 }

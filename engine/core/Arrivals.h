@@ -17,6 +17,9 @@ struct Arrival {
 /// Delivers the arrival, unless there is an interceptor.
 void admit(Arrival arrival);
 
+/// Whether a test stands in the gate, so that arrivals must pass through `admit` as texts.
+bool arrivalsIntercepted();
+
 /// Gives every arrival to a test, to deliver when, as and as often as it likes. An empty interceptor ends that.
 void interceptArrivals(std::function<void(Arrival)> interceptor);
 

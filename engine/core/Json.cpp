@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -48,22 +49,70 @@ auto* findMember(Members& members, std::string_view key) {
 
 }  // namespace
 
-Json::Json() = default;
+Json::Json() {}
 Json::Json(std::nullptr_t) {}
 Json::Json(bool value) : Json(Kind::Bool, value) {}
 Json::Json(double value) : kind_(Kind::Real), real_(std::isfinite(value) ? value : 0) {}
 Json::Json(const char* text) : Json(std::string(text ? text : "")) {}
 Json::Json(std::string text) : kind_(Kind::String), text_(std::move(text)) {}
 Json::Json(std::string_view text) : Json(std::string(text)) {}
-Json::Json(Kind kind, std::int64_t integer) : kind_(kind), integer_(integer) {}
 
-Json::Json(std::initializer_list<Member> members) : kind_(Kind::Object) {
+Json::Json(Kind kind, std::int64_t integer) : kind_(kind), integer_(integer) {
+    if (kind == Kind::Array) {
+        std::construct_at(&items_);
+    } else if (kind == Kind::Object) {
+        std::construct_at(&members_);
+    }
+}
+
+Json::Json(std::initializer_list<Member> members) : Json(Kind::Object, 0) {
     for (const Member& member : members) set(member.key, member.value);
 }
 
-Json::Json(const Json&) = default;
-Json::Json(Json&&) noexcept = default;
-Json::~Json() = default;
+Json::Json(const Json& other) {
+    copy(other);
+}
+
+Json::Json(Json&& other) noexcept {
+    adopt(std::move(other));
+}
+
+Json::~Json() {
+    release();
+}
+
+void Json::adopt(Json&& other) noexcept {
+    kind_ = other.kind_;
+    switch (kind_) {
+        case Kind::String: std::construct_at(&text_, std::move(other.text_)); break;
+        case Kind::Array: std::construct_at(&items_, std::move(other.items_)); break;
+        case Kind::Object: std::construct_at(&members_, std::move(other.members_)); break;
+        case Kind::Real: real_ = other.real_; break;
+        default: integer_ = other.integer_; break;
+    }
+}
+
+void Json::copy(const Json& other) {
+    switch (other.kind_) {
+        case Kind::String: std::construct_at(&text_, other.text_); break;
+        case Kind::Array: std::construct_at(&items_, other.items_); break;
+        case Kind::Object: std::construct_at(&members_, other.members_); break;
+        case Kind::Real: real_ = other.real_; break;
+        default: integer_ = other.integer_; break;
+    }
+    kind_ = other.kind_;
+}
+
+void Json::release() noexcept {
+    switch (kind_) {
+        case Kind::String: std::destroy_at(&text_); break;
+        case Kind::Array: std::destroy_at(&items_); break;
+        case Kind::Object: std::destroy_at(&members_); break;
+        default: break;
+    }
+    kind_ = Kind::Null;
+    integer_ = 0;
+}
 
 // Both assignments detach their source first, so that a value can be replaced by one of its own parts.
 Json& Json::operator=(const Json& other) {
@@ -72,15 +121,8 @@ Json& Json::operator=(const Json& other) {
 
 Json& Json::operator=(Json&& other) noexcept {
     Json source(std::move(other));
-    kind_ = source.kind_;
-    if (kind_ == Kind::Real) {
-        real_ = source.real_;
-    } else {
-        integer_ = source.integer_;
-    }
-    text_ = std::move(source.text_);
-    items_ = std::move(source.items_);
-    members_ = std::move(source.members_);
+    release();
+    adopt(std::move(source));
     return *this;
 }
 
@@ -145,28 +187,29 @@ std::optional<int> Json::asIntIn(int low, int high) const {
 }
 
 bool Json::has(std::string_view key) const {
-    return findMember(members_, key) != nullptr;
+    return isObject() && findMember(members_, key) != nullptr;
 }
 
 const Json& Json::operator[](std::string_view key) const {
-    const Member* member = findMember(members_, key);
+    const Member* member = isObject() ? findMember(members_, key) : nullptr;
     return member ? member->value : null();
 }
 
 const Json& Json::operator[](int index) const {
-    return index >= 0 && index < std::ssize(items_) ? items_[index] : null();
+    return isArray() && index >= 0 && index < std::ssize(items_) ? items_[index] : null();
 }
 
 int Json::size() const {
-    return static_cast<int>(items_.size() + members_.size());
+    if (isArray()) return static_cast<int>(items_.size());
+    return isObject() ? static_cast<int>(members_.size()) : 0;
 }
 
 std::span<const Json> Json::items() const {
-    return items_;
+    return isArray() ? std::span<const Json>(items_) : std::span<const Json>();
 }
 
 std::span<const Json::Member> Json::members() const {
-    return members_;
+    return isObject() ? std::span<const Member>(members_) : std::span<const Member>();
 }
 
 Json& Json::set(std::string_view key, Json value) {
@@ -189,11 +232,13 @@ Json& Json::edit(std::string_view key) {
 
 Json& Json::merge(const Json& other) {
     // A copy, in case `other` is a part of this value.
-    for (Member& member : std::vector(other.members_)) set(member.key, std::move(member.value));
+    const std::span<const Member> members = other.members();
+    for (Member& member : std::vector(members.begin(), members.end())) set(member.key, std::move(member.value));
     return *this;
 }
 
 void Json::erase(std::string_view key) {
+    if (!isObject()) return;
     std::erase_if(members_, [key = std::string(key)](const Member& member) { return member.key == key; });
 }
 
@@ -208,7 +253,7 @@ bool Json::operator==(const Json& other) const {
         case Kind::Array: return items_ == other.items_;
         case Kind::Object: break;
     }
-    return size() == other.size() && std::all_of(members_.begin(), members_.end(), [&](const Member& member) {
+    return size() == other.size() && std::ranges::all_of(members_, [&](const Member& member) {
                return other.has(member.key) && other[member.key] == (*this)[member.key];
            });
 }

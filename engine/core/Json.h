@@ -113,15 +113,21 @@ private:
     class Builder;
 
     Json(Kind kind, std::int64_t integer);
+    /// Takes over what `other` holds, which stays of its kind, emptied. For a value that holds nothing yet.
+    void adopt(Json&& other) noexcept;
+    void copy(const Json& other);
+    /// Ends what the present kind holds.
+    void release() noexcept;
 
+    // Only the part of the present kind lives, which keeps a value to 40 bytes: long lists hold millions.
     Kind kind_ = Kind::Null;
     union {
         std::int64_t integer_ = 0;
         double real_;
+        std::string text_;
+        std::vector<Json> items_;
+        std::vector<Member> members_;
     };
-    std::string text_;
-    std::vector<Json> items_;
-    std::vector<Member> members_;
 };
 
 struct Json::Member {

@@ -5,13 +5,16 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "engine/core/Json.h"
 
 namespace engine {
 
-/// Assembles a document from the reader's events.
+/// Assembles a document from the reader's events. The values of the open containers wait on one stack, and each
+/// container is made at its end with room for exactly what it holds.
 class Json::Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> {
 public:
     Json root;
@@ -28,38 +31,53 @@ public:
     }
     bool String(const char* text, rapidjson::SizeType length, bool) { return add(std::string(text, length)); }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
-        open_.back().members_.push_back({std::string(text, length), Json()});
+        waiting_.push_back({std::string(text, length), Json()});
         return true;
     }
-    bool StartObject() { return open(object()); }
-    bool EndObject(rapidjson::SizeType) { return close(); }
-    bool StartArray() { return open(array()); }
-    bool EndArray(rapidjson::SizeType) { return close(); }
+    bool StartObject() { return open(true); }
+    bool StartArray() { return open(false); }
+    bool EndObject(rapidjson::SizeType count) {
+        Json container = object();
+        container.members_.reserve(count);
+        const auto first = waiting_.end() - count;
+        std::move(first, waiting_.end(), std::back_inserter(container.members_));
+        return close(std::move(container), count);
+    }
+    bool EndArray(rapidjson::SizeType count) {
+        Json container = array();
+        container.items_.reserve(count);
+        for (auto item = waiting_.end() - count; item != waiting_.end(); ++item) {
+            container.items_.push_back(std::move(item->value));
+        }
+        return close(std::move(container), count);
+    }
 
 private:
     bool add(Json value) {
-        if (open_.empty()) {
+        if (isObject_.empty()) {
             root = std::move(value);
-        } else if (open_.back().isArray()) {
-            open_.back().items_.push_back(std::move(value));
+        } else if (isObject_.back()) {
+            // The member's key is waiting for it.
+            waiting_.back().value = std::move(value);
         } else {
-            open_.back().members_.back().value = std::move(value);
+            waiting_.push_back({{}, std::move(value)});
         }
         return true;
     }
 
-    bool open(Json container) {
-        open_.push_back(std::move(container));
-        return std::ssize(open_) <= kMaxDepth;
+    bool open(bool isObject) {
+        isObject_.push_back(isObject);
+        return std::ssize(isObject_) <= kMaxDepth;
     }
 
-    bool close() {
-        Json container = std::move(open_.back());
-        open_.pop_back();
+    bool close(Json container, rapidjson::SizeType count) {
+        waiting_.resize(waiting_.size() - count);
+        isObject_.pop_back();
         return add(std::move(container));
     }
 
-    std::vector<Json> open_;
+    std::vector<Member> waiting_;
+    std::vector<bool> isObject_;
 };
 
 namespace {

@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 
 #include "engine/core/Arrivals.h"
@@ -13,25 +15,50 @@
 namespace engine {
 namespace {
 
-/// An answer larger than this fails, rather than filling the memory.
-constexpr std::size_t kLargestBody = 64 << 20;
-constexpr long kMostRedirects = 5;
+constexpr int kMostRedirects = 5;
 constexpr int kPollMilliseconds = 1000;
+constexpr long kFirstRedirect = 300;
+constexpr long kLastRedirect = 399;
+constexpr long kTemporaryRedirect = 307;
+constexpr long kPermanentRedirect = 308;
+
+struct Body {
+    std::string& bytes;
+    std::size_t largest;
+    bool tooLong = false;
+};
 
 std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
-    auto& body = *static_cast<std::string*>(target);
-    if (body.size() + count > kLargestBody) return 0;
-    body.append(bytes, count);
+    auto& body = *static_cast<Body*>(target);
+    body.tooLong = body.bytes.size() + count > body.largest;
+    if (body.tooLong) return 0;
+    body.bytes.append(bytes, count);
     return count;
 }
 
-void configure(CURL* curl, const HttpRequest& request, std::string& body) {
+/// Host and port, the port filled in from the scheme where the address has none; empty for no usable address.
+std::string hostAndPort(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    char* host = nullptr;
+    char* port = nullptr;
+    std::string result;
+    if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parsed.get(), CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        result = fmt::format("{}:{}", host, port);
+        std::ranges::transform(result, result.begin(), [](unsigned char c) { return std::tolower(c); });
+    }
+    curl_free(host);
+    curl_free(port);
+    return result;
+}
+
+void configure(CURL* curl, const HttpRequest& request, Body& body) {
     const auto milliseconds = [](float seconds) { return std::lround(seconds * 1000); };
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+    // Redirects are followed here, where their host can be checked.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // Switches cookies on, with no file.
@@ -67,18 +94,53 @@ struct HttpClient::Worker {
     }
 
     HttpResponse perform(const HttpRequest& request) {
-        HttpResponse response{.tag = request.tag};
+        const std::string asked = hostAndPort(request.url);
+        HttpRequest hop = request;
+        for (int redirects = 0;; ++redirects) {
+            HttpResponse response{.tag = request.tag};
+            std::string location;
+            const long status = performOnce(hop, response, location);
+            if (!response.error.empty() || location.empty() || status < kFirstRedirect || status > kLastRedirect) {
+                return response;
+            }
+            if (redirects == kMostRedirects) {
+                return {.tag = request.tag, .error = fmt::format("more than {} redirects", kMostRedirects)};
+            }
+            if (hostAndPort(location) != asked) {
+                const std::string host = hostAndPort(location);
+                return {.tag = request.tag,
+                        .error = fmt::format("refused a redirect to another host ({})", host),
+                        .refusedHost = host};
+            }
+            hop.url = std::move(location);
+            // As browsers do: only these two keep the method and the form.
+            if (status != kTemporaryRedirect && status != kPermanentRedirect) {
+                hop.method = HttpRequest::Method::Get;
+                hop.body.clear();
+            }
+        }
+    }
+
+    /// The status; the address of a redirect goes to `location`.
+    long performOnce(const HttpRequest& request, HttpResponse& response, std::string& location) {
         const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
         curl_easy_setopt(easy.get(), CURLOPT_SHARE, cookies.get());
-        configure(easy.get(), request, response.body);
+        Body body{response.body, request.largestBody};
+        configure(easy.get(), request, body);
         if (const CURLcode result = transfer(easy.get()); result != CURLE_OK) {
-            return {.tag = request.tag, .error = curl_easy_strerror(result)};
+            response = {.tag = request.tag, .tooLong = body.tooLong};
+            response.error = body.tooLong ? fmt::format("the answer is longer than {} bytes", request.largestBody)
+                                          : curl_easy_strerror(result);
+            return 0;
         }
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        const char* redirect = nullptr;
+        curl_easy_getinfo(easy.get(), CURLINFO_REDIRECT_URL, &redirect);
+        if (redirect) location = redirect;
         response.status = static_cast<int>(status);
-        if (!response.succeeded()) response.error = fmt::format("HTTP status {}", status);
-        return response;
+        if (!response.succeeded() && location.empty()) response.error = fmt::format("HTTP status {}", status);
+        return status;
     }
 
     /// Goes through the multi interface, so that quitting need not wait for a slow server.
@@ -120,8 +182,8 @@ void HttpClient::send(HttpRequest request, Completion completion) {
     worker.thread.enqueue([&worker, request = std::move(request), completion = std::move(completion)]() mutable {
         // Moved on, so that what the completion holds is released on the main thread too.
         worker.scheduler.post(
-            [url = request.url, response = worker.perform(request), completion = std::move(completion)] {
-                if (completion) complete(url, response, completion);
+            [url = request.url, response = worker.perform(request), completion = std::move(completion)]() mutable {
+                if (completion) complete(url, std::move(response), completion);
             });
     });
 }

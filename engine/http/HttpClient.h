@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ struct HttpRequest {
     std::string tag;
     float connectTimeout = 10;
     float readTimeout = 20;
+    /// A longer answer fails, rather than filling the memory.
+    std::size_t largestBody = 64 << 20;
 };
 
 struct HttpResponse {
@@ -26,12 +29,18 @@ struct HttpResponse {
     std::string body;
     std::string tag;
     std::string error;
+    /// The host of a redirect that was not followed, since it led away from the one asked.
+    std::string refusedHost;
+    /// The answer was longer than the request allowed.
+    bool tooLong = false;
 
     bool succeeded() const { return status >= 200 && status < 300; }
 };
 
 /// Performs HTTP and HTTPS requests one after another on a thread of its own, keeping cookies in memory. Every request
 /// completes exactly once, on the main thread, through `Scheduler::main()`.
+///
+/// A redirect is followed a few times at most, and only on the host and port asked: one that leads anywhere else fails.
 class HttpClient {
 public:
     using Completion = std::function<void(const HttpResponse&)>;

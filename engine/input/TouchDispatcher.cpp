@@ -21,9 +21,14 @@ bool TouchDispatcher::Receiver::isListening() const {
 void TouchDispatcher::collectFrontToBack(Node& node, std::vector<Receiver>& receivers) {
     auto child = node.children_.rbegin();
     const auto end = node.children_.rend();
-    for (; child != end && (*child)->zOrder_ >= 0; ++child) collectFrontToBack(**child, receivers);
+    // A child removed in this frame leaves a null until its end.
+    for (; child != end && (!*child || (*child)->zOrder_ >= 0); ++child) {
+        if (*child) collectFrontToBack(**child, receivers);
+    }
     if (node.listener_) receivers.push_back({node, node.listener_});
-    for (; child != end; ++child) collectFrontToBack(**child, receivers);
+    for (; child != end; ++child) {
+        if (*child) collectFrontToBack(**child, receivers);
+    }
     if (node.modal_ && node.isShown()) receivers.push_back({node, nullptr});
 }
 

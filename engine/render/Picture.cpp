@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <deque>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThread.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
 
@@ -11,6 +18,12 @@ namespace engine {
 namespace {
 
 constexpr float kThickestDefaultBorder = 24;
+/// About 2 ms of a software rasteriser's time.
+constexpr std::size_t kUploadBytesPerFrame = std::size_t{4} << 20;
+/// Decoded images wait in memory for their uploads.
+constexpr std::size_t kMostDecodedAhead = std::size_t{8} << 20;
+/// For the last of the pictures to be decoded.
+constexpr auto kLongestWait = std::chrono::seconds(20);
 
 Insets defaultInsets(Size picture) {
     const float side = std::min(std::floor(picture.width / 3), kThickestDefaultBorder);
@@ -27,22 +40,167 @@ std::array<float, 4> sliceEdges(float length, float firstBorder, float lastBorde
 
 }  // namespace
 
+/// Decodes on a thread of its own, and hands what it decoded to the main thread for uploading. It decodes ahead only
+/// so much more than has been uploaded, since each decoded image waits in memory for its upload.
+struct ImageLoader {
+    struct Decoded {
+        std::weak_ptr<ImageFile> file;
+        std::optional<Image> image;
+        std::size_t bytes;
+    };
+    struct Upload {
+        std::weak_ptr<ImageFile> file;
+        /// Of the decoding ahead, given back once it is uploaded.
+        std::size_t bytes;
+    };
+
+    void request(ImageFile& file) {
+        file.state_ = ImageFile::State::Decoding;
+        ++decoding;
+        waiting.push_back(file.weak_from_this());
+        pump();
+    }
+
+    void pump() {
+        while (!waiting.empty() && (ahead == 0 || ahead < kMostDecodedAhead)) {
+            const auto file = waiting.front().lock();
+            waiting.pop_front();
+            if (!file || file->state_ != ImageFile::State::Decoding) {
+                --decoding;
+                continue;
+            }
+            const auto bytes = static_cast<std::size_t>(file->size_.width * file->size_.height) * 4;
+            ahead += bytes;
+            thread.enqueue([this, file = file->weak_from_this(), path = file->path_, bytes]() mutable {
+                auto image = Image::load(path);
+                const std::lock_guard lock(mutex);
+                decoded.push_back({std::move(file), std::move(image), bytes});
+            });
+        }
+    }
+
+    void takeDecoded() {
+        std::vector<Decoded> arrived;
+        {
+            const std::lock_guard lock(mutex);
+            arrived.swap(decoded);
+        }
+        decoding -= static_cast<int>(arrived.size());
+        for (Decoded& result : arrived) {
+            const auto file = result.file.lock();
+            if (file && file->state_ == ImageFile::State::Decoding && result.image) {
+                file->setDecoded(std::move(result.image), result.bytes);
+            } else {
+                if (file && file->state_ == ImageFile::State::Decoding) file->setDecoded(std::nullopt);
+                ahead -= result.bytes;
+            }
+        }
+    }
+
+    void upload(std::size_t budget) {
+        while (budget > 0 && !uploads.empty()) {
+            const auto file = uploads.front().file.lock();
+            if (file && file->state_ == ImageFile::State::Decoded && !file->uploadSome(budget)) return;
+            ahead -= uploads.front().bytes;
+            uploads.pop_front();
+        }
+    }
+
+    std::mutex mutex;
+    std::vector<Decoded> decoded;
+    /// Asked for and not yet taken in, whether decoding or waiting to.
+    int decoding = 0;
+    std::deque<std::weak_ptr<ImageFile>> waiting;
+    /// The bytes of what is being decoded or waits for its upload.
+    std::size_t ahead = 0;
+    std::deque<Upload> uploads;
+    /// Last, so that it stops before the rest goes.
+    WorkerThread thread;
+};
+
+ImageLoader& loader() {
+    static ImageLoader instance;
+    return instance;
+}
+
 ImageFile::ImageFile(std::string name, std::string path, Size size)
     : name_(std::move(name)), path_(std::move(path)), size_(size) {}
 
 void ImageFile::setDecoded(std::optional<Image> image) {
-    damaged_ = !image;
-    if (damaged_) reportMissing("picture", name_);
-    if (!texture_) decoded_ = std::move(image);
+    setDecoded(std::move(image), 0);
+}
+
+void ImageFile::setDecoded(std::optional<Image> image, std::size_t aheadBytes) {
+    if (state_ == State::Uploaded && texture_) return;
+    if (!image) {
+        state_ = State::Damaged;
+        reportMissing("picture", name_);
+        return;
+    }
+    decoded_ = std::move(image);
+    uploadedRows_ = 0;
+    state_ = State::Decoded;
+    loader().uploads.push_back({weak_from_this(), aheadBytes});
+}
+
+void ImageFile::uploadAtOnce() {
+    std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+    if (state_ == State::Decoded && Gpu::current()) uploadSome(unlimited);
 }
 
 const Texture& ImageFile::texture() {
-    if (texture_ || damaged_ || !Gpu::current()) return texture_;
-    if (!decoded_) setDecoded(Image::load(path_));
-    if (decoded_) texture_.upload(*decoded_);
-    decoded_.reset();
-    return texture_;
+    static const Texture none;
+    if (state_ == State::Uploaded && texture_) return texture_;
+    if (state_ == State::Damaged || !Gpu::current()) return none;
+    // Lapsed with its context, or never asked for.
+    if (state_ == State::Uploaded || state_ == State::Untouched) loader().request(*this);
+    return none;
 }
+
+bool ImageFile::uploadSome(std::size_t& budget) {
+    const Image& image = *decoded_;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    if (uploadedRows_ == 0) texture_.allocate(image.width, image.height);
+    const auto remaining = static_cast<std::size_t>(image.height - uploadedRows_);
+    const int rows = static_cast<int>(std::clamp<std::size_t>(budget / rowBytes, 1, remaining));
+    texture_.uploadRows(image, uploadedRows_, rows);
+    uploadedRows_ += rows;
+    budget -= std::min(budget, rows * rowBytes);
+    if (uploadedRows_ < image.height) return false;
+    decoded_.reset();
+    state_ = State::Uploaded;
+    return true;
+}
+
+namespace imageLoading {
+
+void advance() {
+    if (!Gpu::current()) return;
+    loader().takeDecoded();
+    loader().upload(kUploadBytesPerFrame);
+    loader().pump();
+}
+
+bool isIdle() {
+    return loader().thread.isIdle();
+}
+
+bool isPending() {
+    return loader().decoding > 0 || !loader().uploads.empty();
+}
+
+void finish() {
+    if (!Gpu::current()) return;
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+    while (isPending() && std::chrono::steady_clock::now() < deadline) {
+        loader().takeDecoded();
+        loader().upload(std::numeric_limits<std::size_t>::max());
+        loader().pump();
+        if (loader().decoding > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace imageLoading
 
 Picture::Picture(std::shared_ptr<ImageFile> file, Rect texels) : file_(std::move(file)), texels_(texels) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,27 +12,55 @@ namespace engine {
 
 class Renderer;
 
-/// An image file, decoded and uploaded when it is first drawn, unless it was loaded ahead.
-class ImageFile {
+/// An image file, decoded on the loader thread when it is first drawn, unless it was loaded ahead, and uploaded a slice
+/// a frame. It draws nothing until it is uploaded whole. Main thread only.
+class ImageFile : public std::enable_shared_from_this<ImageFile> {
 public:
     ImageFile(std::string name, std::string path, Size size);
+    ImageFile(const ImageFile&) = delete;
+    ImageFile& operator=(const ImageFile&) = delete;
 
     const std::string& path() const { return path_; }
     Size size() const { return size_; }
-    /// Takes the result of decoding the file elsewhere; empty when that failed, which is reported.
+    /// Takes the result of decoding the file elsewhere, to be uploaded; empty when that failed, which is reported.
     void setDecoded(std::optional<Image> image);
-    /// Holds nothing when the file is damaged.
+    /// Uploads what was decoded, whole, unless there is no GL context.
+    void uploadAtOnce();
+    /// Holds nothing while the file is on its way, and when it is damaged. Asks for it on first need.
     const Texture& texture();
-    bool isUploaded() const { return static_cast<bool>(texture_); }
+    bool isUploaded() const { return state_ == State::Uploaded && texture_; }
 
 private:
+    friend struct ImageLoader;
+    enum class State : std::uint8_t { Untouched, Decoding, Decoded, Uploaded, Damaged };
+
+    /// `aheadBytes` go back to the loader once the image is uploaded.
+    void setDecoded(std::optional<Image> image, std::size_t aheadBytes);
+    /// Uploads rows within the budget, in bytes, and takes them from it. True once the whole image is uploaded.
+    bool uploadSome(std::size_t& budget);
+
     std::string name_;
     std::string path_;
     Size size_;
-    bool damaged_ = false;
+    State state_ = State::Untouched;
     std::optional<Image> decoded_;
+    int uploadedRows_ = 0;
     Texture texture_;
 };
+
+/// The files on their way to the graphics card. Main thread only.
+namespace imageLoading {
+
+/// Takes in what the loader thread has decoded, and uploads a slice of it. At the start of each frame.
+void advance();
+/// Whether the loader thread has finished decoding all that it was asked for.
+bool isIdle();
+/// Whether any file that was asked for is not uploaded yet.
+bool isPending();
+/// Waits for every file that was asked for, and uploads all of it, at any cost: for tests and screenshots.
+void finish();
+
+}  // namespace imageLoading
 
 /// A rectangle of an image file, and the ways to draw it. A pixel is a design point.
 class Picture {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -30,11 +31,13 @@ Color operator*(Color first, Color second) {
 }
 
 void Renderer::begin(Size frameSize, float pixelScale) {
+    imageLoading::advance();
     list_.frameSize = frameSize;
     list_.quads.clear();
     list_.batches.clear();
     brush_ = {};
     pixelScale_ = pixelScale;
+    ++frame_;
     clips_.assign(1, {{}, frameSize});
 }
 

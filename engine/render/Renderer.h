@@ -23,6 +23,8 @@ public:
     void begin(Size frameSize, float pixelScale);
     const DrawList& list() const { return list_; }
     float pixelScale() const { return pixelScale_; }
+    /// Counts the frames begun, from 1.
+    std::uint64_t frame() const { return frame_; }
 
     Brush& brush() { return brush_; }
     /// Whether anything drawn in the box could show; for skipping work.
@@ -41,6 +43,7 @@ private:
     DrawList list_;
     Brush brush_;
     float pixelScale_ = 1;
+    std::uint64_t frame_ = 0;
     /// In whole pixels; the first is the frame.
     std::vector<Rect> clips_;
 };

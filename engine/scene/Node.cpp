@@ -10,7 +10,9 @@ namespace engine {
 
 Node::Node() = default;
 Node::Node(Size size) : size_(size) {}
-Node::~Node() = default;
+Node::~Node() {
+    if (holed_) Stage::get().forgetHoles(*this);
+}
 
 // The tree
 
@@ -28,20 +30,43 @@ void Node::adopt(NodePtr child, const Placement& placement) {
 }
 
 void Node::insertInOrder(NodePtr child) {
-    const auto drawsBefore = [](const NodePtr& first, const NodePtr& second) {
-        return std::pair(first->zOrder_, first->arrival_) < std::pair(second->zOrder_, second->arrival_);
+    const auto drawsBefore = [](const Node& first, const Node& second) {
+        return std::pair(first.zOrder_, first.arrival_) < std::pair(second.zOrder_, second.arrival_);
     };
-    const auto place = std::upper_bound(children_.begin(), children_.end(), child, drawsBefore);
-    children_.insert(place, std::move(child));
+    // Most children go last, behind whatever holes there are.
+    while (!children_.empty() && !children_.back()) {
+        children_.pop_back();
+        --holes_;
+    }
+    if (children_.empty() || !drawsBefore(*child, *children_.back())) {
+        child->slot_ = children_.size();
+        children_.push_back(std::move(child));
+        return;
+    }
+    compact();
+    const auto place =
+        std::upper_bound(children_.begin(), children_.end(), child,
+                         [&](const NodePtr& first, const NodePtr& second) { return drawsBefore(*first, *second); });
+    const auto inserted = children_.insert(place, std::move(child));
+    for (auto later = inserted; later != children_.end(); ++later) {
+        (*later)->slot_ = static_cast<std::size_t>(later - children_.begin());
+    }
 }
 
 NodePtr Node::release(const Node& child) {
-    const auto found = std::find_if(children_.rbegin(), children_.rend(),
-                                    [&child](const NodePtr& candidate) { return candidate.get() == &child; });
-    if (found == children_.rend()) return nullptr;
-    NodePtr released = std::move(*found);
-    children_.erase(std::next(found).base());
+    if (child.parent_ != this || child.slot_ >= children_.size() || children_[child.slot_].get() != &child) {
+        return nullptr;
+    }
+    NodePtr released = std::move(children_[child.slot_]);
+    if (holes_++ == 0 && !std::exchange(holed_, true)) Stage::get().noteHoles(*this);
     return released;
+}
+
+void Node::compact() {
+    if (holes_ == 0) return;
+    std::erase(children_, nullptr);
+    holes_ = 0;
+    for (std::size_t index = 0; index < children_.size(); ++index) children_[index]->slot_ = index;
 }
 
 void Node::remove() {
@@ -50,7 +75,10 @@ void Node::remove() {
 }
 
 void Node::removeChildren() {
-    for (NodePtr& child : std::exchange(children_, {})) Stage::get().retire(std::move(child));
+    holes_ = 0;
+    for (NodePtr& child : std::exchange(children_, {})) {
+        if (child) Stage::get().retire(std::move(child));
+    }
 }
 
 void Node::removeChild(std::string_view name) {
@@ -62,20 +90,22 @@ void Node::removeChild(std::string_view name) {
 std::vector<Node*> Node::children() const {
     std::vector<Node*> snapshot;
     snapshot.reserve(children_.size());
-    for (const NodePtr& child : children_) snapshot.push_back(child.get());
+    for (const NodePtr& child : children_) {
+        if (child) snapshot.push_back(child.get());
+    }
     return snapshot;
 }
 
 Node* Node::childNamed(std::string_view name) const {
     for (const NodePtr& child : children_) {
-        if (child->name_ == name) return child.get();
+        if (child && child->name_ == name) return child.get();
     }
     return nullptr;
 }
 
 Node* Node::childTagged(int tag) const {
     for (const NodePtr& child : children_) {
-        if (child->tag_ == tag) return child.get();
+        if (child && child->tag_ == tag) return child.get();
     }
     return nullptr;
 }
@@ -101,7 +131,9 @@ void Node::enterScene() {
 
 void Node::lapseAll() {
     lapse();
-    for (const NodePtr& child : children_) child->lapseAll();
+    for (const NodePtr& child : children_) {
+        if (child) child->lapseAll();
+    }
 }
 
 void Node::exitScene() {
@@ -198,7 +230,7 @@ bool Node::isClippedAt(Vec2 world) const {
 
 std::size_t Node::firstUncovered() const {
     for (std::size_t index = children_.size(); index-- > 0;) {
-        if (const Node& child = *children_[index]; child.covers_ && child.visible_) return index;
+        if (const Node* child = children_[index].get(); child && child->covers_ && child->visible_) return index;
     }
     return 0;
 }
@@ -208,7 +240,7 @@ bool Node::isShown() const {
     if (!parent_) return true;
     const auto& siblings = parent_->children_;
     for (auto front = siblings.rbegin(); front != siblings.rend() && front->get() != this; ++front) {
-        if ((*front)->covers_ && (*front)->visible_) return false;
+        if (*front && (*front)->covers_ && (*front)->visible_) return false;
     }
     return parent_->isShown();
 }
@@ -227,12 +259,15 @@ void Node::render(Renderer& renderer, const Affine& parentToFrame, Color inherit
             if (!renderer.isInView({{}, size_})) return;
             renderer.pushClip({{}, size_});
         }
-        for (; first != last; ++first) (*first)->render(renderer, brush.transform, brush.color);
+        for (; first != last; ++first) {
+            if (*first) (*first)->render(renderer, brush.transform, brush.color);
+        }
         if (clips_) renderer.popClip();
     };
 
     const auto back = children_.begin() + static_cast<std::ptrdiff_t>(firstUncovered());
-    const auto front = std::find_if(back, children_.end(), [](const NodePtr& child) { return child->zOrder_ >= 0; });
+    const auto front =
+        std::find_if(back, children_.end(), [](const NodePtr& child) { return child && child->zOrder_ >= 0; });
     renderChildren(back, front);
     renderer.brush() = brush;
     draw(renderer);

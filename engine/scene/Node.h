@@ -192,6 +192,8 @@ private:
 
     void insertInOrder(std::unique_ptr<Node> child);
     std::unique_ptr<Node> release(const Node& child);
+    /// Closes the holes that removed children left, keeping the order.
+    void compact();
     void enterScene();
     void lapseAll();
     void exitScene();
@@ -203,8 +205,12 @@ private:
     Timeline& timeline();
 
     Node* parent_ = nullptr;
-    /// In drawing order.
+    /// In drawing order. A removed child leaves a null in its place, so that removal takes constant time; the holes are
+    /// closed at the end of the frame, or before a child is inserted anywhere but at the end.
     std::vector<std::unique_ptr<Node>> children_;
+    std::size_t holes_ = 0;
+    /// This node's index in its parent's `children_`.
+    std::size_t slot_ = 0;
     std::unique_ptr<Timeline> timeline_;
     /// Shared with the touches that it has claimed.
     std::shared_ptr<const TouchListener> listener_;
@@ -233,6 +239,8 @@ private:
     bool inScene_ = false;
     /// On the stage's list of nodes whose timelines run.
     bool ticking_ = false;
+    /// On the stage's list of nodes whose children have holes.
+    bool holed_ = false;
 };
 
 using NodePtr = std::unique_ptr<Node>;

@@ -5,6 +5,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/WorkerThread.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 
 namespace engine::pictures {
@@ -106,14 +107,24 @@ void loadAsync(std::string name, std::function<void(bool loaded)> done) {
             const bool loaded = image.has_value();
             file->setDecoded(std::move(image));
             // Uploaded at once: the next file reuses the memory, and no screen has to pay for it when it opens.
-            file->texture();
+            file->uploadAtOnce();
             notify(done, loaded);
         });
     });
 }
 
 bool isIdle() {
-    return decoder().thread.isIdle();
+    return decoder().thread.isIdle() && imageLoading::isIdle();
+}
+
+void finishLoading() {
+    // Drawing asks for what is in view, and what arrives may make way for more.
+    constexpr int kMostRounds = 8;
+    for (int round = 0; round < kMostRounds; ++round) {
+        Director::get().record();
+        if (!imageLoading::isPending()) return;
+        imageLoading::finish();
+    }
 }
 
 void forgetAll() {

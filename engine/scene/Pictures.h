@@ -30,8 +30,10 @@ Sheet readSheet(std::string_view name);
 /// Decodes an image file on another thread, unless it is uploaded already. `done` runs on the main thread, on failure
 /// too.
 void loadAsync(std::string name, std::function<void(bool loaded)> done);
-/// True when every asynchronous load has posted its completion.
+/// True when every asynchronous load has posted its completion, and no picture that was drawn is being decoded.
 bool isIdle();
+/// Draws the scene until every picture in view is uploaded, waiting for them: before a screenshot is taken.
+void finishLoading();
 /// Forgets what is known of the files, after they have been replaced.
 void forgetAll();
 

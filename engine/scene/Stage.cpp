@@ -10,6 +10,13 @@ Stage& Stage::get() {
     return stage;
 }
 
+Stage::~Stage() {
+    root_.reset();
+    retired_.clear();
+    // Nodes that other holders keep, destroyed later, need not report to a stage that is gone.
+    for (Node* node : holed_) node->holed_ = false;
+}
+
 void Stage::setRoot(NodePtr root) {
     Node* entering = root.get();
     if (NodePtr leaving = std::exchange(root_, std::move(root))) retire(std::move(leaving));
@@ -29,6 +36,14 @@ void Stage::retire(NodePtr node) {
     leaving.lapseAll();
     leaving.exitScene();
     leaving.parent_ = nullptr;
+}
+
+void Stage::noteHoles(Node& node) {
+    holed_.push_back(&node);
+}
+
+void Stage::forgetHoles(Node& node) {
+    std::erase(holed_, &node);
 }
 
 void Stage::tick(float seconds) {
@@ -53,6 +68,11 @@ void Stage::layOut() {
 bool Stage::destroyRetired() {
     const auto hasLeft = [](const Node* node) { return !node->inScene_; };
     const bool any = !retired_.empty();
+    // Before anything is destroyed, while every node on the list still lives.
+    for (Node* node : std::exchange(holed_, {})) {
+        node->holed_ = false;
+        node->compact();
+    }
     // A destructor may retire further nodes.
     while (!retired_.empty()) {
         std::erase_if(ticking_, hasLeft);
@@ -80,6 +100,7 @@ void Stage::confirmKey() {
 Node* Stage::findKeyHandler(Node& node, Handles handles) {
     if (!node.visible_) return nullptr;
     for (std::size_t index = node.children_.size(), back = node.firstUncovered(); index-- > back;) {
+        if (!node.children_[index]) continue;
         Node& child = *node.children_[index];
         if (child.zOrder_ < 0 && handles(node)) break;
         if (Node* handler = findKeyHandler(child, handles)) return handler;

@@ -10,6 +10,7 @@ namespace engine {
 class Stage {
 public:
     static Stage& get();
+    ~Stage();
 
     /// Null until the first is set.
     Node* root() const { return root_.get(); }
@@ -19,6 +20,9 @@ public:
     void startLayingOut(Node& node);
     /// Takes a node that its parent has released out of the scene, and keeps it until `destroyRetired`.
     void retire(NodePtr node);
+    /// A node whose children have holes, to be compacted at the end of the frame; and one destroyed before that.
+    void noteHoles(Node& node);
+    void forgetHoles(Node& node);
 
     void tick(float seconds);
     void layOut();
@@ -32,6 +36,8 @@ private:
     using Handles = bool (*)(const Node& node);
     static Node* findKeyHandler(Node& node, Handles handles);
 
+    /// First, so that it outlives the nodes below.
+    std::vector<Node*> holed_;
     // Plain pointers are safe here: a node leaves the scene first, and these lists before it is destroyed.
     std::vector<Node*> ticking_;
     std::vector<Node*> layingOut_;

@@ -90,15 +90,22 @@ PangoAlignment toPango(Align align) {
 }  // namespace
 
 Layout layOut(std::string_view text, std::string_view face, float wrapWidth, Align align) {
-    std::string clean = utf8::repaired(utf8::prefix(text, kLongestText));
-    std::erase(clean, '\0');
+    // Most texts are short and sound already, and are taken as they are.
+    const bool isSound = std::ssize(text) <= kLongestText && text.find('\0') == text.npos &&
+                         g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
+    std::string clean;
+    if (!isSound) {
+        clean = utf8::repaired(utf8::prefix(text, kLongestText));
+        std::erase(clean, '\0');
+        text = clean;
+    }
 
     Layout layout(pango_layout_new(contextOf(face)));
     pango_layout_set_auto_dir(layout.get(), false);
     pango_layout_set_alignment(layout.get(), toPango(align));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     if (wrapWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(std::min(wrapWidth, kWidestLine)));
-    pango_layout_set_text(layout.get(), clean.c_str(), -1);
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     return layout;
 }
 

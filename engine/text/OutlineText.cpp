@@ -1,12 +1,12 @@
-// Texts in system and TrueType fonts: measured at once, painted by Cairo when first drawn.
+// Texts in system and TrueType fonts: laid out at once, and drawn glyph by glyph from the glyph atlas.
 
 #include <algorithm>
 #include <cstring>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/OutlineFont.h"
 #include "engine/text/TextBlock.h"
 
@@ -22,11 +22,72 @@ constexpr float kShrinkStep = 0.95f;
 constexpr float kLongestSide = 4096;
 constexpr std::size_t kMostRemembered = 4096;
 
+/// A glyph of a laid out text, at its origin in the layout's lengths, y downwards.
+struct PlacedGlyph {
+    PangoGlyph glyph;
+    Vec2 origin;
+};
+
+struct FontReference {
+    void operator()(PangoFont* font) const { g_object_unref(font); }
+};
+
+/// Consecutive glyphs in one font.
+struct Run {
+    std::shared_ptr<PangoFont> font;
+    bool inColor;
+    std::vector<PlacedGlyph> glyphs;
+};
+
 struct Measurement {
     TextBlock::Metrics metrics;
     /// From the layout's lengths to points; less than the style's size asks when the text had to shrink.
     float scale;
+    /// Of the first line, in the layout's lengths from its top.
+    float baseline = 0;
+    std::shared_ptr<const std::vector<Run>> runs;
 };
+
+bool isColorFont(PangoFont* font) {
+    // Asked for each run of each text, and describing a font is dear. The fonts live as long as their font maps.
+    static std::unordered_map<PangoFont*, bool> known;
+    if (const auto found = known.find(font); found != known.end()) return found->second;
+    PangoFontDescription* description = pango_font_describe(font);
+    const char* family = pango_font_description_get_family(description);
+    const bool isColor = family && std::strstr(family, "Emoji");
+    pango_font_description_free(description);
+    return known[static_cast<PangoFont*>(g_object_ref(font))] = isColor;
+}
+
+/// What Cairo would paint of the layout, glyph by glyph.
+std::shared_ptr<const std::vector<Run>> runsOf(PangoLayout* layout) {
+    auto runs = std::make_shared<std::vector<Run>>();
+    PangoLayoutIter* iterator = pango_layout_get_iter(layout);
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iterator);
+        PangoFont* font = run ? run->item->analysis.font : nullptr;
+        if (!font) continue;
+        PangoRectangle extents;
+        pango_layout_iter_get_run_extents(iterator, nullptr, &extents);
+        const int baseline = pango_layout_iter_get_baseline(iterator);
+        Run& placed = runs->emplace_back(
+            Run{std::shared_ptr<PangoFont>(static_cast<PangoFont*>(g_object_ref(font)), FontReference()),
+                isColorFont(font),
+                {}});
+        placed.glyphs.reserve(static_cast<std::size_t>(run->glyphs->num_glyphs));
+        int x = extents.x;
+        for (int index = 0; index < run->glyphs->num_glyphs; ++index) {
+            const PangoGlyphInfo& info = run->glyphs->glyphs[index];
+            if (info.glyph != PANGO_GLYPH_EMPTY) {
+                placed.glyphs.push_back({info.glyph, Vec2(pango_units_to_double(x + info.geometry.x_offset),
+                                                          pango_units_to_double(baseline + info.geometry.y_offset))});
+            }
+            x += info.geometry.width;
+        }
+    } while (pango_layout_iter_next_run(iterator));
+    pango_layout_iter_free(iterator);
+    return runs;
+}
 
 Layout layOut(std::string_view text, const TextStyle& style, float scale) {
     return outlineFont::layOut(text, style.face, style.wrapWidth / scale, style.align);
@@ -41,7 +102,10 @@ Measurement measureAt(std::string_view text, const TextStyle& style, float scale
     const float unit = scale / PANGO_SCALE;
     const Rect letters{{lines.x * unit, 0}, {lines.width * unit, lines.height * unit}};
     const Size size{style.wrapWidth > 0 ? style.wrapWidth : letters.size.width, letters.size.height};
-    return {{size, letters, end.x * unit}, scale};
+    return {{size, letters, end.x * unit},
+            scale,
+            static_cast<float>(pango_units_to_double(pango_layout_get_baseline(layout.get()))),
+            runsOf(layout.get())};
 }
 
 Measurement measureFitted(std::string_view text, const TextStyle& style) {
@@ -60,147 +124,125 @@ Measurement measureFitted(std::string_view text, const TextStyle& style) {
 
 /// Screens are rebuilt with the same texts again and again, and shaping is the dear part.
 Measurement measure(std::string_view text, const TextStyle& style) {
-    using Key = std::tuple<std::string, std::string, float, float, float, float, Align>;
-    static std::map<Key, Measurement> remembered;
-    Key key{text, style.face, style.size, style.wrapWidth, style.limit.width, style.limit.height, style.align};
+    // The text, then the face and the numbers that shape it, as bytes.
+    std::string key(text);
+    key.push_back('\0');
+    key.append(style.face);
+    for (const float number : {style.size, style.wrapWidth, style.limit.width, style.limit.height}) {
+        key.append(reinterpret_cast<const char*>(&number), sizeof number);
+    }
+    key.push_back(static_cast<char>(style.align));
+    static std::unordered_map<std::string, Measurement> remembered;
     if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
     if (remembered.size() >= kMostRemembered) remembered.clear();
     return remembered[std::move(key)] = measureFitted(text, style);
 }
 
-bool isColorFont(PangoFont* font) {
-    PangoFontDescription* description = pango_font_describe(font);
-    const char* family = pango_font_description_get_family(description);
-    const bool isColor = family && std::strstr(family, "Emoji");
-    pango_font_description_free(description);
-    return isColor;
-}
-
-enum class Glyphs { Outlines, Emoji };
-
-/// Adds the letters to the path, which unlike showing them keeps fractions of a pixel; or shows the emoji.
-void trace(cairo_t* cairo, PangoLayout* layout, Glyphs wanted) {
-    PangoLayoutIter* runs = pango_layout_get_iter(layout);
-    do {
-        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs);
-        PangoFont* font = run ? run->item->analysis.font : nullptr;
-        if (!font || isColorFont(font) != (wanted == Glyphs::Emoji)) continue;
-        PangoRectangle extents;
-        pango_layout_iter_get_run_extents(runs, nullptr, &extents);
-        cairo_move_to(cairo, pango_units_to_double(extents.x),
-                      pango_units_to_double(pango_layout_iter_get_baseline(runs)));
-        (wanted == Glyphs::Emoji ? pango_cairo_show_glyph_string : pango_cairo_glyph_string_path)(cairo, font,
-                                                                                                  run->glyphs);
-    } while (pango_layout_iter_next_run(runs));
-    pango_layout_iter_free(runs);
-}
-
-void setColor(cairo_t* cairo, Color color) {
-    cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
-}
-
-void paintLetters(cairo_t* cairo, PangoLayout* layout, Color fill, Color outline) {
-    trace(cairo, layout, Glyphs::Outlines);
-    if (cairo_get_line_width(cairo) > 0) {
-        setColor(cairo, outline);
-        cairo_stroke_preserve(cairo);
-    }
-    setColor(cairo, fill);
-    cairo_fill(cairo);
-}
-
-/// Cairo keeps a pixel as one native 0xAARRGGBB.
-void reorderToRgba(Image& image) {
-    for (std::uint8_t *pixel = image.bytes.data(), *end = pixel + image.bytes.size(); pixel != end; pixel += 4) {
-        std::uint32_t argb = 0;
-        std::memcpy(&argb, pixel, sizeof argb);
-        pixel[0] = argb >> 16 & 0xFF;
-        pixel[1] = argb >> 8 & 0xFF;
-        pixel[2] = argb & 0xFF;
-        pixel[3] = argb >> 24;
-    }
-}
-
 class OutlineText final : public TextBlock {
 public:
-    OutlineText(std::string_view text, const TextStyle& style, const Measurement& measurement)
-        : TextBlock(measurement.metrics), text_(text), style_(style), scale_(measurement.scale) {
+    OutlineText(const TextStyle& style, const Measurement& measurement)
+        : TextBlock(measurement.metrics), style_(style), measurement_(measurement) {
         // Room for the outline, the shadow, and strokes that overhang their line.
-        const float margin = std::ceil(style.outlineWidth + style.shadowOffset.length() + scale_ * kLayoutSize / 8);
+        const float margin =
+            std::ceil(style.outlineWidth + style.shadowOffset.length() + measurement.scale * kLayoutSize / 8);
         const Rect& letters = metrics().letters;
         canvas_ = {letters.origin - Vec2{margin, margin},
                    {letters.size.width + 2 * margin, letters.size.height + 2 * margin}};
     }
 
     void draw(Renderer& renderer) override {
-        if (text_.empty() || !Gpu::current() || !renderer.isInView(canvas_)) return;
+        if (measurement_.runs->empty() || !Gpu::current() || !renderer.isInView(canvas_)) return;
         const float resolution =
             std::min(renderer.pixelScale(), kLongestSide / std::max(canvas_.size.width, canvas_.size.height));
-        if (!texture_ || resolution != resolution_) {
+        glyphAtlas::startFrame(renderer.frame());
+        if (resolution != resolution_ || generation_ != glyphAtlas::generation()) {
             resolution_ = resolution;
-            texture_.upload(paint());
+            generation_ = glyphAtlas::generation();
+            place(renderer.frame());
+        } else {
+            for (const int page : pages_) glyphAtlas::touch(page, renderer.frame());
         }
 
-        const Size size = texture_.size() * (1 / resolution_);
-        const Rect box{{canvas_.left(), canvas_.top() - size.height}, size};
         // Texels that fall exactly on pixels stay sharp.
         Affine& transform = renderer.brush().transform;
         if (transform.xAxis == Vec2{resolution_, 0} && transform.yAxis == Vec2{0, resolution_}) {
-            const Vec2 corner = transform(box.origin);
+            const Vec2 corner = transform(canvas_.origin);
             transform.origin += Vec2{std::round(corner.x), std::round(corner.y)} - corner;
         }
-        renderer.draw(texture_, {{}, texture_.size()}, box);
+        const Color tint = renderer.brush().color;
+        for (const Quad& quad : quads_) {
+            renderer.brush().color = tint * quad.color;
+            renderer.draw(*quad.texture, quad.texels, quad.box);
+        }
     }
 
 private:
-    Image paint() const {
-        const auto pixels = [this](float points) {
-            return std::max(static_cast<int>(std::ceil(points * resolution_)), 1);
-        };
-        Image image = Image::blank(pixels(canvas_.size.width), pixels(canvas_.size.height));
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(image.bytes.data(), CAIRO_FORMAT_ARGB32,
-                                                                       image.width, image.height, image.width * 4);
-        cairo_t* cairo = cairo_create(surface);
-        paintOn(cairo, layOut(text_, style_, scale_).get());
-        cairo_destroy(cairo);
-        cairo_surface_destroy(surface);
-        reorderToRgba(image);
-        return image;
-    }
+    struct Quad {
+        const Texture* texture;
+        Rect texels;
+        Rect box;
+        Color color;
+    };
 
-    void paintOn(cairo_t* cairo, PangoLayout* layout) const {
+    /// Shadow under outline under letters, as Cairo would paint them over one another, and the emoji on top.
+    void place(std::uint64_t frame) {
+        quads_.clear();
+        pages_.clear();
+        std::size_t glyphs = 0;
+        for (const Run& run : *measurement_.runs) glyphs += run.glyphs.size();
+        quads_.reserve(glyphs * (1 + (style_.outlineWidth > 0)) * (1 + (style_.shadowOffset != Vec2())));
+        const float pixels = measurement_.scale * resolution_;
+        const float baseline = measurement_.baseline * pixels;
+        const float top = (canvas_.top() - metrics().size.height) * resolution_;
         // The first baseline goes on a pixel's edge.
-        const double baseline = pango_units_to_double(pango_layout_get_baseline(layout)) * scale_ * resolution_;
-        const double top = (canvas_.top() - metrics().size.height) * resolution_;
-        cairo_translate(cairo, -canvas_.left() * resolution_, std::round(top + baseline) - baseline);
-        cairo_scale(cairo, scale_ * resolution_, scale_ * resolution_);
-        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(cairo, 2 * style_.outlineWidth / scale_);
+        const Vec2 shift{-canvas_.left() * resolution_, std::round(top + baseline) - baseline};
+        const float lineWidth = 2 * style_.outlineWidth * resolution_;
+        const bool outlined = style_.outlineWidth > 0;
 
+        const auto add = [&](glyphAtlas::Layer layer, Vec2 offset, Color color) {
+            for (const Run& run : *measurement_.runs) {
+                if (run.inColor != (layer == glyphAtlas::Layer::Color)) continue;
+                for (const PlacedGlyph& glyph : run.glyphs) {
+                    const glyphAtlas::Placed found = glyphAtlas::find(
+                        {run.font.get(), glyph.glyph, layer, pixels, lineWidth, shift + offset + glyph.origin * pixels},
+                        frame);
+                    if (!found.texture) continue;
+                    const Rect& box = found.box;
+                    quads_.push_back(
+                        {found.texture,
+                         found.texels,
+                         {{canvas_.left() + box.left() / resolution_, canvas_.top() - box.top() / resolution_},
+                          box.size * (1 / resolution_)},
+                         color});
+                    if (std::ranges::find(pages_, found.page) == pages_.end()) pages_.push_back(found.page);
+                }
+            }
+        };
         if (style_.shadowOffset != Vec2()) {
-            cairo_save(cairo);
-            cairo_translate(cairo, style_.shadowOffset.x / scale_, -style_.shadowOffset.y / scale_);
-            paintLetters(cairo, layout, style_.shadowColor, style_.shadowColor);
-            cairo_restore(cairo);
+            const Vec2 offset{style_.shadowOffset.x * resolution_, -style_.shadowOffset.y * resolution_};
+            if (outlined) add(glyphAtlas::Layer::Stroke, offset, style_.shadowColor);
+            add(glyphAtlas::Layer::Fill, offset, style_.shadowColor);
         }
-        paintLetters(cairo, layout, style_.color, style_.outlineColor);
-        trace(cairo, layout, Glyphs::Emoji);
+        if (outlined) add(glyphAtlas::Layer::Stroke, {}, style_.outlineColor);
+        add(glyphAtlas::Layer::Fill, {}, style_.color);
+        add(glyphAtlas::Layer::Color, {}, Color());
     }
 
-    std::string text_;
     TextStyle style_;
-    float scale_;
+    Measurement measurement_;
     /// The painted area, in the label's coordinates.
     Rect canvas_;
-    /// Texels to a point.
+    /// Pixels to a point, when the quads were placed.
     float resolution_ = 0;
-    Texture texture_;
+    std::uint64_t generation_ = 0;
+    std::vector<Quad> quads_;
+    std::vector<int> pages_;
 };
 
 }  // namespace
 
 std::unique_ptr<TextBlock> setInOutlineFont(std::string_view text, const TextStyle& style) {
-    return std::make_unique<OutlineText>(text, style, measure(text, style));
+    return std::make_unique<OutlineText>(style, measure(text, style));
 }
 
 }  // namespace engine

@@ -17,7 +17,6 @@ constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr char32_t kMask = U'\u2022';
 constexpr Color kSelectionColor{70, 130, 180, 150};
-constexpr Color kCountColor{150, 158, 160};
 constexpr float kCountGap = 6;
 
 Weak<EditBox>& focusedBox() {
@@ -50,7 +49,9 @@ EditBox::EditBox(Size size, Options options)
         band->setVisible(false);
     }
     if (options_.showsCount && options_.maxLength > 0) {
-        count_ = &add(std::make_unique<Label>(countText(0, options_.maxLength), font(14).colored(kCountColor)));
+        count_ = &add(
+            std::make_unique<Label>(countText(0, options_.maxLength), font(14).colored(options_.placeholderColor)));
+        count_->setName("count");
     }
     setSize(size);
 
@@ -87,6 +88,10 @@ void EditBox::setText(std::string text) {
 
 const EditBox::Options& EditBox::options() const {
     return options_;
+}
+
+float EditBox::countHeight() const {
+    return count_ && options_.multiLine ? count_->height() : 0;
 }
 
 void EditBox::setEnabled(bool enabled) {
@@ -193,8 +198,14 @@ void EditBox::layOutField() {
         }
     }
     field_.setSize(room);
-    field_.place(options_.multiLine && count_ ? atPoint({width() / 2, height() - kPadding.y}, Anchor::Top)
-                                              : centered());
+    if (options_.multiLine && count_) {
+        field_.place(atPoint({width() / 2, height() - kPadding.y}, Anchor::Top));
+    } else if (count_ && count_->isVisible()) {
+        // The count takes its room from the right, not from both sides.
+        field_.place(atPoint({kPadding.x, height() / 2}, Anchor::Left));
+    } else {
+        field_.place(centered());
+    }
     refresh();
 }
 

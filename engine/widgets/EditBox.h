@@ -24,8 +24,9 @@ public:
         Color placeholderColor{140, 148, 150};
         /// In characters; 0 for no limit.
         int maxLength = 0;
-        /// Shows how much of the limit is used ("12/200") in the box's corner, so the player sees it while typing: in a
-        /// box of several lines always, in a single line from four fifths of the limit on.
+        /// Shows how much of the limit is used ("12/200"), in a label named "count", so the player sees it while
+        /// typing: in a box of several lines always, at the foot under the text; in a single line from four fifths of
+        /// the limit on, at its right end. It has the placeholder's colour, which suits the background.
         bool showsCount = false;
         /// Shows dots.
         bool masked = false;
@@ -42,6 +43,9 @@ public:
     void setText(std::string text);
     const Options& options() const;
     void setEnabled(bool enabled);
+    /// What the count takes off the height of a box of several lines, for a caller that sizes the box to its text;
+    /// 0 when the box shows none.
+    float countHeight() const;
 
     /// The box that has the focus, or null.
     static EditBox* focused();

@@ -5,6 +5,7 @@
 #include "engine/core/Md5.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Plist.h"
+#include "sandbox/WebServer.h"
 #include "sandbox/World.h"
 #include "sandbox/net/Site.h"
 
@@ -85,6 +86,9 @@ void installDownloads(Registry& registry) {
 
     registry.worldCheat("publishFile", [](World& world, const Json& argument) {
         world.state<Publication>().publish(argument["name"].asString(), argument["text"].asString("published"));
+    });
+    registry.worldCheat("redirectFiles", [](World& world, const Json& argument) {
+        world.state<Detour>().to = argument["to"].asString();
     });
     registry.worldCheat("corruptFile", [](World& world, const Json& argument) {
         world.state<Publication>().corrupt(argument["name"].asString());

@@ -22,6 +22,11 @@ void installNet(Registry& registry) {
     registry.on(GameOperateType::MonsterAddData, answerWith(Document::DataAfterLogin));
 
     registry.worldCheat("newDay", [](World& world, const Json&) { world.startNewDay(); });
+    // A push made long with spaces, by default longer than a client takes.
+    registry.cheat("paddedPush", [](Player& player, const Json& argument) {
+        const auto bytes = static_cast<size_t>(argument["bytes"].asInt64(Envelope::kMaxReplyBytes));
+        player.push(argument["name"].asString(), {{"padding", std::string(bytes, ' ')}});
+    });
     registry.cheat("otherLogin", [](Player& player, const Json&) {
         if (!player.isOnline()) return;
         player.push("otherLogin");

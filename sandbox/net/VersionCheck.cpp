@@ -22,6 +22,8 @@ constexpr std::string_view kLoopback = "127.0.0.1";
 struct Release {
     /// Empty while the client is up to date.
     std::string newerAppAddress;
+    /// Spaces that make the reply longer.
+    std::size_t padding = 0;
 };
 
 Json checkVersion(World& world, const Json& form) {
@@ -42,8 +44,10 @@ Json checkVersion(World& world, const Json& form) {
     };
     // A development build appends the port by itself.
     const std::string url = fmt::format("http://{}{}", kLoopback, form["bunlid"].asInt() == 1 ? "" : ":" + webPort);
-    return {
+    Json reply{
         {"result", ""}, {"download", {{"url", url}, {"port", webPort}}}, {"server", Json::arrayOf(kServers, describe)}};
+    if (const std::size_t padding = world.state<Release>().padding) reply.set("padding", std::string(padding, ' '));
+    return reply;
 }
 
 }  // namespace
@@ -56,6 +60,10 @@ void installVersionCheck(Registry& registry) {
     registry.onForm("verfy_version.php", "version", checkVersion);
     registry.worldCheat("newerVersion", [](World& world, const Json& argument) {
         world.state<Release>().newerAppAddress = argument["url"].asString("http://127.0.0.1/ironbloom");
+    });
+    registry.worldCheat("paddedVersion", [](World& world, const Json& argument) {
+        world.state<Release>().padding =
+            static_cast<std::size_t>(std::max<std::int64_t>(argument["bytes"].asInt64(), 0));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "base/Screens.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Pictures.h"
 #include "tests/bench/Benchmarks.h"
 #include "tests/bench/Game.h"
 
@@ -10,7 +11,11 @@ void baseFrames() {
     game.play("login");
     game.play("wait 5");
 
-    const auto quads = [&game] { return static_cast<double>(game.director.record().quads.size()); };
+    // With every picture in view uploaded, so that only what is drawn counts.
+    const auto quads = [&game] {
+        engine::pictures::finishLoading();
+        return static_cast<double>(game.director.record().quads.size());
+    };
     const double baseAlone = quads();
     game::hud::jumpToResourceLayer();
     game::hud::jumpToPlayerMapFromWroldMapLayer();

@@ -6,6 +6,12 @@ namespace bench {
 void crowd();
 void tableScrolling();
 void queuedPushes();
+void loggedInPushes();
+void pushFlood();
+void replyRows();
+void replyRowsInAFrame();
+void versionReplyMemory();
+void reconnecting();
 void startUp();
 void baseFrames();
 void terrain();
@@ -15,6 +21,8 @@ void worldFrames();
 void battleRules();
 void battleFrames();
 void tour();
+void coldTour();
+void labels();
 void chatLines();
 
 }  // namespace bench

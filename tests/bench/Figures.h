@@ -14,6 +14,7 @@ struct Unit {
     int decimals;
 };
 
+inline constexpr Unit kMicroseconds{" µs", 1e-6, 3};
 inline constexpr Unit kMilliseconds{" ms", 1e-3, 3};
 inline constexpr Unit kSeconds{" s", 1, 2};
 inline constexpr Unit kKilobytes{" kB", 1e3, 0};

@@ -1,11 +1,42 @@
+#include <fmt/format.h>
+
+#include "engine/scene/Director.h"
 #include "net/SocketChat.h"
+#include "shell/TimeController.h"
 #include "tests/bench/Benchmarks.h"
 #include "tests/bench/Figures.h"
+#include "tests/bench/Game.h"
+#include "tests/driver/SandboxLink.h"
 #include "tests/support/LoopbackPeer.h"
 
 namespace bench {
+namespace {
 
 using namespace game::test;
+using Operation = driver::SandboxLink::Operation;
+
+/// An army on its way to the player's base, from an attacker of its own.
+engine::Json incomingAttack(int id) {
+    return {{"name", "beAttackMsg"},
+            {"body",
+             {{"id", id},
+              {"type", 1 + id % 2},
+              {"attackerName", fmt::format("Raider {}", id)},
+              {"x", 300 + id % 97},
+              {"y", 300 + id % 89},
+              {"time", 600 + id % 600}}}};
+}
+
+/// The most time that a tap waits for its answer: the frame that it arrives in, and the one that answers it.
+double longestTapWait(const Samples& frames, const std::vector<double>& seconds) {
+    double longest = frames.percentile(100);
+    for (std::size_t index = 1; index < seconds.size(); ++index) {
+        longest = std::max(longest, seconds[index - 1] + seconds[index]);
+    }
+    return longest;
+}
+
+}  // namespace
 
 void queuedPushes() {
     constexpr size_t kPushes = 1000;
@@ -33,6 +64,67 @@ void queuedPushes() {
     }
     socket.changeAccount();
     report("Handling 1,000 pushes that have queued up between two frames", seconds.mean(), {16, kMilliseconds});
+}
+
+void loggedInPushes() {
+    constexpr int kPushes = 1000;
+    Game game;
+    game.play("login");
+    game.play("wait 5");
+    game.recordFrames(kFramesPerSecond);
+    const std::string_view mixture[] = {
+        R"({"name": "updateResource", "body": {"getIron": 120, "getOil": 80, "getCrystal": 40}})",
+        R"({"name": "updateBattlePower", "body": {"battlePower": 123456, "maxArmyNum": 240}})",
+        R"({"name": "actBestKingRank", "body": {"rank": 12}})",
+    };
+    for (int index = 0; index < kPushes; ++index) {
+        const engine::Json push =
+            index % 4 == 3 ? *engine::Json::parse(mixture[index / 4 % std::size(mixture)]) : incomingAttack(index);
+        game.context().sandbox->call(Operation::Push, push);
+    }
+    // Long enough for the toasts to float away and be destroyed.
+    const Samples frames = game.recordFrames(4 * kFramesPerSecond);
+    require(game::TimeController::getInstence().getBeAttackInfoVec().size() >= kPushes * 3 / 4,
+            "the attacks did not arrive");
+    report("1,000 pushes with the game logged in: longest frame, CPU before rasterising", frames.percentile(100),
+           {16, kMilliseconds});
+}
+
+void pushFlood() {
+    constexpr int kPushes = 100'000;
+    Game game;
+    game.play("login");
+    game.play("wait 5");
+    game.recordFrames(kFramesPerSecond);
+    const double before = peakResidentBytes();
+    double wire = 0;
+    for (int id = 1; id <= kPushes; ++id) {
+        const engine::Json push = incomingAttack(id);
+        wire += static_cast<double>(push["body"].dump().size() + push["name"].asString().size());
+        game.context().sandbox->call(Operation::Push, push);
+    }
+    const auto& attacks = game::TimeController::getInstence().getBeAttackInfoVec();
+    Samples frames;
+    std::vector<double> seconds;
+    double handling = 0;
+    // Until every attack has arrived and the last toasts have floated away.
+    for (int frame = 0; frame < 60 * kFramesPerSecond; ++frame) {
+        const bool pending = attacks.size() < kPushes;
+        // The server's sending is left out: the client's own work, and the drawing.
+        const double update = game.recordFrame();
+        const double wall = update + wallSecondsOf([&] { game.draw(); });
+        frames.add(wall);
+        seconds.push_back(wall);
+        if (pending) handling += wall;
+        if (attacks.size() >= kPushes && frame > 4 * kFramesPerSecond) break;
+    }
+    require(attacks.size() >= kPushes, "the attacks did not arrive");
+    report("A flood of 100,000 incoming-attack pushes: longest wait for a tap", longestTapWait(frames, seconds),
+           {0.5, kSeconds});
+    report("A flood of 100,000 incoming-attack pushes: the frames until all have been handled", handling,
+           {5, kSeconds});
+    report("A flood of 100,000 incoming-attack pushes: memory it adds against its bytes",
+           (peakResidentBytes() - before) / wire, {5, kTimes});
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -12,7 +13,11 @@
 namespace bench {
 namespace {
 
-constexpr int kMoreTours = 10;
+constexpr int kTours = 100;
+/// The memory's growth is taken from this tour on, when every screen has been seen often.
+constexpr int kSettledTour = 10;
+/// Real time for the tours, so that the whole benchmark stays within its minutes on a slow machine.
+constexpr double kSecondsForTours = 210;
 constexpr int kFinger = 0;
 /// The frames after a tap: a few for the request and its reply, then longer ones in which the screen slides in.
 constexpr float kFramesAfterTap[] = {kFrame, kFrame, kFrame, 0.2f, 0.2f, 0.2f};
@@ -87,14 +92,29 @@ void tour() {
                fmt::join(tour.reached(), " "));
     const double firstPeak = peakResidentBytes() - game.bareWindowBytes();
     tour.forgetTimes();
-    for (int round = 0; round < kMoreTours; ++round) tour.walk();
+    int walked = 1;
+    double settledPeak = firstPeak;
+    const double seconds = wallSecondsOf([&] {
+        const auto started = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> budget(kSecondsForTours);
+        while (walked < kTours && std::chrono::steady_clock::now() - started < budget) {
+            tour.walk();
+            if (++walked == kSettledTour) settledPeak = peakResidentBytes() - game.bareWindowBytes();
+        }
+    });
+    require(walked > kSettledTour, "too few tours fitted in the time");
     const double lastPeak = peakResidentBytes() - game.bareWindowBytes();
+    const std::string fitted = walked < kTours ? fmt::format(" (as many as fitted in {:.0f} s, at {:.1f} s a tour)",
+                                                             kSecondsForTours, seconds / (walked - 1))
+                                               : "";
 
-    const auto [tap, seconds] = tour.slowestTap();
-    report(fmt::format("Slowest screen to open, warm: CPU of its longest frame ({})", tap), seconds,
+    const auto [tap, slowest] = tour.slowestTap();
+    report(fmt::format("Slowest screen to open, warm: CPU of its longest frame ({})", tap), slowest,
            {16, kMilliseconds});
     report("Peak memory over a tour of the screens, above a bare GL window", firstPeak, {200, kMegabytes});
-    report("Growth of that peak over ten more tours", lastPeak / firstPeak - 1, {2, kPercent});
+    report(fmt::format("Peak memory after {} tours{}", walked, fitted), lastPeak, {200, kMegabytes});
+    report(fmt::format("Growth of the peak from tour {} to tour {}", kSettledTour, walked), lastPeak / settledPeak - 1,
+           {1, kPercent});
 }
 
 }  // namespace bench

@@ -33,6 +33,8 @@ constexpr Benchmark kBenchmarks[] = {
     {"shell/tour", tour},
     {"net/start-up", startUp},
     {"net/pushes", queuedPushes},
+    {"net/logged-in-pushes", loggedInPushes},
+    {"net/push-flood", pushFlood},
     {"world/terrain", terrain},
     {"world/crowded", crowdedWorldMap},
     {"world/reply-size", worldReplySize},
@@ -40,6 +42,12 @@ constexpr Benchmark kBenchmarks[] = {
     {"engine/crowd", crowd},
     {"engine/table", tableScrolling},
     {"social/chat", chatLines},
+    {"net/reply-rows", replyRows},
+    {"net/reply-frame", replyRowsInAFrame},
+    {"net/version-reply", versionReplyMemory},
+    {"net/reconnecting", reconnecting},
+    {"engine/labels", labels},
+    {"shell/cold-tour", coldTour},
 };
 
 /// In a process and a data folder of its own, so that it inherits no singleton, cache or memory from another.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Pictures.h"
 #include "engine/scene/Window.h"
 #include "engine/storage/Files.h"
 #include "launcher/Desktop.h"
@@ -56,6 +57,8 @@ Problem Device::saveScreenshot(const std::string& name) {
 
     const fs::path path = fs::path(shotFolder_) / name;
     engine::files::createFolder(path.parent_path());
+    // Pictures are decoded and uploaded over frames; the screenshot shows them all.
+    engine::pictures::finishLoading();
     if (!window_->saveScreenshot(path)) return "cannot write " + path.string();
     fmt::print("Screenshot: {}\n", path.string());
     return {};

@@ -135,9 +135,11 @@ void Screen::collect(Node& node, Rect view, Sight sight) {
     const Rect innerView = node.clipsChildren() ? overlap(view, sight.wholeBox).value_or(Rect()) : view;
     const Sight inner{
         .depth = sight.depth + 1, .painted = sight.painted, .clipped = sight.clipped || node.clipsChildren()};
+    const bool isField = dynamic_cast<const EditBox*>(&node) != nullptr;
     for (Node* child : uncoveredChildren(node)) {
-        // A field's own labels would give away what it masks, or repeat what it shows.
-        if (!dynamic_cast<const EditBox*>(&node)) collect(*child, innerView, inner);
+        // A field's text lies deeper, and would give away what it masks or repeat what it shows; a label of the field
+        // itself, its count, says neither.
+        if (!isField || dynamic_cast<const Label*>(child)) collect(*child, innerView, inner);
     }
 
     const bool sizeless = isEmpty(sight.wholeBox);

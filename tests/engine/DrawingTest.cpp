@@ -1,10 +1,15 @@
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/render/Gpu.h"
+#include "engine/scene/Pictures.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Window.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Files.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/Label.h"
 #include "tests/engine/EngineTest.h"
 
@@ -36,6 +41,7 @@ protected:
     }
 
     Color drawnAt(int x, int y) const {
+        pictures::finishLoading();
         const Image frame = window->capture();
         return frame.pixel(x, frame.height - 1 - y);
     }
@@ -91,27 +97,80 @@ TEST_F(DrawingTest, SpritesInViewAreDrawnInOneBatchOfAnyLength) {
     for (int index = 0; index < 17000; ++index) add<Sprite>(scene, corner(0, 0), "dot.png");
     add<Sprite>(scene, corner(-50, 0), "dot.png");
     add<Sprite>(scene, corner(50, 50), "dot.png");
+    pictures::finishLoading();
     EXPECT_EQ(director.record().quads.size(), 17001u);
     EXPECT_THAT(director.record().batches, SizeIs(1));
     EXPECT_THAT(drawnAt(52, 52), Shows(Color()));
 }
 
-TEST_F(DrawingTest, ALabelIsUploadedOncePerChangeAndFreedWithItsNode) {
+TEST_F(DrawingTest, APictureIsDecodedOffTheFrameAndUploadedOverSeveral) {
+    writePicture("tall.png", {1024, 4096}, {kRed});
+    add<Sprite>(scene, centered(), "tall.png");
     const Gpu::Counters& counters = Gpu::current()->counters();
-    const Gpu::Counters before = counters;
+    int framesUploading = 0;
+    for (int frame = 0; frame < 2000; ++frame) {
+        const int uploads = counters.uploads;
+        const bool shown = !director.record().quads.empty();
+        framesUploading += counters.uploads != uploads;
+        if (shown) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Sixteen megabytes, four a frame.
+    EXPECT_EQ(framesUploading, 4);
+    EXPECT_THAT(drawnAt(50, 50), Shows(kRed));
+
+    // Before a screenshot, all at once.
+    writePicture("wide.png", {4096, 1024}, {kGreen});
+    add<Sprite>(scene, centered(), "wide.png");
+    EXPECT_THAT(drawnAt(50, 50), Shows(kGreen));
+}
+
+TEST_F(DrawingTest, AGlyphIsPaintedOnceAndDrawnInAnyColour) {
+    const int painted = glyphAtlas::counts().painted;
     Label& label = add<Label>(scene, centered(), "█", font(40).colored(kRed));
     add<Label>(scene, atPoint(500, 50), "out of view", font(20));
     EXPECT_THAT(drawnAt(50, 50), Shows(kRed));
     label.setText("█");
     label.setOpacity(100);
     director.draw();
-    EXPECT_EQ(counters.uploads, before.uploads + 1);
-
     label.setTextColor(kBlue);
     EXPECT_THAT(drawnAt(50, 50), Shows(Color{0, 0, 100}));
+    add<Label>(scene, centered(), "█", font(40).colored(kGreen));
+    EXPECT_THAT(drawnAt(50, 50), Shows(kGreen));
+    EXPECT_EQ(glyphAtlas::counts().painted, painted + 1);
+
+    const int textures = Gpu::current()->counters().textures;
     label.remove();
     play(kFrame);
-    EXPECT_EQ(counters.textures, before.textures);
+    EXPECT_THAT(drawnAt(50, 50), Shows(kGreen));
+    EXPECT_EQ(Gpu::current()->counters().textures, textures);
+}
+
+TEST_F(DrawingTest, ShadowOutlineAndLettersLieInThatOrder) {
+    const Label& label = add<Label>(scene, centered(), "█", font(40).outlined(4, kBlue).shadowed({10, -10}, kGreen));
+    const Rect letters = label.worldBox();
+    const int middle = static_cast<int>(letters.center().y);
+    EXPECT_THAT(drawnAt(50, middle), Shows(Color()));
+    EXPECT_THAT(drawnAt(static_cast<int>(letters.right()) + 1, middle), Shows(kBlue));
+    EXPECT_THAT(drawnAt(static_cast<int>(letters.right()) + 8, middle), Shows(kGreen));
+    EXPECT_THAT(drawnAt(static_cast<int>(letters.left()) - 8, middle), Shows(kBlack));
+}
+
+TEST_F(DrawingTest, TheGlyphAtlasStaysWithinItsPagesWhateverIsShown) {
+    Label& label = add<Label>(scene, centered(), "", font(10));
+    int most = 0;
+    for (int size = 10; size < 90; ++size) {
+        label.setText("鉄の花が咲く、繁體字與简体字");
+        label.setStyle(font(static_cast<float>(size)).outlined(1));
+        director.draw();
+        most = std::max(most, glyphAtlas::counts().pages);
+    }
+    EXPECT_LE(most, 8);
+    label.setStyle(font(40).colored(kRed));
+    label.setText("█");
+    EXPECT_THAT(drawnAt(50, 50), Shows(kRed));
+    director.draw();
+    EXPECT_LE(glyphAtlas::counts().pages, 4);
 }
 
 TEST_F(DrawingTest, ABitmapFontIsScaledToTheStylesSize) {

@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <future>
+#include <span>
 #include <thread>
 
 #include "engine/core/Scheduler.h"
@@ -27,6 +28,18 @@ protected:
                     [released = release_.get_future().share()](const Request&, Response&) { released.wait(); });
         server_.Get("/escape",
                     [](const Request&, Response& response) { response.set_redirect("file:///etc/hostname"); });
+        server_.Post("/moved", [](const Request&, Response& response) { response.set_redirect("/whoami", 303); });
+        server_.Get("/hop/(\\d+)", [](const Request& request, Response& response) {
+            const int left = std::stoi(request.matches[1]);
+            if (left == 0) return response.set_content("arrived", "text/plain");
+            response.set_redirect(fmt::format("/hop/{}", left - 1));
+        });
+        server_.Get("/elsewhere", [](const Request& request, Response& response) {
+            response.set_redirect(fmt::format("http://localhost:{}/whoami", request.local_port));
+        });
+        server_.Get("/otherPort",
+                    [](const Request&, Response& response) { response.set_redirect("http://127.0.0.1:1/whoami"); });
+        server_.Get("/large", [](const Request&, Response& response) { response.body = std::string(1000, 'x'); });
         address = fmt::format("http://127.0.0.1:{}", server_.bind_to_any_port("127.0.0.1"));
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
@@ -81,6 +94,35 @@ TEST_F(HttpClientTest, EveryFailureCompletesWithAReason) {
         EXPECT_NE(response.error, "");
         EXPECT_EQ(response.body, "");
     }
+}
+
+TEST_F(HttpClientTest, FollowsAFewRedirectsOnTheHostAskedAndRefusesAnyOther) {
+    const auto responses = perform({
+        {.url = address + "/hop/5"},
+        {HttpRequest::Method::Post, address + "/moved", "name=x"},
+        {.url = address + "/hop/6"},
+        {.url = address + "/elsewhere"},
+        {.url = address + "/otherPort"},
+    });
+    ASSERT_EQ(responses.size(), 5u);
+    EXPECT_EQ(responses[0].body, "arrived");
+    EXPECT_TRUE(responses[1].succeeded());
+    for (const auto& response : std::span(responses).subspan(2)) {
+        EXPECT_FALSE(response.succeeded());
+        EXPECT_EQ(response.body, "");
+    }
+    EXPECT_EQ(responses[2].error, "more than 5 redirects");
+    EXPECT_EQ(responses[3].refusedHost, fmt::format("localhost:{}", address.substr(address.rfind(':') + 1)));
+    EXPECT_EQ(responses[4].refusedHost, "127.0.0.1:1");
+}
+
+TEST_F(HttpClientTest, RefusesAnAnswerLongerThanItsRequestAllows) {
+    const auto responses =
+        perform({{.url = address + "/large", .largestBody = 1000}, {.url = address + "/large", .largestBody = 999}});
+    ASSERT_EQ(responses.size(), 2u);
+    EXPECT_TRUE(responses[0].succeeded());
+    EXPECT_TRUE(responses[1].tooLong);
+    EXPECT_EQ(responses[1].body, "");
 }
 
 }  // namespace

@@ -31,6 +31,24 @@ TEST_F(SceneTest, ChildrenAreOrderedByZAndThenByArrival) {
     EXPECT_THAT(scene.children(), ElementsAre(&behind, &first, &second));
 }
 
+TEST_F(SceneTest, RemovalsAndInsertionsInOneFrameKeepTheOrder) {
+    std::vector<Node*> row;
+    for (int index = 0; index < 6; ++index) row.push_back(&add(scene, atZ(index % 2)));
+    const auto [even0, odd1, even2, odd3, even4, odd5] = std::tuple(row[0], row[1], row[2], row[3], row[4], row[5]);
+    odd5->remove();
+    even0->remove();
+    Node& last = add(scene, atZ(1));
+    Node& between = add(scene, {});
+    odd1->setZOrder(-1);
+    EXPECT_THAT(scene.children(), ElementsAre(odd1, even2, even4, &between, odd3, &last));
+
+    even4->remove();
+    last.remove();
+    play(kFrame);
+    Node& after = add(scene, atZ(1));
+    EXPECT_THAT(scene.children(), ElementsAre(odd1, even2, &between, odd3, &after));
+}
+
 TEST_F(SceneTest, RemovalIsImmediateButDestructionWaitsForTheEndOfTheFrame) {
     Node& screen = add(scene, {});
     const Weak<Node> inner = add<Witness>(screen, {}, events);

@@ -163,6 +163,40 @@ TEST_F(WidgetTest, ATableCanRunUpwardsOrSideways) {
     EXPECT_THAT(events, ElementsAre("row 1", "row 8"));
 }
 
+TEST_F(WidgetTest, AUniformTableLaysOutAndTakesTapsAsOneThatAsksEachExtent) {
+    rowCount = 7;
+    const auto source = [this](bool uniform) {
+        TableView::Source rows{
+            .count = [this] { return rowCount; },
+            .extent = [this](int index) { return index == rowCount - 1 ? 30 : 45; },
+            .fill = [](Node&, int) {},
+            .tapped = [this](int index) { events.push_back(fmt::format("row {}", index)); },
+        };
+        if (uniform) rows.uniformExtent = 45, rows.lastExtent = [] { return std::optional(30.0f); };
+        return rows;
+    };
+    for (const auto order : {TableView::FillOrder::TopDown, TableView::FillOrder::BottomUp}) {
+        std::vector<std::string> heard[2];
+        std::vector<Rect> boxes[2];
+        for (const bool uniform : {false, true}) {
+            TableView& table = add<TableView>(scene, {}, kView, source(uniform), Direction::Vertical, order);
+            table.reload();
+            for (const int index : {0, 3, 5, 6}) {
+                table.scrollToCell(index);
+                play(1);
+                boxes[uniform].push_back(table.cellAt(index)->box());
+                for (const float y : {1.0f, 44.0f, 46.0f, 199.0f}) tap({100, y});
+            }
+            EXPECT_EQ(table.content().height(), 300);
+            heard[uniform] = takeEvents();
+            table.remove();
+        }
+        EXPECT_EQ(boxes[0], boxes[1]);
+        EXPECT_EQ(heard[0], heard[1]);
+        EXPECT_THAT(heard[1], Not(IsEmpty()));
+    }
+}
+
 TEST_F(WidgetTest, AButtonInARowTakesTapsButNotDrags) {
     TableView& table = addTable();
     tap({25, 175});
@@ -341,6 +375,33 @@ TEST_F(WidgetTest, AnEditBoxAtItsLimitKeepsWhatFitsAndSaysHowMuchIsUsed) {
     }));
     box.moveCaret(EditBox::Move::Left, true);
     EXPECT_EQ(box.selectedText(), "y");
+}
+
+TEST_F(WidgetTest, AnEditBoxsCountTakesRoomOfItsOwnFromTheText) {
+    for (const bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine);
+        EditBox& box = add<EditBox>(scene, corner(0, 0), Size{200, 80},
+                                    EditBox::Options{.maxLength = 10, .showsCount = true, .multiLine = multiLine});
+        const auto* count = box.child<Label>("count");
+        ASSERT_NE(count, nullptr);
+        const auto children = box.children();
+        const Node* field = *std::ranges::find_if(children, &Node::clipsChildren);
+        box.setText("abc");
+        EXPECT_EQ(count->isVisible(), multiLine);
+        box.setText("abcdefghijklmn");
+        EXPECT_EQ(count->text(), "10/10");
+        ASSERT_TRUE(count->isVisible());
+        if (multiLine) {
+            EXPECT_LE(count->box().top(), field->box().bottom());
+            EXPECT_FLOAT_EQ(box.countHeight(), count->height());
+        } else {
+            EXPECT_LE(field->box().right(), count->box().left());
+            EXPECT_EQ(box.countHeight(), 0);
+        }
+        EXPECT_GE(field->box().left(), 0);
+        EXPECT_LE(count->box().right(), box.width());
+        box.remove();
+    }
 }
 
 TEST_F(WidgetTest, LabelsWrapAndShrinkToTheirLimits) {

@@ -48,9 +48,33 @@ TEST_F(ConnectionTest, TakesABurstFarLongerThanItsLimitInOrder) {
     for (size_t i = 0; i < kCount; ++i) ASSERT_EQ(arrived[i].text, std::to_string(i));
 }
 
-TEST_F(ConnectionTest, AnEndlessEnvelopeBreaksTheConnectionButNotWhatCameBefore) {
-    peer.write(replyWire("a", "kept") + "{" + std::string(Envelope::kMaxBytes, 'x'));
-    EXPECT_TRUE(awaitNews(1, Connection::State::Broken));
+TEST_F(ConnectionTest, TakesALongReplyAndRefusesOneTooLongWithoutBreaking) {
+    const std::string rows(Envelope::kMaxReplyBytes / 2, 'r');
+    peer.write(replyWire("long", rows) + R"({"0":"cmd=>huge","data":")" + std::string(Envelope::kMaxReplyBytes, 'x') +
+               "\"}" + replyWire("after", "kept"));
+    std::vector<EnvelopeReader::Refusal> refused;
+    ASSERT_TRUE(eventually([&] {
+        Connection::News news = connection->takeNews();
+        for (Envelope& envelope : news.arrived) arrived.push_back(std::move(envelope));
+        refused.insert(refused.end(), news.refused.begin(), news.refused.end());
+        return arrived.size() == 2;
+    }));
+    EXPECT_EQ(arrived[0].text, rows);
+    EXPECT_EQ(arrived[1], (Envelope{"cmd=>after", "kept"}));
+    EXPECT_EQ(refused, (std::vector<EnvelopeReader::Refusal>{{"cmd=>huge"}}));
+    EXPECT_EQ(connection->takeNews().state, Connection::State::Open);
+}
+
+TEST(ConnectionBackOff, DialsAClosedPortEverLessOftenAndSaysOnceThatItCannot) {
+    const unsigned port = LoopbackPeer().port();  // Closed again once the peer is gone.
+    Connection connection(LoopbackPeer::kHost, port, 0.5);
+    std::this_thread::sleep_for(1s);
+    // 50, 100, 200 and 400 ms apart: five tries in the first second, where it once made hundreds.
+    EXPECT_LE(connection.attempts(), 6);
+    EXPECT_GE(connection.attempts(), 3);
+    EXPECT_TRUE(connection.takeNews().unreachable);
+    EXPECT_FALSE(connection.takeNews().unreachable);
+    EXPECT_EQ(connection.takeNews().state, Connection::State::Connecting);
 }
 
 TEST_F(ConnectionTest, SendsInOrderAndPaced) {

@@ -1,10 +1,13 @@
 #include "engine/core/Md5.h"
+#include "host/Activity.h"
 #include "host/Settings.h"
 #include "net/AccountRoleOperate.h"
 #include "net/DeviceData.h"
 #include "net/GeneralUpdate.h"
 #include "net/ServerInfo.h"
+#include "net/startup/DownloadList.h"
 #include "sandbox/Sandbox.h"
+#include "shell/PlatformOperation.h"
 #include "shell/TimeController.h"
 #include "tests/net/NetTest.h"
 #include "tests/support/LoopbackPeer.h"
@@ -165,6 +168,57 @@ TEST_F(LoginTest, TheDownloadsMatchTheirDigestsUntilOneIsCorrupted) {
     server->cheat("corruptFile", {{"name", "config_Goods.plist"}});
     EXPECT_NE(get("ConfigFiles/ResourceA_Narrow_watermark.txt"), watermark);
     EXPECT_THAT(mismatches(), testing::ElementsAre("config_Goods.plist"));
+}
+
+TEST_F(LoginTest, TheUpdateFollowsNoLinkAndSaysPlainlyWhenTheServerStaysAway) {
+    namespace fs = std::filesystem;
+    const Size wide = Director::get().frameSize();
+    Director::get().setFrameSize({960, 640});
+    struct MakesFolders : host::Activity {
+        bool createFolder(std::string_view path) override {
+            return fs::create_directories(path) || fs::is_directory(path);
+        }
+    };
+    host::installActivity(std::make_unique<MakesFolders>());
+    const std::shared_ptr<void> restore(nullptr, [wide](void*) {
+        Director::get().setFrameSize(wide);
+        host::installActivity(nullptr);
+    });
+    ServerInfo::getInstance().init(
+        post(GeneralUpdate::request_getVerfyVersionData(), ServerInfo::get_verfy_version_url()));
+    const fs::path folder = PlatformOperation::getUIPath();
+    const fs::path outside = folder.parent_path().parent_path() / "outside.txt";
+    ASSERT_TRUE(files::write(outside.string(), "precious"));
+    fs::create_directories(folder);
+    fs::create_symlink(outside, folder / "config_Goods.plist");
+
+    bool completed = false;
+    const auto update = [&] {
+        completed = false;
+        auto list = std::make_unique<DownloadList>(DownloadList::Observer{
+            .started = [](int) {}, .progressed = [](int) {}, .completed = [&] { completed = true; }});
+        list->tryDownloadResource();
+        return list;
+    };
+    auto list = update();
+    ASSERT_TRUE(eventually([&] {
+        Director::get().update(0.25f);
+        return completed;
+    })) << shows(tr("L_hqgxsb"))
+        << ServerInfo::getInstance().getConfigFilesPath();
+    EXPECT_FALSE(fs::is_symlink(folder / "config_Goods.plist"));
+    EXPECT_EQ(files::read(outside.string()), "precious");
+    EXPECT_NE(files::read((folder / "config_Goods.plist").string()), "precious");
+
+    // Twice, a second apart, and then the player hears of it instead of a third try.
+    DownloadList::forgetWatermark();
+    server->setWebServerUp(false);
+    list = update();
+    EXPECT_TRUE(eventually([&] {
+        Director::get().update(0.25f);
+        return shows(tr("L_hqgxsb"));
+    }));
+    EXPECT_FALSE(completed);
 }
 
 TEST_F(LoginTest, ABoundAccountKeepsItsRoleThroughNewPasswords) {

@@ -36,23 +36,35 @@ TEST(EnvelopeReader, FindsTheSameEnvelopesWhereverTheStreamIsCut) {
     const std::vector<Envelope> expected{
         {"cmd=>a", R"({"x":{}})"}, {"cmd=>b", "no json"}, {"cmd=>c", ""}, {"cmd=>d", "{}"}};
     for (size_t cut = 0; cut <= stream.size(); ++cut) {
-        EnvelopeReader reader(Envelope::kReply);
+        EnvelopeReader reader(Envelope::kReply, Envelope::kMaxReplyBytes);
         auto found = reader.feed(stream.substr(0, cut));
         for (const Envelope& envelope : reader.feed(stream.substr(cut))) found.push_back(envelope);
         ASSERT_EQ(found, expected) << "cut at " << cut;
     }
 }
 
-TEST(EnvelopeReader, OverflowsOnlyOnOneEnvelopeThatIsTooLong) {
-    const auto padded = [](size_t size) {
-        std::string wire = replyWire("a", "");
-        return wire.insert(1, size - wire.size(), ' ');
+TEST(EnvelopeReader, RefusesAnEnvelopeThatIsTooLongAloneAndKeepsInStep) {
+    constexpr size_t kLimit = 1000;
+    const auto padded = [](const std::string& name, size_t size) {
+        std::string wire = replyWire(name, "");
+        return wire.insert(wire.size() - 1, size - wire.size(), ' ');
     };
-    EnvelopeReader reader(Envelope::kReply);
-    EXPECT_EQ(reader.feed(std::string(100'000, 'x') + padded(40959) + padded(40959)).size(), 2u);
-    EXPECT_FALSE(reader.hasOverflowed());
-    EXPECT_EQ(reader.feed(padded(100) + padded(40960) + padded(100)).size(), 1u);
-    EXPECT_TRUE(reader.hasOverflowed());
+    const std::string stream = padded("a", kLimit) + padded("big", kLimit + 1) + padded("b", 10 * kLimit) + "{" +
+                               std::string(3 * kLimit, 'x') + "}" + padded("c", 100);
+    const std::vector<Envelope> expected{{"cmd=>a", ""}, {"cmd=>c", ""}};
+    const std::vector<EnvelopeReader::Refusal> refusals{{"cmd=>big"}, {"cmd=>b"}, {""}};
+    for (const size_t piece : {size_t{1}, size_t{7}, kLimit - 1, stream.size()}) {
+        EnvelopeReader reader(Envelope::kReply, kLimit);
+        std::vector<Envelope> found;
+        std::vector<EnvelopeReader::Refusal> refused;
+        for (size_t at = 0; at < stream.size(); at += piece) {
+            for (Envelope& envelope : reader.feed(std::string_view(stream).substr(at, piece)))
+                found.push_back(envelope);
+            for (auto& refusal : reader.takeRefused()) refused.push_back(refusal);
+        }
+        EXPECT_EQ(found, expected) << "in pieces of " << piece;
+        EXPECT_EQ(refused, refusals) << "in pieces of " << piece;
+    }
 }
 
 TEST(Protocol, AnOperationIsAnsweredUnderItsOwnNameWhenItHasOne) {

@@ -88,6 +88,30 @@ TEST_F(KitTest, OnlyAReplyWithASuccessCodeIsAccepted) {
     }
 }
 
+TEST_F(KitTest, AFloodOfToastsShowsOnlyTheLatestFewAndEachTextOnce) {
+    const auto shownTexts = [this] {
+        std::vector<std::string> texts;
+        for (const Node* toast : scene.children()) {
+            if (toast->name() != "toast") continue;
+            for (const Node* part : toast->children()) {
+                if (const auto* label = dynamic_cast<const Label*>(part)) texts.push_back(label->text());
+            }
+        }
+        return texts;
+    };
+    toast("Ada");
+    toast("Ada");
+    EXPECT_THAT(shownTexts(), ElementsAre("Ada"));
+    for (int raider = 1; raider <= 10000; ++raider) toast(fmt::format("Raider {}", raider % 5000));
+    EXPECT_THAT(shownTexts(), ElementsAre("Ada", "Raider 1", "Raider 2"));
+    director.update(0);
+    EXPECT_THAT(shownTexts(), ElementsAre("Raider 4998", "Raider 4999", "Raider 0"));
+    play(3);
+    EXPECT_THAT(shownTexts(), testing::IsEmpty());
+    toast("Ada");
+    EXPECT_THAT(shownTexts(), ElementsAre("Ada"));
+}
+
 TEST_F(KitTest, TheWaitingViewBlocksTouchesAtOnceAndComesOnlyOnce) {
     int clicks = 0;
     auto& button = scene.add(ui::button("secLVsBn01.png", [&] { ++clicks; }), centered());

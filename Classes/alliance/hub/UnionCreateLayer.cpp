@@ -81,10 +81,10 @@ UnionCreateLayer::UnionCreateLayer(Size size) : Layer(size), joinType_(kJoinFree
 
 void UnionCreateLayer::initNameUI(Node& section) {
     addCaption(section, "L_mcu", 0.8f);
-    name_ = &section.add(std::make_unique<EditBox>(
-                             Size{308, 44}, EditBox::Options{.background = "KK.png", .maxLength = kLongestUnionName}),
+    name_ = &section.add(std::make_unique<EditBox>(Size{308, 44}, EditBox::Options{.background = "KK.png",
+                                                                                   .maxLength = kLongestUnionName,
+                                                                                   .showsCount = true}),
                          at(kFirstColumn, 0.8f, Anchor::Left).named("name"));
-    showLength(*name_);
     section.add(ui::picture(CountryInfo::getCountryPic(Hero::getInstance().getLocale())),
                 rightOf(*name_, 14).named("country"));
     addCaption(section, "L_uxy", 0.52f);

@@ -7,10 +7,10 @@ namespace game {
 
 UnionSearchLayer::UnionSearchLayer() : Popup({.title = tr("L_ss"), .size = {1_own, 1.25_own}}) {
     auto& box = panel().add(ui::frame("qiansebg.png", {0.9_w, 0.71_h}), inside(Anchor::Bottom, {0, 26}));
-    condition_ = &box.add(std::make_unique<EditBox>(
-                              Size{308, 44}, EditBox::Options{.background = "KK.png", .maxLength = kLongestUnionName}),
+    condition_ = &box.add(std::make_unique<EditBox>(Size{308, 44}, EditBox::Options{.background = "KK.png",
+                                                                                    .maxLength = kLongestUnionName,
+                                                                                    .showsCount = true}),
                           at(0.95f, 0.82f, Anchor::Right).named("condition"));
-    showLength(*condition_);
     box.add(ui::label(tr("L_mcsy"), font(20).fitted(condition_->box().left() - 30)), leftOf(*condition_, 10));
 
     const float width = 0.9f * box.width();

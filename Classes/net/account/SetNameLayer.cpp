@@ -36,6 +36,9 @@ SetNameLayer::SetNameLayer() {
 }
 
 void SetNameLayer::onAttached() {
+    // Above every screen, whoever asks for it and at whatever depth: a screen that opens later, such as the chapter
+    // map at the guide's end, would otherwise cover the one way out.
+    setZOrder(std::max(zOrder(), z::kPopup));
     setPosition(VisibleRect::MainLayerPosition());
     run(act::moveBy(FullScreen::kSlideSeconds, VisibleRect::MainLayerMove()));
 }

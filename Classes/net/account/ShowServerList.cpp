@@ -9,10 +9,18 @@
 #include "shell/kit/Tabs.h"
 
 namespace game {
+namespace {
+
+constexpr float kRowGap = 10;
+
+}  // namespace
 
 ShowServerList::ShowServerList() : Popup({.size = {1_own, 1.57_own}, .dim = 150, .popsIn = false}) {
-    list_ = &panel().add(ui::list({0.92f * panel().width(), 0.748f * panel().height()}, 10),
-                         at(0.5f, 0.045f, Anchor::Bottom));
+    const float rowHeight = pictures::sizeOf("ChSer-Nor.png").height + kRowGap;
+    table_ = &panel().add(ui::table(
+                              {0.92f * panel().width(), 0.748f * panel().height()}, rowHeight,
+                              [this] { return rowCount(); }, [this](Node& cell, int index) { fillRow(cell, index); }),
+                          at(0.5f, 0.045f, Anchor::Bottom));
 
     const ui::TabStyle style{.off = "hdbn02.png",
                              .pressed = "secLVsBn01.png",
@@ -28,37 +36,44 @@ ShowServerList::ShowServerList() : Popup({.size = {1_own, 1.57_own}, .dim = 150,
 }
 
 void ShowServerList::initServerList() {
-    const ServerInfo& info = ServerInfo::getInstance();
+    showingRecent_ = false;
+    recent_.clear();
     showEmptyNotice(false);
-    list_->clear();
-    for (const Server_List& server : info.getServer_List()) addRow(server, server.server_id == info.getLast_Selected());
-    list_->scrollToRow(0);
+    table_->reload();
+    table_->scrollToCell(0);
 }
 
 void ShowServerList::initHistoryServerList() {
-    list_->clear();
-    bool shown = false;
+    showingRecent_ = true;
+    recent_.clear();
     for (const std::string& id : UserAccountData::getInstance().getServers()) {
-        const Server_List server = ServerInfo::getInstance().get_server_info_by_server_id(id);
-        if (server.server_id.empty()) continue;
-        addRow(server, false);
-        shown = true;
+        Server_List server = ServerInfo::getInstance().get_server_info_by_server_id(id);
+        if (!server.server_id.empty()) recent_.push_back(std::move(server));
     }
-    list_->scrollToRow(0);
-    showEmptyNotice(!shown);
+    table_->reload();
+    table_->scrollToCell(0);
+    showEmptyNotice(recent_.empty());
+}
+
+int ShowServerList::rowCount() const {
+    return static_cast<int>(showingRecent_ ? recent_.size() : ServerInfo::getInstance().getServer_List().size());
+}
+
+void ShowServerList::fillRow(Node& cell, int index) {
+    const ServerInfo& info = ServerInfo::getInstance();
+    const Server_List& server = showingRecent_ ? recent_[index] : info.getServer_List()[index];
+    const bool selected = !showingRecent_ && server.server_id == info.getLast_Selected();
+    cell.add(ui::button(
+                 selected ? "ChSer-On.png" : "ChSer-Nor.png", server.server_name, [this, server] { serverBtn(server); },
+                 font(20)),
+             centered());
 }
 
 void ShowServerList::showEmptyNotice(bool shown) {
     panel().removeChild("noRecent");
     if (!shown) return;
-    const TextStyle style = font(24).colored(color::kSteel).wrapped(0.8f * list_->width(), Align::Center);
+    const TextStyle style = font(24).colored(color::kSteel).wrapped(0.8f * table_->width(), Align::Center);
     panel().add(ui::label(tr("L_wzjdl"), style), at(0.5f, 0.45f).named("noRecent"));
-}
-
-void ShowServerList::addRow(const Server_List& server, bool selected) {
-    list_->append(ui::button(
-        selected ? "ChSer-On.png" : "ChSer-Nor.png", server.server_name, [this, server] { serverBtn(server); },
-        font(20)));
 }
 
 void ShowServerList::serverBtn(const Server_List& server) {

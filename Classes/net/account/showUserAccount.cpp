@@ -35,7 +35,10 @@ void showUserAccount::fillRow(Node& cell, const std::string& account) {
     };
     auto& row = cell.add(ui::button(Button::Faces{.pressed = "ID-pick.png"}, {}, choose), inside(Anchor::Left));
     row.setSize({bin.box().left() - 4, cell.height() - 6});
-    row.add(ui::label(account, font(18).fitted(row.width() - 20)), inside(Anchor::Left, {15, 0}));
+    // A long address keeps its size and is cut at the edge of the row, so that its start stays readable.
+    auto& window = row.add(ui::group({row.width() - 20, row.height()}), inside(Anchor::Left, {15, 0}));
+    window.setClipsChildren(true);
+    window.add(ui::label(account, font(18)), inside(Anchor::Left));
 }
 
 void showUserAccount::close() {

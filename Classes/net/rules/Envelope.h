@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -13,8 +14,11 @@ struct Envelope {
     /// The member that holds the name: a request's bare command, a reply's key with "cmd=>".
     static constexpr std::string_view kRequest = "cmd";
     static constexpr std::string_view kReply = "0";
-    /// The longest envelope that a reader takes, on the wire.
-    static constexpr size_t kMaxBytes = 40959;
+    /// The longest reply envelope that the client takes, on the wire: room for 100,000 rows of any list, whose text
+    /// takes about 16 MB and its Base64 about 21 MB.
+    static constexpr size_t kMaxReplyBytes = 32 << 20;
+    /// The longest request envelope that the game server takes.
+    static constexpr size_t kMaxRequestBytes = 40959;
 
     std::string name;
     std::string text;
@@ -28,19 +32,35 @@ struct Envelope {
 
 /// Cuts a byte stream into envelopes, wherever its reads happen to end. An envelope holds no inner brace, so it runs
 /// from a "{" to the next "}". Text between envelopes is dropped, and so are malformed envelopes.
+///
+/// An envelope longer than the limit is refused on its own: its bytes are skipped up to its "}", and the stream goes
+/// on in step after it. No more than the limit is ever held.
 class EnvelopeReader {
 public:
-    explicit EnvelopeReader(std::string_view nameMember) : nameMember_(nameMember) {}
+    /// An envelope that is too long, by the name that it begins with (empty when it has none).
+    struct Refusal {
+        std::string name;
 
-    /// The envelopes that these bytes complete, up to an overflow.
+        bool operator==(const Refusal&) const = default;
+    };
+
+    EnvelopeReader(std::string_view nameMember, std::size_t maxBytes) : nameMember_(nameMember), maxBytes_(maxBytes) {}
+
+    /// The envelopes that these bytes complete.
     std::vector<Envelope> feed(std::string_view bytes);
-    /// Whether an envelope has outgrown `Envelope::kMaxBytes`. The stream is broken from there on.
-    bool hasOverflowed() const { return overflowed_; }
+    /// The envelopes refused since the last call, told as soon as they outgrow the limit.
+    std::vector<Refusal> takeRefused() { return std::exchange(refused_, {}); }
 
 private:
+    /// Gives up the envelope that is open, or begins in `following`, and skips the rest of it.
+    void refuse(std::string_view following);
+
     std::string_view nameMember_;
+    std::size_t maxBytes_;
     std::string open_;
-    bool overflowed_ = false;
+    /// Within an envelope that is being skipped.
+    bool skipping_ = false;
+    std::vector<Refusal> refused_;
 };
 
 }  // namespace game

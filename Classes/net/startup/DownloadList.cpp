@@ -1,7 +1,9 @@
 #include "net/startup/DownloadList.h"
 
 #include <algorithm>
+#include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/core/Md5.h"
 #include "engine/core/Scheduler.h"
 #include "engine/storage/Files.h"
@@ -9,17 +11,40 @@
 #include "net/GeneralUpdate.h"
 #include "net/ServerInfo.h"
 #include "shell/PlatformOperation.h"
+#include "shell/kit/Kit.h"
 #include "shell/rules/Text.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kWatermarkKey = "updateFileCheck";
-constexpr float kRetryPause = 1;
+constexpr float kFirstPause = 1;
+constexpr int kRoundsBeforeTelling = 2;
 constexpr int kMismatchLimit = 2;
 
 std::string localPath(const std::string& name) {
     return PlatformOperation::getUIPath() + name;
+}
+
+/// Removes the links found on the way from the folder to the file, the folder itself included, so that nothing is read
+/// or written through one. Says whether there was any.
+bool removeLinks(const std::string& name) {
+    namespace fs = std::filesystem;
+    fs::path path = fs::path(PlatformOperation::getUIPath()).parent_path();
+    bool found = false;
+    for (const std::string& step : [&] {
+             std::vector<std::string> steps{""};
+             for (std::string& part : stringToStringVector(name, "/")) steps.push_back(std::move(part));
+             return steps;
+         }()) {
+        if (!step.empty()) path /= step;
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) continue;
+        engine::log("Removed the link \"{}\" from the download folder", path.string());
+        fs::remove(path, error);
+        found = true;
+    }
+    return found;
 }
 
 std::string resourceUrl(const std::string& name) {
@@ -42,8 +67,9 @@ void DownloadList::forgetWatermark() {
 }
 
 void DownloadList::tryDownloadResource() {
+    removeLinks({});
     if (!PlatformOperation::createDirIfNotExist(PlatformOperation::getUIPath())) {
-        return later([this] { tryDownloadResource(); });
+        return later(0, [this] { tryDownloadResource(); });
     }
     PlatformOperation::excludeFromBackup(PlatformOperation::getUIPath());
     const std::string url = ServerInfo::getInstance().getConfigFilesPath() + ServerInfo::getUpdateFileName();
@@ -59,15 +85,31 @@ void DownloadList::tryDownloadResource() {
     });
 }
 
-void DownloadList::fetch(std::string url, BodyHandler handler) {
-    const auto completed = [this, url, handler = std::move(handler)](const HttpResponse& response) {
-        if (!response.succeeded() || !handler(response)) later([this, url, handler] { fetch(url, handler); });
+void DownloadList::fetch(std::string url, BodyHandler handler, int round) {
+    const auto completed = [this, url, handler = std::move(handler), round](const HttpResponse& response) {
+        if (response.succeeded() && handler(response)) return;
+        const auto again = [this, url, handler](int next) { fetch(url, handler, next); };
+        if (round + 1 < kRoundsBeforeTelling) return later(round, [again, round] { again(round + 1); });
+        stalled_.emplace_back([again] { again(0); });
+        tellOfFailure(response);
     };
     HttpClient::get().send({.url = std::move(url)}, guard(completed));
 }
 
-void DownloadList::later(std::function<void()> retry) {
-    Scheduler::main().after(*this, kRetryPause, std::move(retry));
+void DownloadList::later(int round, std::function<void()> retry) {
+    Scheduler::main().after(*this, kFirstPause * static_cast<float>(1 << round), std::move(retry));
+}
+
+void DownloadList::tellOfFailure(const HttpResponse& response) {
+    if (telling_) return;
+    telling_ = true;
+    const std::string text =
+        response.refusedHost.empty() ? tr("L_hqgxsb") : tr("L_xzcdx", {{"host", response.refusedHost}});
+    const auto retry = guard([this] {
+        telling_ = false;
+        for (const std::function<void()>& fetchAgain : std::exchange(stalled_, {})) fetchAgain();
+    });
+    present(AlertBox::createWithNoClose(tr("M_ts"), text, retry, tr("L_chongshi")), z::kAlert).setName("unreachable");
 }
 
 void DownloadList::fetchDigests() {
@@ -138,11 +180,13 @@ bool DownloadList::matchesDigest(const std::string& name, std::string_view bytes
 }
 
 bool DownloadList::isUpToDate(const std::string& name) const {
+    if (removeLinks(name)) return false;
     const auto bytes = files::read(localPath(name));
     return bytes && matchesDigest(name, *bytes);
 }
 
 bool DownloadList::store(const std::string& name, std::string_view bytes) const {
+    removeLinks(name);
     return !bytes.empty() && matchesDigest(name, bytes) && files::write(localPath(name), bytes);
 }
 

@@ -13,8 +13,10 @@ namespace game {
 /// The resource update: brings the device's resource folder up to what the download server publishes.
 ///
 /// A watermark tells whether anything has changed, and a list of digests which files. A failed request is repeated
-/// without limit, a second apart. A file is given up when it has arrived damaged twice, or when its name would lead
-/// out of the folder; its old copy stays, and the next start checks everything again.
+/// once, a second later; when that fails too the player is told that the server cannot be reached (or that it led
+/// elsewhere), and every such request waits for the alert's button. A file is given up when it has arrived damaged
+/// twice, or when its name would lead out of the folder; its old copy stays, and the next start checks everything
+/// again. A link in the folder is never followed: it is removed, and its file fetched again.
 class DownloadList : private Owner {
 public:
     struct Observer {
@@ -38,8 +40,11 @@ private:
     /// Takes a body, and says whether it was of use; if not, the request is repeated.
     using BodyHandler = std::function<bool(const HttpResponse&)>;
 
-    void fetch(std::string url, BodyHandler handler);
-    void later(std::function<void()> retry);
+    /// `round` is the number of times that it has failed in a row.
+    void fetch(std::string url, BodyHandler handler, int round = 0);
+    /// After a pause that doubles with each round.
+    void later(int round, std::function<void()> retry);
+    void tellOfFailure(const HttpResponse& response);
 
     void fetchDigests();
     void checkFileList();
@@ -61,6 +66,9 @@ private:
     int finished_ = 0;
     int total_ = 0;
     bool nothingGivenUp_ = true;
+    /// The requests that wait for the player's word to be tried again.
+    std::vector<std::function<void()>> stalled_;
+    bool telling_ = false;
 };
 
 }  // namespace game

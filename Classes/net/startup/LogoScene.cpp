@@ -99,8 +99,10 @@ void LogoScene::VerfyVersion() {
 
 void LogoScene::onVerfyVersionCompleted(const Json& reply) {
     if (!reply["result"].isString()) {
-        const auto retry = [] { GeneralUpdate::getInstance().reSendRequest(GeneralUpdate::Waiting::Hidden); };
-        present(AlertBox::createWithNoClose(tr("M_ts"), tr("L_hqgxsb"), retry, tr("L_chongshi")), z::kAlert);
+        GeneralUpdate& channel = GeneralUpdate::getInstance();
+        const auto retry = [&channel] { channel.reSendRequest(GeneralUpdate::Waiting::Hidden); };
+        const std::string text = channel.lastReplyTooLong() ? tr("L_gxhfgc") : tr("L_hqgxsb");
+        present(AlertBox::createWithNoClose(tr("M_ts"), text, retry, tr("L_chongshi")), z::kAlert);
         return;
     }
     if (const std::string newerApp = reply["result"].asString(); !newerApp.empty()) {

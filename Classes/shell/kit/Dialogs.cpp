@@ -1,5 +1,10 @@
 #include "shell/kit/Dialogs.h"
 
+#include <algorithm>
+#include <deque>
+
+#include "engine/core/Scheduler.h"
+
 #include "base/Hero.h"
 #include "net/Reply.h"
 #include "shell/Locallanguage.h"
@@ -9,9 +14,64 @@
 #include "shell/kit/VisibleRect.h"
 
 namespace game {
+namespace {
+
+/// The toasts on screen, so that a flood of them (a server pushing thousands of announcements at once) costs no more
+/// than a few: at most `kShown` are up, the oldest giving way to the newest, and a text already waiting or made in the
+/// same frame is not shown twice. Beyond `kShown` in one frame, only the latest wait for the next.
+class Toasts {
+public:
+    static constexpr std::size_t kShown = 3;
+
+    void show(std::string text) {
+        std::erase_if(shown_, [](const Shown& toast) { return !toast.sprite; });
+        const auto sameText = [this, &text](const Shown& toast) { return toast.frame == frame_ && toast.text == text; };
+        if (std::ranges::any_of(shown_, sameText) || std::ranges::find(waiting_, text) != waiting_.end()) return;
+        if (madeThisFrame_ >= kShown) {
+            waiting_.push_back(std::move(text));
+            if (waiting_.size() > kShown) waiting_.pop_front();
+            return nextFrame();
+        }
+        if (shown_.size() >= kShown) {
+            if (shown_.front().sprite) shown_.front().sprite->remove();
+            shown_.pop_front();
+        }
+        auto& sprite = present<PopUpMsgSprite>(z::kToast, text);
+        sprite.setPosition(VisibleRect::center());
+        shown_.push_back({Weak<Node>(sprite), std::move(text), frame_});
+        ++madeThisFrame_;
+        nextFrame();
+    }
+
+private:
+    struct Shown {
+        Weak<Node> sprite;
+        std::string text;
+        std::uint64_t frame;
+    };
+
+    void nextFrame() {
+        if (std::exchange(turnPosted_, true)) return;
+        engine::Scheduler::main().post([this] {
+            turnPosted_ = false;
+            madeThisFrame_ = 0;
+            ++frame_;
+            for (std::string& text : std::exchange(waiting_, {})) show(std::move(text));
+        });
+    }
+
+    std::deque<Shown> shown_;
+    std::deque<std::string> waiting_;
+    std::size_t madeThisFrame_ = 0;
+    std::uint64_t frame_ = 0;
+    bool turnPosted_ = false;
+};
+
+}  // namespace
 
 void toast(std::string text) {
-    present<PopUpMsgSprite>(z::kToast, std::move(text)).setPosition(VisibleRect::center());
+    static Toasts toasts;
+    toasts.show(std::move(text));
 }
 
 AlertBox& alert(std::string text, int zOrder) {

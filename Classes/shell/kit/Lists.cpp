@@ -8,8 +8,11 @@ std::unique_ptr<ListView> list(Size viewSize, float gap) {
 
 std::unique_ptr<TableView> table(Size viewSize, float rowHeight, std::function<int()> count,
                                  std::function<void(Node&, int)> fill, std::function<void(int)> tapped) {
-    TableView::Source source{std::move(count), [rowHeight](int) { return rowHeight; }, std::move(fill),
-                             std::move(tapped)};
+    TableView::Source source{.count = std::move(count),
+                             .extent = [rowHeight](int) { return rowHeight; },
+                             .fill = std::move(fill),
+                             .tapped = std::move(tapped),
+                             .uniformExtent = rowHeight};
     auto view = std::make_unique<TableView>(viewSize, std::move(source));
     view->reload();
     return view;
@@ -39,6 +42,11 @@ std::unique_ptr<TableView> pagedTable(Size viewSize, TableView::Source source, M
                 if (isMore(index)) return more.load();
                 if (source.tapped) source.tapped(index);
             },
+        .uniformExtent = source.uniformExtent,
+        .lastExtent = [=]() -> std::optional<float> {
+            if (more.available()) return moreHeight + kGap;
+            return source.lastExtent ? source.lastExtent() : std::nullopt;
+        },
     };
     auto view = std::make_unique<TableView>(viewSize, std::move(paged));
     view->reload();

@@ -9,7 +9,6 @@
 #include "net/rules/CBase64.h"
 #include "shell/GameConfigData.h"
 #include "shell/kit/Kit.h"
-#include "social/LengthLeft.h"
 #include "social/Screens.h"
 #include "social/chat/ChatObjictInfo.h"
 #include "social/chat/ChatRow.h"
@@ -81,8 +80,7 @@ void ChatLayer::addButtons() {
 }
 
 void ChatLayer::init_tableView() {
-    // Room below the rows for the count of characters left.
-    constexpr float kBottom = 102;
+    constexpr float kBottom = 88;
     constexpr float kTop = 78;
     table_ = &panel().add(ui::list({get_table_cell_width(), panel().height() - kBottom - kTop}, 3),
                           inside(Anchor::Bottom, {0, kBottom}).named("lines"));
@@ -132,7 +130,6 @@ void ChatLayer::set_private_chat_name(const std::string& name) {
 void ChatLayer::add_edit_box() {
     messageBox_ = &addBox("talkPubTextBg1.png", kMaxPublicLength, centered().named("message"));
     messageBox_->onReturn = [this] { send_message(); };
-    addLengthLeftOf(*messageBox_);
 }
 
 void ChatLayer::add_private_chat_name() {
@@ -141,17 +138,13 @@ void ChatLayer::add_private_chat_name() {
     inputBar_->add(ui::button("talkSecBn.png", show_contacts), rightOf(*receiverBox_, 4).named("contacts"));
     messageBox_ = &addBox("talkSecTextBg2.png", kMaxPublicLength, inside(Anchor::Right).named("message"));
     messageBox_->onReturn = [this] { send_message(); };
-    addLengthLeftOf(*messageBox_);
-}
-
-void ChatLayer::addLengthLeftOf(EditBox& box) {
-    lengthLeft_ = &addLengthLeft(*inputBar_, box, atPoint(box.box().at({1, 1}), Anchor::BottomRight).offset(-6, 2));
 }
 
 EditBox& ChatLayer::addBox(std::string picture, int maxLength, const Placement& placement) {
     const Size size = GeneralMethod::getSizeFromImage(picture);
     auto& box = inputBar_->add(
-        std::make_unique<EditBox>(size, EditBox::Options{.background = std::move(picture), .maxLength = maxLength}),
+        std::make_unique<EditBox>(
+            size, EditBox::Options{.background = std::move(picture), .maxLength = maxLength, .showsCount = true}),
         placement);
     // The tap that ends the typing must not also open a line.
     box.onBegin = [this] {
@@ -260,7 +253,6 @@ void ChatLayer::sendPrivately(const std::string& text) {
 void ChatLayer::send(ChatType type, const Json& chatData) {
     request(SocketRequestType::Chat, {{"chatType", type}, {"chatData", chatData}}, ReplyCallback());
     messageBox_->setText("");
-    showLengthLeft(*lengthLeft_, *messageBox_);
 }
 
 }  // namespace game

@@ -45,7 +45,6 @@ private:
     void add_edit_box();
     void add_private_chat_name();
     EditBox& addBox(std::string picture, int maxLength, const Placement& placement);
-    void addLengthLeftOf(EditBox& box);
     void openTouchEnable();
 
     void refresh_tableView();
@@ -72,7 +71,6 @@ private:
     EditBox* messageBox_ = nullptr;
     /// Null but on the private channel.
     EditBox* receiverBox_ = nullptr;
-    Label* lengthLeft_ = nullptr;
 };
 
 }  // namespace game

@@ -149,6 +149,7 @@ void EMailLayer::addTable() {
         .extent = [rowHeight](int) { return rowHeight; },
         .fill = [this](Node& cell, int index) { showMailData(cell, recordsOf(tab_).at(index)); },
         .tapped = [this](int index) { tableCellTouched(recordsOf(tab_).at(index)); },
+        .uniformExtent = rowHeight,
     };
     const ui::MoreRow more{
         .picture = "MailTextBg-NOR.png",

@@ -3,7 +3,6 @@
 #include "engine/widgets/EditBox.h"
 #include "shell/MusicManagement.h"
 #include "shell/kit/Kit.h"
-#include "social/LengthLeft.h"
 #include "social/Screens.h"
 #include "social/mail/EMailLayer.h"
 #include "social/mail/MailData.h"
@@ -20,9 +19,10 @@ constexpr TextStyle kBodyStyle = font(20).colored(color::kBlack);
 constexpr float kBodyPadding = 28;
 
 std::unique_ptr<EditBox> lineBox(std::string picture, Size size, std::string_view placeholderKey, int maxLength) {
-    return std::make_unique<EditBox>(
-        size,
-        EditBox::Options{.background = std::move(picture), .placeholder = tr(placeholderKey), .maxLength = maxLength});
+    return std::make_unique<EditBox>(size, EditBox::Options{.background = std::move(picture),
+                                                            .placeholder = tr(placeholderKey),
+                                                            .maxLength = maxLength,
+                                                            .showsCount = maxLength > 0});
 }
 
 }  // namespace
@@ -79,18 +79,17 @@ void WriteMessageLayer::addBody() {
                                    .placeholder = tr("L_sryjnr"),
                                    .placeholderColor = {104, 98, 84},
                                    .maxLength = kBodyLength,
+                                   .showsCount = true,
                                    .multiLine = true};
     body_ = &bodyView_->content().add(std::make_unique<EditBox>(bodyView_->size(), options),
                                       inside(Anchor::BottomLeft).named("body"));
     body_->onChange = [this](const std::string&) { fitBodyToText(); };
-    addLengthLeft(panel(), *body_,
-                  atPoint(paper.box().at({1, 0}), Anchor::TopRight).offset(-4, -2).named("lengthLeft"));
 }
 
 void WriteMessageLayer::fitBodyToText() {
     const Size view = bodyView_->size();
     const float textHeight = Label::measure(body_->text(), kBodyStyle.wrapped(view.width - kBodyPadding)).height;
-    body_->setSize({view.width, std::max(view.height, textHeight + kBodyPadding)});
+    body_->setSize({view.width, std::max(view.height, textHeight + kBodyPadding + body_->countHeight())});
     bodyView_->setContentSize(body_->size());
     bodyView_->scrollToBottom();
 }
