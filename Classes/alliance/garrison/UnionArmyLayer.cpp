@@ -7,6 +7,7 @@
 #include "alliance/UnionWidgets.h"
 #include "alliance/garrison/UnionArmyDetailLayer.h"
 #include "shell/TimeController.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -20,7 +21,7 @@ int secondsAway(const UnionGarrisionStruct& garrison) {
 
 std::string statusText(const UnionGarrisionStruct& garrison) {
     if (const int seconds = secondsAway(garrison); seconds > 0)
-        return tr("L_uddsj", {{"time", GeneralMethod::translateSecondsToDate(seconds)}});
+        return tr("L_uddsj", {{"time", ui::countdownText(seconds)}});
     return tr(garrison.operateFlag ? "L_zjfsz" : "L_bdydm");
 }
 

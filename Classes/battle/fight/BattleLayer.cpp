@@ -133,7 +133,7 @@ void BattleLayer::addSidePlate(AttackForceEnum side, const BattleCaption& captio
     plate.add(ui::label(caption.name, font(20).shadowed().fitted(0.84f * plate.width())), at(0.5f, 0.68f))
         .setMirrored(mirrored);
     plate
-        .add(ui::label(fmt::format("LV {}", caption.level), font(18).colored(color::kYellow).shadowed()),
+        .add(ui::label(fmt::format("LV.{}", caption.level), font(18).colored(color::kYellow).shadowed()),
              at(0.5f, 0.3f))
         .setMirrored(mirrored);
 

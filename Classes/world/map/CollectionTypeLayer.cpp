@@ -39,7 +39,8 @@ void CollectionTypeLayer::saveCollectionValue(BookmarkCategory category) const {
         alert(tr("L_zbysc", {{"point", fmt::format("({})", tileText(tile))}}));
         return;
     }
-    bookmarks.push_back({fmt::format("{}(LV.{})", building_.name, building_.level), building_.level, tile, category});
+    bookmarks.push_back(
+        {tr("L_mcdj", {{"name", building_.name}, {"level", building_.level}}), building_.level, tile, category});
     writeBookmarks(bookmarks);
 }
 
