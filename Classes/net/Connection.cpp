@@ -153,10 +153,17 @@ void Connection::receive() {
 
         std::vector<Envelope> complete = reader.feed({chunk.data(), static_cast<size_t>(count)});
         std::vector<EnvelopeReader::Refusal> refused = reader.takeRefused();
-        // A long reply takes a while to read, which is better spent here than in a frame.
-        std::vector<Reply> replies;
+        // A long reply takes a while to read, which is better spent here than in a frame. A short one stays a text
+        // until it is handled: a flood of them may wait over many frames, and read they would take several times more.
+        std::vector<std::optional<Reply>> replies;
         if (reading_ == Reading::Replies) {
-            for (Envelope& envelope : complete) replies.emplace_back(std::exchange(envelope.text, {}));
+            for (Envelope& envelope : complete) {
+                if (envelope.text.size() >= kReadAheadBytes) {
+                    replies.emplace_back(Reply(std::exchange(envelope.text, {})));
+                } else {
+                    replies.emplace_back();
+                }
+            }
         }
         const std::lock_guard lock(mutex_);
         std::move(replies.begin(), replies.end(), std::back_inserter(replyQueue_));

@@ -30,9 +30,10 @@ public:
     struct News {
         State state;
         std::vector<Envelope> arrived;
-        /// For a connection that reads replies: the reply of each envelope in `arrived`, which keeps its text, read on
-        /// the connection's thread. The envelopes' own texts are empty then.
-        std::vector<Reply> replies;
+        /// For a connection that reads replies: one for each envelope in `arrived`. An envelope of `kReadAheadBytes` or
+        /// more has its reply here, read on the connection's thread, and its own text is empty; a shorter one keeps its
+        /// text, and has none here, since a text costs far less to hold than what is read from it.
+        std::vector<std::optional<Reply>> replies;
         /// Envelopes too long to take, which were skipped.
         std::vector<EnvelopeReader::Refusal> refused;
         /// Connecting has failed for `unreachableAfter` seconds; said once.
@@ -40,6 +41,8 @@ public:
     };
 
     static constexpr double kUnreachableSeconds = 10;
+    /// From this length on, a reply takes long enough to read to be read before the frame that handles it.
+    static constexpr size_t kReadAheadBytes = 32 * 1024;
 
     enum class Reading { Texts, Replies };
 
@@ -86,7 +89,7 @@ private:
     bool stopping_ = false;
     std::deque<Envelope> sendQueue_;
     std::vector<Envelope> receiveQueue_;
-    std::vector<Reply> replyQueue_;
+    std::vector<std::optional<Reply>> replyQueue_;
     const Reading reading_;
     std::vector<EnvelopeReader::Refusal> refused_;
     const double unreachableAfter_;

@@ -1,5 +1,8 @@
 #include "net/SocketChat.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "base/Hero.h"
 #include "engine/core/Arrivals.h"
 #include "engine/core/Scheduler.h"
@@ -57,6 +60,8 @@ void SocketChat::loginAuthorization() {
 
 void SocketChat::changeAccount() {
     connection_.reset();
+    arrived_.clear();
+    broken_ = false;
     connectState_ = ConnectState::Idle;
     authorization_ = false;
     session_.revoke();
@@ -129,27 +134,52 @@ void SocketChat::updateProcessData() {
     if (state == Connection::State::Open && connectState_ == ConnectState::Connecting) startCommunicate();
     if (unreachable) alert(tr("L_wfljfwq"));
     refuse(refused);
+    for (size_t index = 0; index < arrived.size(); ++index) {
+        arrived_.emplace_back(std::move(arrived[index]), std::move(replies[index]));
+    }
+    if (state == Connection::State::Broken) broken_ = true;
+    handleArrived();
+}
 
+void SocketChat::handleArrived() {
+    using Seconds = std::chrono::duration<double>;
+    const auto start = std::chrono::steady_clock::now();
+    const Seconds budget =
+        std::clamp(Seconds(start - handled_), Seconds(kLeastBudgetSeconds), Seconds(kMostBudgetSeconds));
+    const auto ended = [&] { handled_ = std::chrono::steady_clock::now(); };
     // What came before a break goes first: an "otherLogin" explains the break better than we could.
     const Owner::Token sameConnection = session_.token();
     const bool intercepted = engine::arrivalsIntercepted();
-    for (size_t index = 0; index < arrived.size(); ++index) {
-        Envelope& envelope = arrived[index];
-        Reply& reply = replies[index];
-        if (!intercepted) {
-            processReply(envelope.name, reply);
-        } else {
-            const auto kept = replyCallbacks_.find(envelope.name);
-            const ReplyCallback waiting = kept == replyCallbacks_.end() ? ReplyCallback() : kept->second;
-            const auto deliver = [this, key = envelope.name, waiting](std::string text) {
-                if (waiting) replyCallbacks_.try_emplace(key, waiting);
-                processDataFromServer(key, std::move(text));
-            };
-            admit({envelope.name, reply.text(), session_.guard(deliver)});
-        }
-        if (!sameConnection) return;
+    bool first = true;
+    while (!arrived_.empty()) {
+        if (!std::exchange(first, false) && std::chrono::steady_clock::now() - start >= budget) return ended();
+        Arrived next = std::move(arrived_.front());
+        arrived_.pop_front();
+        handle(next, intercepted);
+        if (!sameConnection) return ended();
     }
-    if (state == Connection::State::Broken) logOutWith("L_dklj_ser");
+    ended();
+    if (broken_) logOutWith("L_dklj_ser");
+}
+
+SocketChat::Arrived::Arrived(Envelope envelope, std::optional<Reply> read)
+    : bytes(std::move(envelope.name)), nameSize(static_cast<std::uint32_t>(bytes.size())), reply(std::move(read)) {
+    bytes += envelope.text;
+}
+
+void SocketChat::handle(Arrived& arrived, bool intercepted) {
+    if (!intercepted) {
+        processReply(arrived.name(), arrived.reply ? *arrived.reply : Reply(arrived.text()));
+        return;
+    }
+    const std::string key(arrived.name());
+    const auto kept = replyCallbacks_.find(key);
+    const ReplyCallback waiting = kept == replyCallbacks_.end() ? ReplyCallback() : kept->second;
+    const auto deliver = [this, key, waiting](std::string text) {
+        if (waiting) replyCallbacks_.try_emplace(key, waiting);
+        processDataFromServer(key, std::move(text));
+    };
+    admit({key, arrived.reply ? arrived.reply->text() : arrived.text(), session_.guard(deliver)});
 }
 
 void SocketChat::refuse(const std::vector<EnvelopeReader::Refusal>& refused) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,10 +27,16 @@ enum class ConnectState { Idle = 0, Connecting = 1, Communicating = 5 };
 /// A request with a callback shows the waiting view until its reply comes. After ten seconds without one the player is
 /// told, every callback is dropped and the whole player record is fetched again. One callback is kept for each kind of
 /// reply: the newest. A reply too long to take is refused alone, and the player told. A broken connection logs the
-/// player out; nothing of one connection reaches the next.
+/// player out, once what arrived before the break has been handled; nothing of one connection reaches the next. What
+/// has arrived is handled oldest first for a few milliseconds a frame, and the rest in the frames after, so that a
+/// flood of pushes never holds up a tap.
 class SocketChat {
 public:
     static constexpr float kReplyTimeOutSeconds = 10;
+    /// How long a frame may spend on what has arrived: as long as the rest of the last frame took, so that a backlog
+    /// takes at most half of each frame, within these bounds. It always handles at least one.
+    static constexpr double kLeastBudgetSeconds = 0.008;
+    static constexpr double kMostBudgetSeconds = 0.05;
 
     static SocketChat& getInstance();
     ~SocketChat();
@@ -61,8 +70,10 @@ public:
     /// Asks for the buffs and the equipped genes.
     void getDataAfterLogin();
 
-    /// One frame's work: everything that has arrived is handled, oldest first.
+    /// One frame's work: what has arrived is handled, oldest first, within the frame's budget.
     void updateProcessData();
+    /// How many that have arrived wait for a later frame.
+    size_t queued() const { return arrived_.size(); }
     /// Applies one reply or push (its key with "cmd=>") to the models, then calls the callback kept for it.
     void processDataFromServer(std::string_view key, std::string text);
     /// The same, for a reply that has been read already.
@@ -71,8 +82,22 @@ public:
     Traffic traffic() const;
 
 private:
+    /// An envelope, its name and text in one piece (a flood of short pushes may wait here for many frames), with its
+    /// reply when it was long enough to be read as it arrived.
+    struct Arrived {
+        Arrived(Envelope envelope, std::optional<Reply> read);
+        std::string_view name() const { return std::string_view(bytes).substr(0, nameSize); }
+        std::string text() const { return bytes.substr(nameSize); }
+
+        std::string bytes;
+        std::uint32_t nameSize;
+        std::optional<Reply> reply;
+    };
+
     SocketChat();
 
+    void handleArrived();
+    void handle(Arrived& arrived, bool intercepted);
     void startCommunicate();
     void logOutWith(std::string_view textKey);
     void refuse(const std::vector<EnvelopeReader::Refusal>& refused);
@@ -82,10 +107,15 @@ private:
     void netTimeOutProcess();
 
     std::unique_ptr<Connection> connection_;
+    std::deque<Arrived> arrived_;
+    /// The connection broke after everything in `arrived_`.
+    bool broken_ = false;
     ConnectState connectState_ = ConnectState::Idle;
     bool authorization_ = false;
     std::map<std::string, ReplyCallback, std::less<>> replyCallbacks_;
     engine::Owner pump_;
+    /// When the last frame's handling ended.
+    std::chrono::steady_clock::time_point handled_;
     /// Revoked with each connection.
     engine::Owner session_;
     engine::Owner replyTimeOut_;

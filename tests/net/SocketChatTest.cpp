@@ -1,3 +1,4 @@
+#include "net/Connection.h"
 #include "net/account/LoginLayer.h"
 #include "shell/kit/CutomWaitingView.h"
 #include "tests/net/ConnectedTest.h"
@@ -117,6 +118,35 @@ TEST_F(SocketChatTest, AnotherLoginIsShownInPlaceOfTheDropThatFollowsIt) {
     EXPECT_FALSE(shows(tr("L_dklj_ser")));
     EXPECT_FALSE(socket.getAuthorization());
     EXPECT_EQ(hero.getHeroData().getIron(), 0);
+}
+
+TEST_F(SocketChatTest, ABurstLongerThanAFrameIsHandledOverFramesInOrderWithTheBreakLast) {
+    logIn();
+    socket.sendInfoToServer(SocketRequestType::GetEmailList, {}, [&](const Reply& reply) {
+        called.push_back(std::to_string(hero.getHeroData().getIron()) + " " + reply["list"].asString());
+    });
+    // Read, or the close would reset the connection and lose what it still holds.
+    peer.read();
+    constexpr int kPushes = 100'000;
+    std::string burst;
+    for (int i = 0; i < kPushes; ++i) burst += replyWire("updateResource", R"({"getIron":1})");
+    // Long enough to be read as it arrives, and short pushes after it, which stay texts.
+    const std::string rows(Connection::kReadAheadBytes, 'r');
+    burst += replyWire("getEmailList", R"({"backCode":-1,"list":")" + rows + "\"}");
+    for (int i = 0; i < kPushes; ++i) burst += replyWire("updateResource", R"({"getIron":1})");
+    const auto expected = socket.traffic().received + 2 * kPushes + 1;
+    peer.write(burst);
+    peer.close();
+    ASSERT_TRUE(eventually([&] { return socket.traffic().received == expected && !socket.traffic().connected; }));
+
+    frame();
+    EXPECT_GT(socket.queued(), 0u);
+    EXPECT_TRUE(socket.getAuthorization());
+    EXPECT_TRUE(CutomWaitingView::isWaiting());
+    for (int frames = 0; socket.queued() > 0 && frames < 100'000; ++frames) frame();
+    EXPECT_THAT(called, ElementsAre(std::to_string(kPushes) + " " + rows));
+    EXPECT_TRUE(shows(tr("L_dklj_ser")));
+    EXPECT_FALSE(socket.getAuthorization());
 }
 
 TEST_F(SocketChatTest, AConnectionThatEndsRightAfterItsAuthorizationOpensNoBase) {
