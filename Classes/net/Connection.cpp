@@ -6,8 +6,11 @@
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/core/Clock.h"
 
@@ -20,12 +23,81 @@ constexpr int kLastRetryMilliseconds = 2000;
 constexpr std::chrono::milliseconds kSendGap{2};
 constexpr unsigned kHighestPort = 65535;
 constexpr int kNoSocket = -1;
+constexpr std::size_t kBlockBytes = 64 * 1024;
+constexpr std::uint32_t kReadMark = UINT32_MAX;
+constexpr std::size_t kHeaderBytes = 2 * sizeof(std::uint32_t);
 
 bool shouldTryAgain() {
     return errno == EAGAIN || errno == EINTR;
 }
 
 }  // namespace
+
+void Connection::Backlog::push(Envelope envelope) {
+    // Each as the length of its name and of its text, then both; a reply read on arrival has no text here.
+    const bool readNow = envelope.text.size() >= kReadAheadBytes;
+    const auto textSize = readNow ? kReadMark : static_cast<std::uint32_t>(envelope.text.size());
+    const std::size_t size = kHeaderBytes + envelope.name.size() + (readNow ? 0 : envelope.text.size());
+    if (blocks_.empty() || blocks_.back().size() + size > kBlockBytes) {
+        blocks_.emplace_back().reserve(std::max(size, kBlockBytes));
+    }
+    std::string& block = blocks_.back();
+    const auto nameSize = static_cast<std::uint32_t>(envelope.name.size());
+    block.append(reinterpret_cast<const char*>(&nameSize), sizeof nameSize);
+    block.append(reinterpret_cast<const char*>(&textSize), sizeof textSize);
+    block += envelope.name;
+    if (readNow) {
+        read_.emplace_back(std::move(envelope.text));
+    } else {
+        block += envelope.text;
+    }
+    ++count_;
+}
+
+void Connection::Backlog::append(Backlog&& later) {
+    if (later.empty()) return;
+    if (empty()) {
+        *this = std::move(later);
+    } else {
+        // Blocks are read from the front only, so the first of `later` must start with its oldest.
+        if (later.offset_ > 0) later.blocks_.front().erase(0, later.offset_);
+        for (std::string& block : later.blocks_) {
+            // Into the room left in the last block, so that arrivals taken a few at a time fill blocks all the same.
+            if (blocks_.back().size() + block.size() <= blocks_.back().capacity()) {
+                blocks_.back() += block;
+            } else {
+                blocks_.push_back(std::move(block));
+            }
+        }
+        std::move(later.read_.begin(), later.read_.end(), std::back_inserter(read_));
+        count_ += later.count_;
+    }
+    later = {};
+}
+
+Connection::Arrival Connection::Backlog::take() {
+    const std::string& block = blocks_.front();
+    std::uint32_t nameSize = 0;
+    std::uint32_t textSize = 0;
+    std::memcpy(&nameSize, block.data() + offset_, sizeof nameSize);
+    std::memcpy(&textSize, block.data() + offset_ + sizeof nameSize, sizeof textSize);
+    const char* const name = block.data() + offset_ + kHeaderBytes;
+    Arrival arrival{std::string(name, nameSize), {}, {}};
+    offset_ += kHeaderBytes + nameSize;
+    if (textSize == kReadMark) {
+        arrival.read.emplace(std::move(read_.front()));
+        read_.pop_front();
+    } else {
+        arrival.text.assign(name + nameSize, textSize);
+        offset_ += textSize;
+    }
+    if (offset_ == block.size()) {
+        blocks_.pop_front();
+        offset_ = 0;
+    }
+    --count_;
+    return arrival;
+}
 
 Connection::Connection(std::string host, unsigned port, double unreachableAfter, Reading reading)
     : stopSignal_(::eventfd(0, EFD_CLOEXEC)),
@@ -155,20 +227,15 @@ void Connection::receive() {
         std::vector<EnvelopeReader::Refusal> refused = reader.takeRefused();
         // A long reply takes a while to read, which is better spent here than in a frame. A short one stays a text
         // until it is handled: a flood of them may wait over many frames, and read they would take several times more.
-        std::vector<std::optional<Reply>> replies;
+        Backlog replies;
         if (reading_ == Reading::Replies) {
-            for (Envelope& envelope : complete) {
-                if (envelope.text.size() >= kReadAheadBytes) {
-                    replies.emplace_back(Reply(std::exchange(envelope.text, {})));
-                } else {
-                    replies.emplace_back();
-                }
-            }
+            for (Envelope& envelope : complete) replies.push(std::move(envelope));
+            complete.clear();
         }
         const std::lock_guard lock(mutex_);
-        std::move(replies.begin(), replies.end(), std::back_inserter(replyQueue_));
         // A refused envelope has arrived too, though nobody reads it.
-        received_ += complete.size() + refused.size();
+        received_ += complete.size() + replies.size() + refused.size();
+        replyQueue_.append(std::move(replies));
         std::move(complete.begin(), complete.end(), std::back_inserter(receiveQueue_));
         std::move(refused.begin(), refused.end(), std::back_inserter(refused_));
     }

@@ -26,14 +26,47 @@ class Connection {
 public:
     enum class State { Connecting, Open, Broken };
 
+    /// An envelope as a connection that reads replies hands it over: its reply when it was long enough to be read on
+    /// arrival (`kReadAheadBytes` or more), or else its text.
+    struct Arrival {
+        std::string name;
+        std::string text;
+        std::optional<Reply> read;
+
+        /// The reply, read now unless it was read on arrival.
+        Reply reply() && { return read ? std::move(*read) : Reply(std::move(text)); }
+        /// Its text as it arrived.
+        std::string textAsArrived() && { return read ? read->text() : std::move(text); }
+    };
+
+    /// Arrivals in order, the short ones packed together in blocks, which costs little more than their bytes while a
+    /// flood of them waits. Moving one costs the same however much it holds.
+    class Backlog {
+    public:
+        void push(Envelope envelope);
+        /// Moves everything in `later` after what this holds.
+        void append(Backlog&& later);
+        bool empty() const { return count_ == 0; }
+        std::size_t size() const { return count_; }
+        /// Takes the oldest; not on an empty one.
+        Arrival take();
+
+    private:
+        std::deque<std::string> blocks_;
+        /// Where the oldest begins in the first block.
+        std::size_t offset_ = 0;
+        /// The replies read on arrival, in order; a mark in the blocks stands for each.
+        std::deque<Reply> read_;
+        std::size_t count_ = 0;
+    };
+
     /// What has happened since the last look. Envelopes that arrived before a break are still handed over.
     struct News {
         State state;
-        std::vector<Envelope> arrived;
-        /// For a connection that reads replies: one for each envelope in `arrived`. An envelope of `kReadAheadBytes` or
-        /// more has its reply here, read on the connection's thread, and its own text is empty; a shorter one keeps its
-        /// text, and has none here, since a text costs far less to hold than what is read from it.
-        std::vector<std::optional<Reply>> replies;
+        /// For a connection that reads texts.
+        std::deque<Envelope> arrived;
+        /// For a connection that reads replies, in place of `arrived`.
+        Backlog replies;
         /// Envelopes too long to take, which were skipped.
         std::vector<EnvelopeReader::Refusal> refused;
         /// Connecting has failed for `unreachableAfter` seconds; said once.
@@ -88,8 +121,9 @@ private:
     State state_ = State::Connecting;
     bool stopping_ = false;
     std::deque<Envelope> sendQueue_;
-    std::vector<Envelope> receiveQueue_;
-    std::vector<std::optional<Reply>> replyQueue_;
+    // Deques, which grow without copying what they hold, and may be let go of piece by piece.
+    std::deque<Envelope> receiveQueue_;
+    Backlog replyQueue_;
     const Reading reading_;
     std::vector<EnvelopeReader::Refusal> refused_;
     const double unreachableAfter_;

@@ -60,7 +60,7 @@ void SocketChat::loginAuthorization() {
 
 void SocketChat::changeAccount() {
     connection_.reset();
-    arrived_.clear();
+    arrived_ = {};
     broken_ = false;
     connectState_ = ConnectState::Idle;
     authorization_ = false;
@@ -130,14 +130,12 @@ void SocketChat::netTimeOutProcess() {
 
 void SocketChat::updateProcessData() {
     if (!connection_) return;
-    auto [state, arrived, replies, refused, unreachable] = connection_->takeNews();
-    if (state == Connection::State::Open && connectState_ == ConnectState::Connecting) startCommunicate();
-    if (unreachable) alert(tr("L_wfljfwq"));
-    refuse(refused);
-    for (size_t index = 0; index < arrived.size(); ++index) {
-        arrived_.emplace_back(std::move(arrived[index]), std::move(replies[index]));
-    }
-    if (state == Connection::State::Broken) broken_ = true;
+    Connection::News news = connection_->takeNews();
+    if (news.state == Connection::State::Open && connectState_ == ConnectState::Connecting) startCommunicate();
+    if (news.unreachable) alert(tr("L_wfljfwq"));
+    refuse(news.refused);
+    arrived_.append(std::move(news.replies));
+    if (news.state == Connection::State::Broken) broken_ = true;
     handleArrived();
 }
 
@@ -153,33 +151,26 @@ void SocketChat::handleArrived() {
     bool first = true;
     while (!arrived_.empty()) {
         if (!std::exchange(first, false) && std::chrono::steady_clock::now() - start >= budget) return ended();
-        Arrived next = std::move(arrived_.front());
-        arrived_.pop_front();
-        handle(next, intercepted);
+        handle(arrived_.take(), intercepted);
         if (!sameConnection) return ended();
     }
     ended();
     if (broken_) logOutWith("L_dklj_ser");
 }
 
-SocketChat::Arrived::Arrived(Envelope envelope, std::optional<Reply> read)
-    : bytes(std::move(envelope.name)), nameSize(static_cast<std::uint32_t>(bytes.size())), reply(std::move(read)) {
-    bytes += envelope.text;
-}
-
-void SocketChat::handle(Arrived& arrived, bool intercepted) {
+void SocketChat::handle(Connection::Arrival arrival, bool intercepted) {
     if (!intercepted) {
-        processReply(arrived.name(), arrived.reply ? *arrived.reply : Reply(arrived.text()));
+        processReply(arrival.name, std::move(arrival).reply());
         return;
     }
-    const std::string key(arrived.name());
+    const std::string& key = arrival.name;
     const auto kept = replyCallbacks_.find(key);
     const ReplyCallback waiting = kept == replyCallbacks_.end() ? ReplyCallback() : kept->second;
     const auto deliver = [this, key, waiting](std::string text) {
         if (waiting) replyCallbacks_.try_emplace(key, waiting);
         processDataFromServer(key, std::move(text));
     };
-    admit({key, arrived.reply ? arrived.reply->text() : arrived.text(), session_.guard(deliver)});
+    admit({key, std::move(arrival).textAsArrived(), session_.guard(deliver)});
 }
 
 void SocketChat::refuse(const std::vector<EnvelopeReader::Refusal>& refused) {

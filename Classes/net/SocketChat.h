@@ -10,14 +10,13 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Owner.h"
+#include "net/Connection.h"
 #include "net/Reply.h"
 #include "net/rules/Envelope.h"
 #include "net/rules/Protocol.h"
 #include "net/rules/Traffic.h"
 
 namespace game {
-
-class Connection;
 
 enum class ConnectState { Idle = 0, Connecting = 1, Communicating = 5 };
 
@@ -82,22 +81,10 @@ public:
     Traffic traffic() const;
 
 private:
-    /// An envelope, its name and text in one piece (a flood of short pushes may wait here for many frames), with its
-    /// reply when it was long enough to be read as it arrived.
-    struct Arrived {
-        Arrived(Envelope envelope, std::optional<Reply> read);
-        std::string_view name() const { return std::string_view(bytes).substr(0, nameSize); }
-        std::string text() const { return bytes.substr(nameSize); }
-
-        std::string bytes;
-        std::uint32_t nameSize;
-        std::optional<Reply> reply;
-    };
-
     SocketChat();
 
     void handleArrived();
-    void handle(Arrived& arrived, bool intercepted);
+    void handle(Connection::Arrival arrival, bool intercepted);
     void startCommunicate();
     void logOutWith(std::string_view textKey);
     void refuse(const std::vector<EnvelopeReader::Refusal>& refused);
@@ -107,7 +94,7 @@ private:
     void netTimeOutProcess();
 
     std::unique_ptr<Connection> connection_;
-    std::deque<Arrived> arrived_;
+    Connection::Backlog arrived_;
     /// The connection broke after everything in `arrived_`.
     bool broken_ = false;
     ConnectState connectState_ = ConnectState::Idle;
