@@ -121,7 +121,6 @@ private:
     State state_ = State::Connecting;
     bool stopping_ = false;
     std::deque<Envelope> sendQueue_;
-    // Deques, which grow without copying what they hold, and may be let go of piece by piece.
     std::deque<Envelope> receiveQueue_;
     Backlog replyQueue_;
     const Reading reading_;

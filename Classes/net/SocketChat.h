@@ -1,10 +1,8 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,8 +25,8 @@ enum class ConnectState { Idle = 0, Connecting = 1, Communicating = 5 };
 /// told, every callback is dropped and the whole player record is fetched again. One callback is kept for each kind of
 /// reply: the newest. A reply too long to take is refused alone, and the player told. A broken connection logs the
 /// player out, once what arrived before the break has been handled; nothing of one connection reaches the next. What
-/// has arrived is handled oldest first for a few milliseconds a frame, and the rest in the frames after, so that a
-/// flood of pushes never holds up a tap.
+/// has arrived is handled oldest first within a budget a frame, and the rest in the frames after, so that a flood of
+/// pushes never holds up a tap.
 class SocketChat {
 public:
     static constexpr float kReplyTimeOutSeconds = 10;

@@ -65,6 +65,32 @@ TEST_F(ConnectionTest, TakesALongReplyAndRefusesOneTooLongWithoutBreaking) {
     EXPECT_EQ(connection->takeNews().state, Connection::State::Open);
 }
 
+TEST(ConnectionBacklog, KeepsOrderAcrossBlocksWhenOneIsAppendedToAnotherHalfTaken) {
+    constexpr int kEach = 5000;
+    const std::string rows(Connection::kReadAheadBytes, 'r');
+    Connection::Backlog first, later;
+    for (int i = 0; i < kEach; ++i) first.push({"cmd=>a", std::to_string(i)});
+    first.push({"cmd=>long", R"({"rows":")" + rows + "\"}"});
+    for (int i = 0; i < kEach; ++i) later.push({"cmd=>b", std::to_string(i)});
+    for (int i = 0; i < kEach / 2; ++i) ASSERT_EQ(first.take().text, std::to_string(i));
+    for (int i = 0; i < kEach / 5; ++i) ASSERT_EQ(later.take().name, "cmd=>b");
+    first.append(std::move(later));
+    EXPECT_TRUE(later.empty());
+    ASSERT_EQ(first.size(), kEach / 2 + 1 + kEach * 4 / 5);
+
+    for (int i = kEach / 2; i < kEach; ++i) ASSERT_EQ(first.take().text, std::to_string(i));
+    Connection::Arrival long_ = first.take();
+    EXPECT_EQ(long_.name, "cmd=>long");
+    ASSERT_TRUE(long_.read);
+    EXPECT_EQ((*long_.read)["rows"].asString(), rows);
+    for (int i = kEach / 5; i < kEach; ++i) {
+        Connection::Arrival next = first.take();
+        ASSERT_EQ(next.name + " " + next.text, "cmd=>b " + std::to_string(i));
+        ASSERT_FALSE(next.read);
+    }
+    EXPECT_TRUE(first.empty());
+}
+
 TEST(ConnectionBackOff, DialsAClosedPortEverLessOftenAndSaysOnceThatItCannot) {
     const unsigned port = LoopbackPeer().port();  // Closed again once the peer is gone.
     Connection connection(LoopbackPeer::kHost, port, 0.5);
