@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "net/Reply.h"
@@ -33,10 +34,16 @@ public:
         std::string text;
         std::optional<Reply> read;
 
-        /// The reply, read now unless it was read on arrival.
-        Reply reply() && { return read ? std::move(*read) : Reply(std::move(text)); }
-        /// Its text as it arrived.
-        std::string textAsArrived() && { return read ? read->text() : std::move(text); }
+        /// The reply, read now unless it was read on arrival. Leaves the text empty.
+        Reply takeReply() {
+            if (read) return *read;
+            return Reply(std::exchange(text, {}));
+        }
+        /// The text as it arrived. Leaves the text empty.
+        std::string takeText() {
+            if (read) return read->text();
+            return std::exchange(text, {});
+        }
     };
 
     /// Arrivals in order, the short ones packed together in blocks, which costs little more than their bytes while a

@@ -160,7 +160,7 @@ void SocketChat::handleArrived() {
 
 void SocketChat::handle(Connection::Arrival arrival, bool intercepted) {
     if (!intercepted) {
-        processReply(arrival.name, std::move(arrival).reply());
+        processReply(arrival.name, arrival.takeReply());
         return;
     }
     const std::string& key = arrival.name;
@@ -170,7 +170,7 @@ void SocketChat::handle(Connection::Arrival arrival, bool intercepted) {
         if (waiting) replyCallbacks_.try_emplace(key, waiting);
         processDataFromServer(key, std::move(text));
     };
-    admit({key, std::move(arrival).textAsArrived(), session_.guard(deliver)});
+    admit({key, arrival.takeText(), session_.guard(deliver)});
 }
 
 void SocketChat::refuse(const std::vector<EnvelopeReader::Refusal>& refused) {
