@@ -24,5 +24,6 @@ void tour();
 void coldTour();
 void labels();
 void chatLines();
+void mailboxSize();
 
 }  // namespace bench

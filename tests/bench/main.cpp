@@ -42,6 +42,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"engine/crowd", crowd},
     {"engine/table", tableScrolling},
     {"social/chat", chatLines},
+    {"social/mailbox", mailboxSize},
     {"net/reply-rows", replyRows},
     {"net/reply-frame", replyRowsInAFrame},
     {"net/version-reply", versionReplyMemory},
