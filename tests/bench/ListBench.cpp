@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Arrivals.h"
 #include "net/rules/Envelope.h"
 #include "shell/kit/Palette.h"
 #include "social/Screens.h"
@@ -17,7 +22,7 @@ using namespace game;
 
 constexpr int kRuns = 3;
 /// Long enough for the longest list to be read, however it is sliced.
-constexpr int kFramesOpen = 3 * kFramesPerSecond;
+constexpr int kFramesOpen = 10 * kFramesPerSecond;
 
 void fillMailbox(Game& game, int mails) {
     game.play(fmt::format(R"(sandbox paddedMailbox {{"mails": {}}})", mails));
@@ -39,7 +44,9 @@ double inboxBytes() {
 
 struct Opening {
     double longestFrame;
-    /// What the screen and its model hold once the list is read.
+    /// The most that the heap grew by while the list was read.
+    double peakBytes;
+    /// What the screen and its model hold once it has been read.
     double heldBytes;
 };
 
@@ -48,19 +55,29 @@ Opening openMailbox(Game& game) {
     MailData::releaseData();
     const double before = heapBytes();
     Samples frames;
-    frames.add(game.recordFrame([] { openMail(z::kScreen); }));
-    for (int frame = 0; frame < kFramesOpen; ++frame) frames.add(game.recordFrame());
+    double peak = 0;
+    const auto frame = [&](const Work& input) {
+        frames.add(game.recordFrame(input));
+        peak = std::max(peak, heapBytes() - before);
+    };
+    frame([] { openMail(z::kScreen); });
+    for (int count = 0; count < kFramesOpen; ++count) frame({});
+    // A long reply is freed on a thread of its own, which frames in virtual time may outrun.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const double held = heapBytes() - before;
     require(EMailLayer::share() != nullptr, "the mail box did not open");
     EMailLayer::share()->remove();
     game.recordFrame();
-    return {frames.percentile(100), held};
+    return {frames.percentile(100), peak, held};
 }
 
 }  // namespace
 
 void mailboxSize() {
     Game game;
+    // The driver stands in the gate to play hostile servers, and so has every reply copied and read again on the main
+    // thread. None is played here: replies come as they do to the client, read on the connection's thread.
+    engine::interceptArrivals({});
     game.play("login");
     game.play("wait 3");
 
@@ -73,7 +90,10 @@ void mailboxSize() {
 
     fillMailbox(game, 100'000);
     const Opening opened = openMailbox(game);
-    report("The mail box with 100,000 mails: memory it holds against its bytes", opened.heldBytes / inboxBytes(),
+    require(std::ssize(MailData::getInstance().emailList()) == 100'000, "the mail box was not read whole");
+    const double bytes = inboxBytes();
+    report("The mail box with 100,000 mails: memory it adds against its bytes", opened.peakBytes / bytes, {5, kTimes});
+    report("The mail box with 100,000 mails: memory it holds once read, against its bytes", opened.heldBytes / bytes,
            {5, kTimes});
 }
 

@@ -260,6 +260,7 @@ void EMailLayer::ReturnMailData(MailTab tab, const Reply& reply) {
         (mail().*box.setTotal)(reply["total"].asInt());
     }
     // Kept as it came, so that nothing copies the page before its rows are read.
+    mail().reserve(box.type, reply["list"].items().size());
     arriving_ = reply;
     arrivingTab_ = tab;
     rowsRead_ = 0;

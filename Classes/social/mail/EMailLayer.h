@@ -31,7 +31,7 @@ public:
     void refresh(MailTab tab);
 
     /// The rows of a page that are taken into the model in one frame.
-    static constexpr std::size_t kRowsPerFrame = 2000;
+    static constexpr std::size_t kRowsPerFrame = 200;
 
 private:
     void addTabs();
