@@ -62,6 +62,7 @@ StoryMapLayer::StoryMapLayer() : FullScreen("") {
 
     topBar_ = &add(ui::picture("secLvMapTopBg.png"), inside(Anchor::TopRight));
     topBar_->add(ui::button("closeBn.png", [this] { close(); }), inside(Anchor::TopRight, {6, 5}).named("close"));
+    onBackKey([this] { close(); });
     updateBuff();
 }
 
