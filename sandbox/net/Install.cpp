@@ -27,6 +27,18 @@ void installNet(Registry& registry) {
         const auto bytes = static_cast<size_t>(argument["bytes"].asInt64(Envelope::kMaxReplyBytes));
         player.push(argument["name"].asString(), {{"padding", std::string(bytes, ' ')}});
     });
+    // As many incoming attacks as "count" says, each from an attacker of its own, sent at once.
+    registry.cheat("floodAttacks", [](Player& player, const Json& argument) {
+        const int count = argument["count"].asInt(1000);
+        for (int id = 1; id <= count; ++id) {
+            player.push("beAttackMsg", {{"id", id},
+                                        {"type", 1 + id % 2},
+                                        {"attackerName", fmt::format("Raider {}", id)},
+                                        {"x", 300 + id % 97},
+                                        {"y", 300 + id % 89},
+                                        {"time", 600 + id % 600}});
+        }
+    });
     registry.cheat("otherLogin", [](Player& player, const Json&) {
         if (!player.isOnline()) return;
         player.push("otherLogin");
