@@ -26,5 +26,6 @@ void coldTour();
 void labels();
 void chatLines();
 void mailboxSize();
+void rankingSize();
 
 }  // namespace bench

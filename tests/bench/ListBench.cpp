@@ -6,9 +6,13 @@
 #include <chrono>
 #include <thread>
 
+#include "alliance/Screens.h"
+#include "alliance/UnionData.h"
+#include "alliance/hub/UnionLayer.h"
 #include "engine/core/Arrivals.h"
 #include "net/rules/Envelope.h"
 #include "shell/kit/Palette.h"
+#include "shell/kit/Tabs.h"
 #include "social/Screens.h"
 #include "social/mail/EMailLayer.h"
 #include "social/mail/MailData.h"
@@ -71,7 +75,51 @@ Opening openMailbox(Game& game) {
     return {frames.percentile(100), peak, held};
 }
 
+ui::Tabs* tabsIn(Node& node) {
+    if (auto* tabs = dynamic_cast<ui::Tabs*>(&node)) return tabs;
+    for (Node* child : node.children()) {
+        if (ui::Tabs* tabs = tabsIn(*child)) return tabs;
+    }
+    return nullptr;
+}
+
+/// From the frame that opens the alliance hub, whose list asks for the ranking, to some seconds after its reply.
+double openRanking(Game& game) {
+    UnionData::getInstance().setDownUnionRankList(false);
+    Samples frames;
+    // The list is the last tab of a member, the first of anyone else.
+    frames.add(game.recordFrame([] {
+        openAllianceHub();
+        ui::Tabs& tabs = *tabsIn(*UnionLayer::getInstance());
+        tabs.select(UnionData::getInstance().hasUnion() ? tabs.count() - 1 : 0);
+    }));
+    for (int count = 0; count < kFramesOpen; ++count) frames.add(game.recordFrame());
+    require(UnionLayer::getInstance() != nullptr, "the alliance hub did not open");
+    UnionLayer::getInstance()->remove();
+    game.recordFrame();
+    return frames.percentile(100);
+}
+
 }  // namespace
+
+void rankingSize() {
+    Game game;
+    // Replies as the client takes them, as for the mail box.
+    engine::interceptArrivals({});
+    game.play("login");
+    game.play("wait 3");
+
+    Samples few;
+    for (int run = 0; run < kRuns; ++run) few.add(openRanking(game));
+    require(UnionData::getInstance().rankList().size() < 20, "the ranking was long already");
+    game.play(R"(sandbox paddedRanking {"alliances": 10000})");
+    Samples many;
+    for (int run = 0; run < kRuns; ++run) many.add(openRanking(game));
+    require(UnionData::getInstance().rankList().size() == 10'000,
+            fmt::format("the ranking was not read whole: {}", UnionData::getInstance().rankList().size()));
+    report("The alliance ranking with 10,000 alliances against 10, longest frame", many.median() / few.median(),
+           {1.25, kTimes});
+}
 
 void mailboxSize() {
     Game game;

@@ -44,6 +44,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"engine/table", tableScrolling},
     {"social/chat", chatLines},
     {"social/mailbox", mailboxSize},
+    {"alliance/ranking", rankingSize},
     {"net/reply-rows", replyRows},
     {"net/reply-frame", replyRowsInAFrame},
     {"net/version-reply", versionReplyMemory},
