@@ -92,6 +92,7 @@ NewbieGuideLayer::NewbieGuideLayer()
       arrow_(&add(ui::picture("target.png"))) {
     setName("guide");
     figure_->setName("guideFigure");
+    arrow_->setName("guideArrow");
     setPosition(VisibleRect::leftBottom());
     wantedTips_ = size().at(Anchor::Center);
     holeFrame_->setVisible(false);
