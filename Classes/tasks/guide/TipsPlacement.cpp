@@ -124,7 +124,7 @@ float coveredByArrow(const Rect& hole, GuideArrow side, TipsObstacles clear) {
             if (commonArea(control, hole) == 0) area += kControlShare * outside(control);
         }
     }
-    return area / static_cast<float>(kAlong.size());
+    return area;
 }
 
 /// The side from which an arrow between the box and the hole points, if the box lies wholly past one.
