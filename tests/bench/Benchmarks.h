@@ -8,6 +8,7 @@ void tableScrolling();
 void queuedPushes();
 void loggedInPushes();
 void pushFlood();
+void largePushFlood();
 void replyRows();
 void replyRowsInAFrame();
 void versionReplyMemory();

@@ -35,6 +35,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"net/pushes", queuedPushes},
     {"net/logged-in-pushes", loggedInPushes},
     {"net/push-flood", pushFlood},
+    {"net/large-push-flood", largePushFlood},
     {"world/terrain", terrain},
     {"world/crowded", crowdedWorldMap},
     {"world/reply-size", worldReplySize},
