@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/Hero.h"
 #include "engine/core/Scheduler.h"
 #include "engine/http/HttpClient.h"
 #include "engine/storage/Files.h"
@@ -197,6 +198,16 @@ TEST_F(Translation, ALineNeverOvertakesAnEarlierOne) {
     EXPECT_THAT(worldTexts(), IsEmpty());
     awaitAnswers();
     EXPECT_THAT(worldTexts(), ElementsAre("Good fight!", "ready at once"));
+}
+
+TEST_F(Translation, ThePlayersOwnLineIsShownAsTypedInItsPlace) {
+    Hero::getInstance().setHeroID("7");
+    receive(line(ChatType::World, "Хороший бой!"));
+    receive(line(ChatType::World, "Всем привет!", 7));
+    EXPECT_THAT(worldTexts(), IsEmpty());
+    awaitAnswers();
+    EXPECT_THAT(worldTexts(), ElementsAre("Good fight!", "Всем привет!"));
+    Hero::getInstance().setHeroID("");
 }
 
 TEST_F(Translation, LinesOfAnEarlierLoginAreDroppedAndTheSwitchIsObeyed) {
