@@ -25,5 +25,7 @@ void tour();
 void coldTour();
 void labels();
 void chatLines();
+void mailboxSize();
+void rankingSize();
 
 }  // namespace bench

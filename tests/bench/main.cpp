@@ -43,6 +43,8 @@ constexpr Benchmark kBenchmarks[] = {
     {"engine/crowd", crowd},
     {"engine/table", tableScrolling},
     {"social/chat", chatLines},
+    {"social/mailbox", mailboxSize},
+    {"alliance/ranking", rankingSize},
     {"net/reply-rows", replyRows},
     {"net/reply-frame", replyRowsInAFrame},
     {"net/version-reply", versionReplyMemory},
