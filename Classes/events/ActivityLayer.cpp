@@ -21,6 +21,8 @@
 namespace game {
 namespace {
 
+constexpr std::string_view kRowPicture = "secLVtextBg01.png";
+
 const ActivityData& model() {
     return ActivityData::getInstance();
 }
@@ -71,7 +73,13 @@ void openEvent(ActivityId id, int zOrder) {
 }
 
 ActivityLayer::ActivityLayer() : SideScreen("bg2.png", tr("L_huod")) {
-    events_ = &panel().add(ui::list({panel().width(), 0.94f * panel().height()}, 10), centered());
+    const float rowHeight = GeneralMethod::getSizeFromImage(kRowPicture).height;
+    const auto count = [] { return static_cast<int>(model().getActivityVector().size()); };
+    const auto fill = [this](Node& cell, int index) {
+        cell.add(createRow(model().getActivityVector()[index]), inside(Anchor::Top));
+    };
+    events_ =
+        &panel().add(ui::table({panel().width(), 0.94f * panel().height()}, rowHeight + 10, count, fill), centered());
     updateShowNormalAct();
     listen({DispatchMsgType::ActivitiesChanged}, [this] { updateShowNormalAct(); });
 
@@ -87,13 +95,12 @@ ActivityLayer::ActivityLayer() : SideScreen("bg2.png", tr("L_huod")) {
 }
 
 void ActivityLayer::updateShowNormalAct() {
-    events_->clear();
-    for (const ActivitySruct& activity : model().getActivityVector()) events_->append(createRow(activity));
+    events_->reload();
 }
 
 NodePtr ActivityLayer::createRow(const ActivitySruct& activity) const {
     const ActivityId id = activity.id;
-    auto row = ui::button("secLVtextBg01.png", [id] { openEvent(id, z::kScreen); });
+    auto row = ui::button(std::string(kRowPicture), [id] { openEvent(id, z::kScreen); });
     row->add(ui::picture(ActivityData::getIconNameById(id), {64, 64}), at(0.065f, 0.5f));
     const TextStyle text = font(20).fitted(0.66f * row->width());
     row->add(ui::label(ActivityData::getActivityName(id), text.colored(color::kGold).shadowed()),

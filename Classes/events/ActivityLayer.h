@@ -4,13 +4,13 @@
 #include "shell/kit/SideScreen.h"
 
 namespace engine {
-class ListView;
+class TableView;
 }
 
 namespace game {
 
 /// The event centre: a row for each event, which glows while a reward is waiting and opens the event's screen. The
-/// tabs of daily events and announcements have no content.
+/// tabs of daily events and announcements have no content. Only the rows in view exist.
 class ActivityLayer final : public SideScreen {
 public:
     ActivityLayer();
@@ -19,7 +19,7 @@ private:
     void updateShowNormalAct();
     NodePtr createRow(const ActivitySruct& activity) const;
 
-    ListView* events_ = nullptr;
+    TableView* events_ = nullptr;
 };
 
 }  // namespace game

@@ -100,7 +100,9 @@ void forgetAskedLegs() {
 }
 
 MissionLayer::MissionLayer(Size size) : Layer(size) {
-    list_ = &add(ui::list({size.width, 0.94f * size.height}, kRowGap), centered());
+    const auto count = [this] { return static_cast<int>(rows_.size()); };
+    const auto fill = [this](Node& cell, int index) { cell.add(createSpr(rows_[index]), inside(Anchor::Top)); };
+    list_ = &add(ui::table({size.width, 0.94f * size.height}, kRowHeight + kRowGap, count, fill), centered());
     const TextStyle emptyStyle = font(30).colored(color::kSteel).fitted(0.9f * size.width);
     emptyText_ = &add(ui::label(tr("L_mybdzx"), emptyStyle), centered());
     initScrollViewCell();
@@ -110,12 +112,13 @@ MissionLayer::MissionLayer(Size size) : Layer(size) {
 void MissionLayer::initScrollViewCell() {
     const std::vector<MarchMission>& marches = MissionData::getInstance().missions();
     rows_.clear();
-    list_->clear();
+    for (const MarchMission& march : marches) rows_.push_back(Row{.march = march});
     emptyText_->setVisible(marches.empty());
-    for (const MarchMission& march : marches) list_->append(createSpr(march));
+    list_->reload();
 }
 
-NodePtr MissionLayer::createSpr(const MarchMission& march) {
+NodePtr MissionLayer::createSpr(Row& shown) {
+    const MarchMission& march = shown.march;
     const int id = march.id;
     const bool atPoint = march.type == MarchType::ResourcePoint;
     const bool staying = march.state == MarchState::Staying;
@@ -136,15 +139,14 @@ NodePtr MissionLayer::createSpr(const MarchMission& march) {
     row->add(std::move(heading), at(0, 0.7f, Anchor::Left).offset(left, 0));
     row->add(ui::button("secLVinfo.png", [id] { detailItemCallback(id); }), at(0.84f, 0.5f));
 
-    Row& shown = rows_.emplace_back(Row{.march = march});
     if (!known) return row;
     row->add(ui::button(std::string(look->button),
                         [this, id, staying, leg = march.state] {
                             staying ? backItemCallback(id) : completedImmediatelyItemCallback(id, leg);
                         }),
              at(0.94f, 0.5f));
-    shown.bar = &row->add(ui::fillBar("secLVtimeBarBg.png", "secLVmisTimeBar.png", kBarWidth),
-                          at(0, 0.28f, Anchor::Left).offset(left, 0));
+    shown.bar = Weak<ui::FillBar>(row->add(ui::fillBar("secLVtimeBarBg.png", "secLVmisTimeBar.png", kBarWidth),
+                                           at(0, 0.28f, Anchor::Left).offset(left, 0)));
     if (atPoint) shown.caption = tr(look->captionKey) + (staying ? ": " : " ");
     showProgress(shown);
     return row;
@@ -167,11 +169,12 @@ void MissionLayer::updateTime() {
 
 void MissionLayer::showProgress(const Row& row) {
     if (!row.bar) return;
+    ui::FillBar& bar = *row.bar;
     const MarchMission& march = row.march;
     const int left = secondsLeft(march.id);
     const bool guarding = march.state == MarchState::Staying && march.type == MarchType::Garrison;
-    row.bar->setShare(guarding ? 1 : legProgress(left, march.totalTime));
-    row.bar->setText(row.caption + progressText(march, left), font(16).outlined());
+    bar.setShare(guarding ? 1 : legProgress(left, march.totalTime));
+    bar.setText(row.caption + progressText(march, left), font(16).outlined());
 }
 
 void MissionLayer::backItemCallback(int id) {

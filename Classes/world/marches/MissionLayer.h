@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/widgets/ListView.h"
+#include "engine/widgets/TableView.h"
 #include "shell/kit/Layer.h"
 #include "shell/kit/Widgets.h"
 #include "world/rules/March.h"
@@ -14,7 +14,7 @@ class FillBar;
 }
 
 /// The pane that lists the player's marches with their progress. An army that stays at its target can be recalled; one
-/// that is on its way can be hurried for gems.
+/// that is on its way can be hurried for gems. Only the rows in view exist.
 class MissionLayer final : public Layer {
 public:
     explicit MissionLayer(Size size);
@@ -22,21 +22,21 @@ public:
 private:
     struct Row {
         MarchMission march;
-        /// Null in an unknown state.
-        ui::FillBar* bar = nullptr;
+        /// Null out of view, or in an unknown state.
+        Weak<ui::FillBar> bar{};
         /// Before the value; empty for a march to a base.
         std::string caption{};
     };
 
     void initScrollViewCell();
-    NodePtr createSpr(const MarchMission& march);
+    NodePtr createSpr(Row& shown);
     void updateTime();
     static void showProgress(const Row& row);
 
     void backItemCallback(int id);
     void completedImmediatelyItemCallback(int id, MarchState leg);
 
-    ListView* list_;
+    TableView* list_;
     Label* emptyText_;
     std::vector<Row> rows_;
 };
