@@ -117,6 +117,7 @@ void Monkey::act() {
         {"pinches", 10, &Monkey::pinch},
         {"presses back", 10, &Monkey::pressBack},
         {"presses return", 10, &Monkey::pressReturn},
+        {"resizes the window mid-drag", 5, &Monkey::resizeMidDrag},
         {"lingers", 20, &Monkey::linger},
         {"leaves", 3, &Monkey::leaveForAWhile},
         {"loses a reply", 4, &Monkey::loseReply},
@@ -218,6 +219,17 @@ void Monkey::pressBack() {
 /// Return with no edit box in focus: it answers the dialog in front.
 void Monkey::pressReturn() {
     Director::get().confirmKey();
+    context_.stage.playFrames(1);
+}
+
+/// A resized window keeps the frame's size and scales it, so what the scene sees of it is the touch that it cancels.
+void Monkey::resizeMidDrag() {
+    const Vec2 from = anyControl();
+    Director::get().touchBegan(0, from);
+    context_.stage.playFrames(1);
+    Director::get().touchMoved(0, from + (anyPoint() - from) * 0.5f);
+    context_.stage.playFrames(1);
+    Director::get().cancelTouches();
     context_.stage.playFrames(1);
 }
 

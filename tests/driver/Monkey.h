@@ -14,8 +14,8 @@ namespace driver {
 struct Context;
 
 /// Plays at random: mostly it taps what can be tapped, preferring what it has tried least and the ways there, but it
-/// also drags, pinches, types and edits, presses the back key and Return, lets time pass and suffers drops, time-outs
-/// and log-outs.
+/// also drags, pinches, types and edits, presses the back key and Return, resizes the window, lets time pass and
+/// suffers drops, time-outs and log-outs.
 class Monkey {
 public:
     explicit Monkey(Context& context) : context_(context) {}
@@ -57,6 +57,7 @@ private:
     void pinch();
     void pressBack();
     void pressReturn();
+    void resizeMidDrag();
     void linger();
     void leaveForAWhile();
     void loseReply();
