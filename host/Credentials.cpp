@@ -100,19 +100,21 @@ bool usesKeyring() {
 
 std::string get(std::string_view name) {
     if (!usesKeyring()) return getFromFile(name);
-    std::string secret = keyring::get(name).value_or("");
-    // Kept in the file before the keyring ran: moved over, unless the keyring cannot take it.
-    if (secret.empty()) {
-        secret = getFromFile(name);
-        if (!secret.empty() && keyring::set(name, secret)) eraseFromFile(name);
+    // The file is written only while no keyring runs, and a save to the keyring empties it, so what it holds is newer
+    // than what the keyring holds: it is moved over, unless the keyring cannot take it.
+    if (std::string secret = getFromFile(name); !secret.empty()) {
+        if (keyring::set(name, secret)) eraseFromFile(name);
+        return secret;
     }
-    return secret;
+    return keyring::get(name).value_or("");
 }
 
 bool set(std::string_view name, std::string_view secret) {
     if (!usesKeyring()) return save(load().set(name, secret));
+    // A keyring that refuses (locked, or gone) leaves the earlier password where it was.
+    if (!keyring::set(name, secret)) return false;
     eraseFromFile(name);
-    return keyring::set(name, secret);
+    return true;
 }
 
 void erase(std::string_view name) {

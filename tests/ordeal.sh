@@ -256,21 +256,28 @@ desktop_read_only() {
 }
 
 # A second start on a data folder in use says so and leaves, touching nothing; once the first ends, it may start.
+# The folder is compared while a bare lock holds it, as a running game goes on writing its own files meanwhile.
 desktop_second_start() {
-    local run=$work/second first listing
-    plan "$run" "player veteran" "login" "wait 3600"
+    local run=$work/second first holder listing
+    plan "$run" "player veteran" "login" "wait 1 days"
     mkdir -p "$run/second" "$run/third"
     printf 'expect #startButton\n' >"$run/second.journey"
     "$build/ironbloom" --script "$run/run.journey" --data-dir "$run/data" &>"$run/first.log" &
     first=$!
     for _ in {1..300}; do [[ -f $run/data/UserDefault.json ]] && break; sleep 0.1; done
-    listing=$(find "$run/data" -printf '%p %s %m %T@\n' | sort)
     work=$run desktop_play second 1 "already running on the data folder" \
+        "$build/ironbloom" --script "$run/second.journey" --data-dir "$run/data"
+    kill "$first" && wait "$first" || true
+
+    exec {holder}<"$run/data"
+    flock --nonblock "$holder"
+    listing=$(find "$run/data" -printf '%p %s %m %T@\n' | sort)
+    work=$run desktop_play second-held 1 "already running on the data folder" \
         "$build/ironbloom" --script "$run/second.journey" --data-dir "$run/data"
     if [[ $listing != "$(find "$run/data" -printf '%p %s %m %T@\n' | sort)" ]]; then
         echo "FAILED: second: the second start changed the data folder" && desktop_failures=$((desktop_failures + 1))
     fi
-    kill "$first" && wait "$first" || true
+    exec {holder}<&-
     work=$run desktop_play third 0 passed "$build/ironbloom" --script "$run/second.journey" --data-dir "$run/data"
 }
 

@@ -58,7 +58,7 @@ std::string Hero::addAward(const Json& award, std::string_view text, bool popup)
     for (const auto& [name, value] : award.members()) {
         const int amount = value.asInt();
         gain(*this, name, amount);
-        gained += fmt::format("{}{} x{}", gained.empty() ? "" : ",", GeneralMethod::getAwardName(name), amount);
+        gained += fmt::format("{}{} x{}", gained.empty() ? "" : ", ", GeneralMethod::getAwardName(name), amount);
     }
     if (popup) toast(fill(text, {{"award", gained}}));
     return gained;

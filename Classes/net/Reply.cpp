@@ -1,18 +1,46 @@
 #include "net/Reply.h"
 
+#include <memory>
+
+#include "engine/core/WorkerThread.h"
 #include "net/rules/Protocol.h"
 #include "shell/rules/Text.h"
 
 namespace game {
+namespace {
 
-Reply::Reply(std::string text) : text_(std::move(text)) {
+/// From this length on, freeing what a reply holds takes long enough to be better done off the frame.
+constexpr std::size_t kLongReplyBytes = 64 * 1024;
+
+/// Lives as long as the process, so that a reply let go of at any time, at exit too, finds it there.
+engine::WorkerThread& releaser() {
+    static auto* thread = new engine::WorkerThread;
+    return *thread;
+}
+
+engine::Json objectIn(const std::string& text) {
     // From the first brace to the last, as every reader of the server's texts takes them: what a server puts around
     // its object, such as the end mark of a C string, is no part of it.
-    if (auto json = GeneralMethod::stringToDocument(text_); json && json->isObject()) json_ = std::move(*json);
+    if (auto json = GeneralMethod::stringToDocument(text); json && json->isObject()) return std::move(*json);
+    return {};
+}
+
+}  // namespace
+
+Reply::Reply(std::string text) {
+    auto read = std::make_unique<Read>(Read{std::move(text), {}});
+    read->json = objectIn(read->text);
+    read_ = std::shared_ptr<const Read>(read.release(), [](const Read* last) {
+        if (last->text.size() < kLongReplyBytes) {
+            delete last;
+        } else {
+            releaser().enqueue([last] { delete last; });
+        }
+    });
 }
 
 int Reply::code() const {
-    return json_["backCode"].asInt();
+    return read_->json["backCode"].asInt();
 }
 
 bool Reply::ok() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,25 +11,35 @@ namespace game {
 
 /// One reply or push of the game server, read from its first "{" to its last "}". A text that holds no JSON object
 /// there reads as null and is never a success; nor is a reply that lacks its "backCode".
+///
+/// It never changes once read, so copies share it: a copy costs the same however long the reply, and a screen may keep
+/// one to read its rows over several frames.
 class Reply {
 public:
     explicit Reply(std::string text);
+    // A moved-from reply still holds what it held, as a copy does.
+    Reply(const Reply&) = default;
+    Reply& operator=(const Reply&) = default;
 
-    bool parsed() const { return json_.isObject(); }
+    bool parsed() const { return read_->json.isObject(); }
     /// The "backCode"; 0 when there is none.
     int code() const;
     /// Whether the "backCode" is -1.
     bool ok() const;
 
-    const engine::Json& json() const { return json_; }
-    const engine::Json& operator[](std::string_view key) const { return json_[key]; }
-    bool has(std::string_view key) const { return json_.has(key); }
+    const engine::Json& json() const { return read_->json; }
+    const engine::Json& operator[](std::string_view key) const { return read_->json[key]; }
+    bool has(std::string_view key) const { return read_->json.has(key); }
     /// The text as it arrived.
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return read_->text; }
 
 private:
-    std::string text_;
-    engine::Json json_;
+    struct Read {
+        std::string text;
+        engine::Json json;
+    };
+
+    std::shared_ptr<const Read> read_;
 };
 
 using ReplyCallback = std::function<void(const Reply&)>;

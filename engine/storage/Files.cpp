@@ -67,9 +67,6 @@ std::string asFolder(std::string_view folder) {
     return path.ends_with('/') ? path : path + '/';
 }
 
-constexpr auto kPrivateFolder = fs::perms::owner_all;
-constexpr auto kPrivateFile = fs::perms::owner_read | fs::perms::owner_write;
-
 /// Within the player's folder, which others may not read.
 bool isPrivate(std::string_view path) {
     const std::string& own = folders().writable;
@@ -77,24 +74,24 @@ bool isPrivate(std::string_view path) {
            (path.starts_with(own) || path == std::string_view(own).substr(0, own.size() - 1));
 }
 
-/// Takes from others' and the group's rights, never adds to the owner's. Links are left alone, not followed.
-void narrow(const fs::path& path, fs::perms most) {
+/// Takes the group's and others' rights and leaves the owner's as they are: a program or script that the player keeps
+/// in the folder stays one. Links are left alone, not followed.
+void narrow(const fs::path& path) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     if (error || fs::is_symlink(status)) return;
-    if ((status.permissions() & ~most) != fs::perms::none) {
-        fs::permissions(path, status.permissions() & most, fs::perm_options::replace | fs::perm_options::nofollow,
-                        error);
+    if ((status.permissions() & ~fs::perms::owner_all) != fs::perms::none) {
+        fs::permissions(path, status.permissions() & fs::perms::owner_all,
+                        fs::perm_options::replace | fs::perm_options::nofollow, error);
     }
 }
 
 /// What earlier versions made public is made private again.
 void narrowAll(const std::string& folder) {
-    narrow(folder, kPrivateFolder);
+    narrow(folder);
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (entry->is_symlink(error)) continue;
-        narrow(entry->path(), entry->is_directory(error) ? kPrivateFolder : kPrivateFile);
+        narrow(entry->path());
     }
 }
 
@@ -168,6 +165,13 @@ std::optional<std::string> find(std::string_view name) {
 }
 
 std::optional<std::string> read(std::string_view name) {
+    // What could not be saved is newer than what the disk holds.
+    if (name.starts_with('/')) {
+        Unsaved& kept = unsaved();
+        const std::lock_guard lock(kept.mutex);
+        const auto file = std::ranges::find(kept.files, name, &std::pair<std::string, std::string>::first);
+        if (file != kept.files.end()) return file->second;
+    }
     const auto path = find(name);
     if (!path) return std::nullopt;
     std::ifstream file(*path, std::ios::binary | std::ios::ate);

@@ -46,7 +46,8 @@ enum class Access { Default, OwnerOnly };
 /// writable path are owner-only whatever `access` says.
 ///
 /// A file of the writable path that cannot be saved (a full disk, a read-only folder) is kept in memory, to be saved by
-/// `retryUnsaved` or by its next save, and the observer hears of the first such failure until saves succeed again.
+/// `retryUnsaved` or by its next save, and `read` gives what was kept. The observer hears of the first such failure
+/// until saves succeed again.
 bool write(const std::string& path, std::string_view bytes, Access access = Access::Default);
 /// Writes again what could not be saved. True when nothing is left unsaved.
 bool retryUnsaved();

@@ -57,8 +57,8 @@ TEST_F(HeroTest, AnAwardReachesEveryModel) {
 }
 
 TEST_F(HeroTest, AnAwardIsNamedInOrder) {
-    EXPECT_EQ(hero.addAward(json(R"({"R_Oil": 500, "R_Iron": 20})"), "Got [award]!", true), "Oil x500,Iron x20");
-    EXPECT_THAT(shownTexts(), ElementsAre("Got Oil x500,Iron x20!"));
+    EXPECT_EQ(hero.addAward(json(R"({"R_Oil": 500, "R_Iron": 20})"), "Got [award]!", true), "Oil x500, Iron x20");
+    EXPECT_THAT(shownTexts(), ElementsAre("Got Oil x500, Iron x20!"));
     EXPECT_EQ(hero.addAward({}, "Got [award]!", true), "");
     EXPECT_EQ(shownTexts().size(), 1u);
 }

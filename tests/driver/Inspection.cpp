@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -15,12 +18,27 @@ using namespace engine;
 constexpr float kLeading = 0.35f;
 constexpr float kSlack = 3;
 
+/// Pieces of an overlay that are not labels, and would hide the words under them.
+constexpr std::array kCoveringPieces{"skipGuide", "guideFigure"};
+
 std::string quoted(std::string_view text) {
     return Json(text).dump();
 }
 
 bool isLabel(const Sight& sight) {
     return sight.painted && dynamic_cast<const Label*>(sight.node) && !sight.text().empty();
+}
+
+bool isCoveringPiece(const Sight& sight) {
+    return sight.painted && !sight.blocked &&
+           std::ranges::find(kCoveringPieces, sight.node->name()) != kCoveringPieces.end();
+}
+
+bool within(const Node& node, const Node& ancestor) {
+    for (const Node* step = &node; step; step = step->parent()) {
+        if (step == &ancestor) return true;
+    }
+    return false;
 }
 
 bool collide(const Sight& a, const Sight& b) {
@@ -47,8 +65,9 @@ std::string pathOf(const Node& node) {
     return path;
 }
 
-std::string named(const Sight& label) {
-    return fmt::format("{} ({})", quoted(label.text()), pathOf(*label.node));
+std::string named(const Sight& sight) {
+    if (sight.text().empty()) return pathOf(*sight.node);
+    return fmt::format("{} ({})", quoted(sight.text()), pathOf(*sight.node));
 }
 
 std::string describe(const Sight& sight) {
@@ -99,6 +118,13 @@ std::vector<std::string> layoutWarnings(const Screen& screen) {
     std::vector<std::string> warnings;
     std::vector<const Sight*> earlier;
     for (const Sight& label : screen.sights()) {
+        // A piece hides the labels behind it, but for those of its own overlay, which are its to cover.
+        if (isCoveringPiece(label)) {
+            for (const Sight* behind : earlier) {
+                if (within(*behind->node, *label.node->parent()) || !collide(*behind, label)) continue;
+                warnings.push_back(fmt::format("{} overlaps {}", named(label), named(*behind)));
+            }
+        }
         if (label.blocked || !isLabel(label)) continue;
         if (leavesView(label)) warnings.push_back(fmt::format("{} leaves the view", quoted(label.text())));
         for (const Sight* other : earlier) {

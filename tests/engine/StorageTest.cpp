@@ -82,10 +82,14 @@ TEST_F(StorageTest, ThePlayersFilesAreTheOwnersAloneFromTheStartAndMendedWhenWid
     fs::create_symlink(folder + "outside", data + "link");
     fs::permissions(data, fs::perms(0755));
     fs::permissions(data + "deep/account.json", fs::perms(0644));
+    // A folder named by the player may hold programs of theirs: they lose others' rights, never the owner's.
+    ASSERT_TRUE(files::write(data + "deep/play.sh", "#!/bin/sh\n"));
+    fs::permissions(data + "deep/play.sh", fs::perms(0755));
     files::setWritablePath(data);
     files::makeWritablePathPrivate();
     EXPECT_EQ(rights(data), fs::perms::owner_all);
     EXPECT_EQ(rights(data + "deep/account.json"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(rights(data + "deep/play.sh"), fs::perms::owner_all);
     EXPECT_EQ(rights(folder + "outside"), fs::perms(0644));
     files::setWritablePath(folder);
 }
@@ -100,6 +104,7 @@ TEST_F(StorageTest, AFailedSaveIsToldOnceKeptAndWrittenLater) {
     EXPECT_FALSE(files::write(folder + "blocked/other.json", "other"));
     EXPECT_THAT(told, ElementsAre(path));
     EXPECT_EQ(files::unsavedCount(), 2);
+    EXPECT_EQ(files::read(path), "second");  // What is kept is what is read, as the key to a sealed store must be.
     EXPECT_FALSE(files::retryUnsaved());
 
     files::remove(folder + "blocked");

@@ -61,7 +61,8 @@ TEST_F(DISABLED_Keyring, PasswordsLiveInTheKeyringOnePerDataFolder) {
 }
 
 TEST_F(DISABLED_Keyring, APasswordKeptInTheFileBeforeMovesToTheKeyring) {
-    // As a start with no keyring left it: the encrypted file.
+    // As a start with no keyring left it: the encrypted file, newer than what an earlier start kept in the keyring.
+    ASSERT_TRUE(keyring::set("pass", "oldest"));
     const std::string sealed = credentials::seal(R"({"pass":"older"})");
     ASSERT_TRUE(files::write(files::writablePath() + "credentials", sealed));
     EXPECT_EQ(credentials::get("pass"), "older");

@@ -5,6 +5,7 @@
 #include "base/Hero.h"
 #include "shell/kit/Choices.h"
 #include "shell/kit/CutomWaitingView.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/PagedScrollView.h"
 #include "shell/kit/SideScreen.h"
 #include "shell/kit/UnfoldingList.h"
@@ -224,6 +225,28 @@ TEST_F(KitTest, OnlyAWordWiderThanItsColumnMakesAnAwardNameSmaller) {
     const float size = GeneralMethod::fittingNameSize("Ehrenabzeichen", column);
     EXPECT_LT(size, 26);
     EXPECT_LE(Label::measure("Ehrenabzeichen", font(size)).width, 1.02f * column);
+}
+
+TEST_F(KitTest, ACountdownKeepsItsLettersInEnglishAndChineseAndWordsItsUnitsElsewhere) {
+    struct Case {
+        LanguageType language;
+        int seconds;
+        const char* shown;
+    };
+    for (const auto& [language, seconds, shown] : {
+             Case{LanguageType::English, 200000, "2d7h"},
+             Case{LanguageType::SimplifiedChinese, 7260, "2h1m"},
+             Case{LanguageType::English, -5, "0s"},
+             Case{LanguageType::German, 200000, "2T 7Std"},
+             Case{LanguageType::German, 3600, "1Std 0Min"},
+             Case{LanguageType::Russian, 24780, "6ч 53мин"},
+             Case{LanguageType::Russian, 61, "1мин 1с"},
+             Case{LanguageType::Russian, -5, "0с"},
+         }) {
+        Locallanguage::choose(language);
+        EXPECT_EQ(ui::countdownText(seconds), shown) << static_cast<int>(language) << " " << seconds;
+    }
+    Locallanguage::choose(LanguageType::English);
 }
 
 TEST_F(KitTest, ASwingStepsTenDegreesAFrameAndEndsWhereItBegan) {

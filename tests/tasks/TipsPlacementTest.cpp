@@ -8,9 +8,9 @@ namespace game {
 namespace {
 
 const Rect kScreen{{0, 0}, {960, 640}};
-/// A box of two lines with the figure standing on its top-left corner.
-const TipsFootprint kWide{{500, 90}, {{0, 84}, {150, 150}}};
-const TipsFootprint kNarrow{{260, 150}, {{0, 144}, {150, 150}}};
+/// A box of two lines with the figure standing on its top-left corner and the close button on its top-right.
+const TipsFootprint kWide{{500, 90}, {{0, 84}, {150, 150}}, {{448, 80}, {40, 40}}};
+const TipsFootprint kNarrow{{260, 150}, {{0, 144}, {150, 150}}, {{208, 140}, {40, 40}}};
 
 Rect boxOf(Vec2 center, Size size) {
     return {center - size.at(Anchor::Center), size};
@@ -25,13 +25,16 @@ bool meets(const Rect& a, const Rect& b) {
     return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
 }
 
-/// The box and its figure, inside the screen and clear of the hole and of every word.
+/// The box, its figure and its close button, inside the screen and clear of the hole and of every word.
 void expectClear(const TipsPlace& place, const TipsFootprint& tips, const Rect& hole, const std::vector<Rect>& words) {
     const Rect box = boxOf(place.center, tips.box);
-    const Rect figure{box.origin + tips.figure.origin, tips.figure.size};
-    EXPECT_TRUE(within(box, kScreen) && within(figure, kScreen));
-    EXPECT_FALSE(meets(box, hole) || meets(figure, hole));
-    for (const Rect& word : words) EXPECT_FALSE(meets(box, word)) << word.origin.x << ' ' << word.origin.y;
+    const Rect pieces[] = {
+        box, {box.origin + tips.figure.origin, tips.figure.size}, {box.origin + tips.close.origin, tips.close.size}};
+    for (const Rect& piece : pieces) {
+        EXPECT_TRUE(within(piece, kScreen));
+        EXPECT_FALSE(meets(piece, hole));
+        for (const Rect& word : words) EXPECT_FALSE(meets(piece, word)) << word.origin.x << ' ' << word.origin.y;
+    }
 }
 
 TEST(TipsPlacementTest, TheTextGoesWhereItCoversNoWordsAndTheArrowPointsFromThere) {
@@ -63,10 +66,35 @@ TEST(TipsPlacementTest, TheTextGoesWhereItCoversNoWordsAndTheArrowPointsFromTher
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const TipsFootprint shapes[] = {kWide};
-        const TipsPlace place = placeTipsBeside(c.hole, c.wanted, shapes, kScreen, c.words);
+        const TipsPlace place = placeTipsBeside(c.hole, c.wanted, shapes, kScreen, {c.words});
         EXPECT_EQ(place.arrow, c.arrow);
         expectClear(place, kWide, c.hole, c.words);
     }
+}
+
+TEST(TipsPlacementTest, TheFigureAndTheCloseButtonKeepOffWordsAndTheBoxMeetsTheArrowsEnd) {
+    const Rect hole{{430, 200}, {100, 60}};
+    const TipsFootprint shapes[] = {kWide};
+    // The arrow ends 90 above the hole's top; a word lies where the close button would be over the middle, and
+    // another where the figure would stand: the box slides along the arrow's end rather than float free of it.
+    const std::vector<Rect> words{{{650, 470}, {80, 24}}, {{160, 480}, {120, 24}}};
+    const TipsPlace place = placeTipsBeside(hole, GuideArrow::Above, shapes, kScreen, {words});
+    EXPECT_EQ(place.arrow, GuideArrow::Above);
+    expectClear(place, kWide, hole, words);
+    const Rect box = boxOf(place.center, kWide.box);
+    EXPECT_NEAR(box.bottom(), hole.top() + kArrowReach, 60);
+    EXPECT_TRUE(box.left() < hole.center().x && hole.center().x < box.right());
+}
+
+TEST(TipsPlacementTest, WhereSomethingMustBeCoveredAControlGoesBeforeAWord) {
+    const Rect hole{{430, 200}, {100, 60}};
+    const TipsFootprint shapes[] = {kWide};
+    // Above the hole the only choice is between covering a word and covering a control of the same size.
+    const std::vector<Rect> words{{{530, 300}, {430, 340}}, {{0, 0}, {960, 200}}, {{0, 260}, {960, 40}}};
+    const std::vector<Rect> controls{{{0, 300}, {430, 340}}};
+    const TipsPlace place = placeTipsBeside(hole, GuideArrow::Above, shapes, kScreen, {words, controls});
+    const Rect box = boxOf(place.center, kWide.box);
+    EXPECT_LT(box.center().x, hole.center().x);
 }
 
 TEST(TipsPlacementTest, ANarrowerShapeIsTakenOnlyWhereTheWideOneWouldCoverWords) {
@@ -74,9 +102,9 @@ TEST(TipsPlacementTest, ANarrowerShapeIsTakenOnlyWhereTheWideOneWouldCoverWords)
     const TipsFootprint shapes[] = {kWide, kNarrow};
     EXPECT_EQ(placeTipsBeside(hole, GuideArrow::Left, shapes, kScreen, {}).shape, 0u);
 
-    // Words everywhere but a column at the left, too narrow for the wide box.
-    const std::vector<Rect> words{{{300, 0}, {660, 280}}, {{300, 340}, {660, 300}}, {{800, 0}, {160, 640}}};
-    const TipsPlace place = placeTipsBeside(hole, GuideArrow::Left, shapes, kScreen, words);
+    // Words everywhere but a column beside the arrow's end, too narrow for the wide box, and the arrow's way.
+    const std::vector<Rect> words{{{0, 0}, {300, 640}}, {{610, 0}, {350, 280}}, {{610, 340}, {350, 300}}};
+    const TipsPlace place = placeTipsBeside(hole, GuideArrow::Left, shapes, kScreen, {words});
     EXPECT_EQ(place.shape, 1u);
     EXPECT_EQ(place.arrow, GuideArrow::Left);
     expectClear(place, kNarrow, hole, words);
@@ -87,7 +115,7 @@ TEST(TipsPlacementTest, WithoutAHoleTheTextStaysNearWhereItWasAskedToBe) {
     EXPECT_EQ(placeTipsNear({480, 320}, shapes, kScreen, {}).center, (Vec2{480, 320}));
 
     const std::vector<Rect> words{{{400, 300}, {40, 20}}};
-    const TipsPlace moved = placeTipsNear({480, 320}, shapes, kScreen, words);
+    const TipsPlace moved = placeTipsNear({480, 320}, shapes, kScreen, {words});
     expectClear(moved, kWide, {}, words);
     EXPECT_LT(std::abs(moved.center.y - 320), 120) << "it moves off the word, and no further than it must";
 

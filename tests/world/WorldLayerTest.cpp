@@ -3,6 +3,7 @@
 #include "tests/net/ConnectedTest.h"
 #include "world/Screens.h"
 #include "world/WorldMapData.h"
+#include "world/map/WorldDetailedLayer.h"
 #include "world/map/WorldLayer.h"
 
 namespace game::test {
@@ -68,6 +69,38 @@ TEST_F(WorldMapScreen, OnlyBuildingsNearTheViewHaveNodes) {
     const Node& base = *view().content().child("tile_300_300");
     EXPECT_TRUE(base.child("sprite")->child("explain"));
     EXPECT_EQ(WorldMapData::getIntence().getBuildingData(base.tag()).name, "Near");
+}
+
+TEST_F(WorldMapScreen, ABaseThatArrivesLateIsDrawnAndTappable) {
+    // Far bases fill the first frames' slices, and the one in view comes last. Their names make the reply long enough
+    // to be let go of off the frame, once the map has read it.
+    Json rows = Json::array();
+    for (int x = 1; x <= static_cast<int>(2 * WorldLayer::kRowsPerFrame); ++x)
+        rows.push(Json::array({x, 1, 2, std::string(200, 'f'), 5, 1, 10, false, 1, "DE", 0}));
+    rows.push(Json::array({301, 301, 2, "Late", 5, 1, 10, false, 1, "DE", 0}));
+    const auto sent = socket.traffic().sent;
+    deliver("worldMapRegion", Json{{"backCode", -1}, {"hero", rows}}.dump());
+    EXPECT_TRUE(WorldMapData::getIntence().hasBuilding({1, 1}));
+    EXPECT_FALSE(WorldMapData::getIntence().hasBuilding({301, 301}));
+
+    // The next area waits for the last row.
+    view().onRest();
+    int frames = 0;
+    while (!view().content().child("tile_301_301") && frames < 10) {
+        EXPECT_EQ(socket.traffic().sent, sent);
+        frame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 2);
+
+    const Node& late = *view().content().child("tile_301_301");
+    const Vec2 point = late.parent()->toWorld(late.position());
+    Director::get().touchBegan(0, point);
+    Director::get().touchEnded(0, point);
+    ASSERT_TRUE(WorldDetailedLayer::getInstance());
+    EXPECT_EQ(WorldMapData::getIntence().getBuildingData(late.tag()).name, "Late");
+    frame();
+    EXPECT_EQ(socket.traffic().sent, sent + 1);
 }
 
 TEST_F(WorldMapScreen, TheOwnBaseFlashesOnceAfterLocating) {

@@ -6,6 +6,7 @@
 #include "production/MonsterCreateData.h"
 #include "shell/Captioned.h"
 #include "shell/TimeController.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -60,7 +61,7 @@ UnionArmyDetailLayer::UnionArmyDetailLayer(const UnionGarrisionStruct& garrison)
 void UnionArmyDetailLayer::updateTime() {
     const UnionGarrisionStruct garrison = TimeController::getInstence().getUnionGarrisionData(id_);
     const int seconds = garrison.state == UnionGarrisionStruct::OnTheWay ? garrison.remainTime : 0;
-    time_->setText(captioned("L_sysj", GeneralMethod::translateSecondsToDate(seconds)));
+    time_->setText(captioned("L_sysj", ui::countdownText(seconds)));
 }
 
 void UnionArmyDetailLayer::updateItemStatus() {

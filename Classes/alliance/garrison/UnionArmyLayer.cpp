@@ -6,7 +6,9 @@
 #include "alliance/UnionTexts.h"
 #include "alliance/UnionWidgets.h"
 #include "alliance/garrison/UnionArmyDetailLayer.h"
+#include "engine/core/Utf8.h"
 #include "shell/TimeController.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -20,7 +22,7 @@ int secondsAway(const UnionGarrisionStruct& garrison) {
 
 std::string statusText(const UnionGarrisionStruct& garrison) {
     if (const int seconds = secondsAway(garrison); seconds > 0)
-        return tr("L_uddsj", {{"time", GeneralMethod::translateSecondsToDate(seconds)}});
+        return tr("L_uddsj", {{"time", ui::countdownText(seconds)}});
     return tr(garrison.operateFlag ? "L_zjfsz" : "L_bdydm");
 }
 
@@ -80,8 +82,8 @@ NodePtr UnionArmyLayer::createSpr(const UnionGarrisionStruct& garrison) {
 
     const float room = detail.box().left() - icon.box().right() - 24;
     const Color color = garrison.operateFlag && secondsAway(garrison) == 0 ? color::kCyan : color::kWhite;
-    auto& name =
-        row->add(ui::label(garrison.name, font(24).colored(color).fitted(room)), rightOf(icon, 12, 1).offset(0, -4));
+    auto& name = row->add(ui::label(utf8::withoutFormatCharacters(garrison.name), font(24).colored(color).fitted(room)),
+                          rightOf(icon, 12, 1).offset(0, -4));
     auto& status = row->add(ui::label(statusText(garrison), font(20).colored(color).fitted(room)), below(name, 8, 0));
     statuses_.push_back({garrison.id, &status});
     return row;

@@ -4,6 +4,7 @@
 #include "base/buildings/Construction.h"
 #include "base/buildings/RequirementTable.h"
 #include "base/rules/Construction.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
 #include "tasks/guide/NewbieGuideManager.h"
 
@@ -68,7 +69,7 @@ void BuildingUpgradePane::addRunningUpgrade(int totalSeconds) {
     const auto update = [&bar, totalSeconds, remaining = upgradeJob(*building_).remaining](float) {
         const int seconds = std::max(remaining(), 0);
         bar.setShare(ui::shareOf(totalSeconds - seconds, totalSeconds));
-        bar.setText(GeneralMethod::translateSecondsToDate(seconds), font(18).outlined(2));
+        bar.setText(ui::countdownText(seconds), font(18).outlined(2));
     };
     update(0);
     bar.everyFrame(update);

@@ -8,6 +8,7 @@
 #include "events/ActivityData.h"
 #include "events/Screens.h"
 #include "shell/TimeController.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
 #include "tasks/Screens.h"
 #include "tasks/TasksData.h"
@@ -116,8 +117,9 @@ EventColumn::EventColumn() {
         add(ui::button(fmt::format("leftPic{}.png", static_cast<int>(entry.number)), entry.open),
             atZ(0).tagged(entry.number).named(entry.name));
     }
-    timeLabel_ =
-        &child(Attacks)->add(ui::label({}, font(16).outlined(2)), at(0.5f, 0.05f, Anchor::Bottom).named("timeLabel"));
+    Node& attacks = *child(Attacks);
+    timeLabel_ = &attacks.add(ui::label({}, font(16).outlined(2).fitted(attacks.width())),
+                              at(0.5f, 0.05f, Anchor::Bottom).named("timeLabel"));
     advertise(*child(FirstRecharge));
 
     const Hero& hero = Hero::getInstance();
@@ -173,7 +175,7 @@ void EventColumn::updateLeftEffect() {
 void EventColumn::updateBeAttackLabel() {
     const int seconds = TimeController::getInstence().getMinTimeInBeAttack();
     setButtonVisible(Attacks, seconds > 0);
-    if (seconds > 0) timeLabel_->setText(GeneralMethod::translateSecondsToDate(seconds));
+    if (seconds > 0) timeLabel_->setText(ui::countdownText(seconds));
 }
 
 void EventColumn::updateUnionDefendItem() {

@@ -6,6 +6,7 @@
 #include "shell/Captioned.h"
 #include "shell/MusicManagement.h"
 #include "shell/TimeController.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
 #include "tasks/Screens.h"
 #include "tasks/TasksData.h"
@@ -121,7 +122,7 @@ void WarehouseDetailLayer::updateStock() {
 void WarehouseDetailLayer::updateTime() {
     for (const ResourceRow& row : rows_) {
         const int seconds = TimeController::getInstence().getGainTime(boostOf(row.resource));
-        row.time->setText(seconds > 0 ? fmt::format("({})", GeneralMethod::translateSecondsToDate(seconds)) : "");
+        row.time->setText(seconds > 0 ? fmt::format("({})", ui::countdownText(seconds)) : "");
         row.output->setText(tr("J_clxs", {{"num", TasksData::getCapacity(row.resource)}}));
     }
 }

@@ -164,7 +164,7 @@ void ShowChallengeLayer::ChallengeReturnData(const ChallengeData& opponent, cons
     Hero::getInstance().addAward(reply["award"]);
     showAll();
     if (reply["battleData"]["battleRecord"].isNull()) {
-        alert(tr("L_pvpTips_2", {{"name", opponent.name}}));
+        alert(tr("L_pvpTips_2", {{"name", utf8::withoutFormatCharacters(opponent.name)}}));
     } else {
         openLiveBattle(GameOverType::Arena, reply.json(), {opponent.name, opponent.level});
     }

@@ -3,6 +3,7 @@
 #include "base/Hero.h"
 #include "battle/Zombie.h"
 #include "battle/fight/GameOverLayer.h"
+#include "engine/core/Utf8.h"
 #include "engine/storage/Files.h"
 #include "net/SocketChat.h"
 #include "net/rules/CBase64.h"
@@ -130,10 +131,12 @@ void BattleLayer::addSidePlate(AttackForceEnum side, const BattleCaption& captio
     const bool mirrored = side == AttackForceEnum::Enemy;
     auto& plate = add(ui::picture("battleLRplayerBg.png"));
     plate.setMirrored(mirrored);
-    plate.add(ui::label(caption.name, font(20).shadowed().fitted(0.84f * plate.width())), at(0.5f, 0.68f))
+    plate
+        .add(ui::label(utf8::withoutFormatCharacters(caption.name), font(20).shadowed().fitted(0.84f * plate.width())),
+             at(0.5f, 0.68f))
         .setMirrored(mirrored);
     plate
-        .add(ui::label(fmt::format("LV {}", caption.level), font(18).colored(color::kYellow).shadowed()),
+        .add(ui::label(fmt::format("LV.{}", caption.level), font(18).colored(color::kYellow).shadowed()),
              at(0.5f, 0.3f))
         .setMirrored(mirrored);
 

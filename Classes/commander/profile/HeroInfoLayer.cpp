@@ -16,6 +16,7 @@
 #include "shell/GameConfigData.h"
 #include "shell/TimeController.h"
 #include "shell/detail/DetailedMsgLayer.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
 #include "shell/rules/Goods.h"
 #include "shell/rules/Tokens.h"
@@ -158,8 +159,8 @@ void HeroInfoLayer::showNewName() {
 
 void HeroInfoLayer::updatePowerLabel(int seconds) {
     const int energy = Hero::getInstance().getPower();
-    std::string text = fmt::format("{}/{}", energy, kEnergyCeiling);
-    if (energy < kEnergyCeiling) text += fmt::format("({})", GeneralMethod::translateSecondsToDate(seconds));
+    std::string text = fmt::format("{}/{}", GeneralMethod::amountText(energy), kEnergyCeiling);
+    if (energy < kEnergyCeiling) text += fmt::format("({})", ui::countdownText(seconds));
     energy_->setText(std::move(text), font(17).outlined(2));
 }
 

@@ -5,6 +5,7 @@
 #include "commander/profile/HeroInfoLayer.h"
 #include "commander/rules/Commander.h"
 #include "net/account/AccountForms.h"
+#include "net/rules/Nicknames.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -27,7 +28,9 @@ setNewNameLayer::setNewNameLayer() {
     const EditBox::Options options{.background = "namebg2.png",
                                    .style = font(24).colored(kNameColor),
                                    .placeholder = Hero::getInstance().getHeroNickName(),
-                                   .placeholderColor = kNameColor};
+                                   .placeholderColor = kNameColor,
+                                   .maxLength = kLongestNickname,
+                                   .showsCount = true};
     nameBox_ = &plate.add(std::make_unique<EditBox>(field, options), centered().named("name"));
 
     panel.add(ui::row(5, ui::label(tr("L_xh200")), ui::picture("secLVbotBnIcon.png", {31, 31})), below(plate, 14));

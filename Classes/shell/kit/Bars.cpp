@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/kit/Duration.h"
 #include "shell/rules/Text.h"
 
 namespace game::ui {
@@ -41,13 +42,12 @@ std::unique_ptr<FillBar> fillBar(std::string_view track, std::string_view fill, 
 TimeBar::TimeBar(int total, int remaining, std::string_view description, std::string_view fill, float width)
     : FillBar("secLVtimeBarBg.png", fill, width), total_(total) {
     updateProgressBar(remaining);
-    if (!description.empty())
-        setText(fmt::format("{} {}", description, GeneralMethod::translateSecondsToDate(remaining)));
+    if (!description.empty()) setText(fmt::format("{} {}", description, ui::countdownText(remaining)));
 }
 
 void TimeBar::updateProgressBar(int remaining) {
     setShare(shareOf(static_cast<double>(total_) - remaining, total_));
-    setText(GeneralMethod::translateSecondsToDate(remaining));
+    setText(ui::countdownText(remaining));
 }
 
 void TimeBar::follow(std::function<int()> remaining) {

@@ -1,14 +1,30 @@
 #include "shell/kit/Duration.h"
 
+#include <algorithm>
+
+#include "shell/Locallanguage.h"
 #include "shell/rules/Text.h"
 
 namespace game::ui {
 
+std::string countdownText(int seconds) {
+    const auto language = Locallanguage::share().localizedType;
+    if (language == LanguageType::English || Locallanguage::share().isChinese())
+        return GeneralMethod::translateSecondsToDate(seconds);
+    // The other languages word their units in the text table, in the same two largest units.
+    seconds = std::max(seconds, 0);
+    const int hours = seconds / 3600;
+    const int minutes = seconds % 3600 / 60;
+    if (hours / 24 != 0) return tr("L_djstx", {{"d", hours / 24}, {"h", hours % 24}});
+    if (hours != 0) return tr("L_djsxf", {{"h", hours}, {"m", minutes}});
+    if (minutes != 0) return tr("L_djsfm", {{"m", minutes}, {"s", seconds % 60}});
+    return tr("L_djsm", {{"s", seconds}});
+}
+
 NodePtr duration(int seconds, const TextStyle& style, bool spedUp) {
     constexpr Size kClock{26, 26};
-    auto line =
-        row(6, picture("secLVtimeIcon.png", kClock),
-            label(GeneralMethod::translateSecondsToDate(seconds), spedUp ? style.colored(color::kGreen) : style));
+    auto line = row(6, picture("secLVtimeIcon.png", kClock),
+                    label(countdownText(seconds), spedUp ? style.colored(color::kGreen) : style));
     if (spedUp) line->push(picture("upJainTou.png")).setName("up");
     return line;
 }

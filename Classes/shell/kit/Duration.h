@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "shell/kit/Widgets.h"
 
 namespace game::ui {
+
+/// A countdown in its two largest units, worded for the player: "2d7h" and "6h53m" in English and Chinese, "6Std 53Min"
+/// in German, "6ч 53мин" in Russian. Time that has run out is "0s" and its like.
+std::string countdownText(int seconds);
 
 /// A clock and how long something takes: green, with an arrow, when an event has sped it up.
 NodePtr duration(int seconds, const TextStyle& style, bool spedUp = false);

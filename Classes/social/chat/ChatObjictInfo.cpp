@@ -65,7 +65,7 @@ void ChatObjictInfo::initUI(std::int64_t battlePower) {
                          at(0.07f, 0.5f, Anchor::Left));
 
     const TextStyle style = font(18).fitted(0.48f * box.width());
-    box.add(ui::column(12, 0, ui::label(fmt::format("LV{}", target_.level), font(24).colored(kLevelPink)),
+    box.add(ui::column(12, 0, ui::label(fmt::format("LV.{}", target_.level), font(24).colored(kLevelPink)),
                        ui::row(8, ui::picture(GeneralMethod::getHonorPic(target_.honourLevel), {44, 44}),
                                ui::label(Hero::getRankName(target_.honourLevel), style)),
                        ui::label(captioned("M_zdl_1", GeneralMethod::changeFloatToString(battlePower)), style)),

@@ -97,7 +97,7 @@ void FriendsLayer::getFriendsinfoSpr(Node& cell, int index) {
     ui::addColumns(row,
                    {{utf8::withoutFormatCharacters(player.name), kNameColumn, 0.45f}, {power, kPowerColumn, 0.18f}},
                    font(18).colored(look.text));
-    ui::addColumns(row, {{fmt::format("LV{}", player.level), kLevelColumn}}, font(16).colored(look.text));
+    ui::addColumns(row, {{fmt::format("LV.{}", player.level), kLevelColumn}}, font(16).colored(look.text));
 }
 
 void FriendsLayer::ReceiveFriendData(const Reply& reply) {

@@ -1,5 +1,6 @@
 #include "social/mail/EMailData.h"
 
+#include "engine/core/Utf8.h"
 #include "shell/Locallanguage.h"
 #include "world/WorldMapData.h"
 
@@ -13,8 +14,8 @@ EMailData readRecord(const Json& row) {
 
 std::string pvpTitle(PvpReportType type, const std::string& opponent) {
     switch (type) {
-        case PvpReportType::Challenged: return tr("P_ntz", {{"name", opponent}});
-        case PvpReportType::WasChallenged: return tr("P_brtzln", {{"name", opponent}});
+        case PvpReportType::Challenged: return tr("P_ntz", {{"name", utf8::withoutFormatCharacters(opponent)}});
+        case PvpReportType::WasChallenged: return tr("P_brtzln", {{"name", utf8::withoutFormatCharacters(opponent)}});
     }
     return "";
 }

@@ -60,7 +60,8 @@ NodePtr spoilsCell(std::string_view picture, int count, std::string name, std::s
     constexpr float kNameWidth = 220;
     auto icon = ui::icon(picture);
     const float left = icon->width() + 8;
-    icon->add(ui::label(std::to_string(count), font(16)), atPoint(left, icon->height() - 10, Anchor::TopLeft));
+    icon->add(ui::label(GeneralMethod::amountText(count), font(16)),
+              atPoint(left, icon->height() - 10, Anchor::TopLeft));
     icon->add(ui::label(std::move(name), font(16).colored(color::kGold).fitted(kNameWidth)),
               atPoint(left, 10, Anchor::BottomLeft));
     if (!badge.empty()) {
@@ -130,7 +131,8 @@ void addTipsBtn(Node& strip) {
 
 NodePtr geneCount(const Json& side, int grade) {
     const int count = side["gene"][std::to_string(grade)].asInt();
-    return ui::row(8, ui::picture(fmt::format("bReportLV{}.png", grade)), ui::label(std::to_string(count), font(16)));
+    return ui::row(8, ui::picture(fmt::format("bReportLV{}.png", grade)),
+                   ui::label(GeneralMethod::amountText(count), font(16)));
 }
 
 /// The reader's side is on the left.

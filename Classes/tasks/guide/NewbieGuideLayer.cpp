@@ -6,6 +6,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "net/SocketChat.h"
 #include "shell/kit/Kit.h"
 #include "shell/kit/PopUpMsgSprite.h"
@@ -20,6 +21,10 @@ constexpr float kTipsMargin = 75;
 constexpr float kTipsMinWidth = 230;
 /// The widths at which the text may wrap, widest first: a narrower, taller box fits where a wide one would cover.
 constexpr std::array kTipsRooms{425.f, 320.f, 250.f};
+/// The figure's feet stand this share of its height into the frame's top.
+constexpr float kFigureSink = 0.04f;
+/// The close button's bottom-right corner from the frame's top-right.
+constexpr Vec2 kCloseInset{12, 10};
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSwingSeconds = 0.5f;
 constexpr float kArrowSwing = 30;
@@ -35,16 +40,21 @@ Vec2 edgeOf(GuideArrow side) {
     return Anchor::Top;
 }
 
-/// The letters in view under `node`, in the world's space; those of toasts, which pass, are left out, and so is what
-/// a full screen hides.
-void collectWords(const Node& node, const Node& skipped, Rect view, std::vector<Rect>& words) {
+Rect worldBoxOf(const Node& node, const Rect& local) {
+    const Vec2 a = node.toWorld(local.origin);
+    const Vec2 b = node.toWorld(local.at(Anchor::TopRight));
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+
+/// The letters and the controls in view under `node`, in the world's space; those of toasts, which pass, are left
+/// out, and so is what a full screen hides.
+void collectSights(const Node& node, const Node& skipped, Rect view, NewbieGuideLayer::Sights& seen) {
     if (&node == &skipped || node.opacity() == 0 || dynamic_cast<const PopUpMsgSprite*>(&node)) return;
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
-        const Rect letters = label->textBox();
-        const Vec2 a = node.toWorld(letters.origin);
-        const Vec2 b = node.toWorld(letters.at(Anchor::TopRight));
-        const Rect word{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
-        if (word.intersects(view)) words.push_back(word);
+        const Rect word = worldBoxOf(node, label->textBox());
+        if (word.intersects(view)) seen.words.push_back(word);
+    } else if (dynamic_cast<const Button*>(&node) && node.worldBox().intersects(view)) {
+        seen.controls.push_back(node.worldBox());
     }
     const Rect inner = node.clipsChildren() ? node.worldBox() : view;
     if (!inner.intersects(view)) return;
@@ -54,7 +64,7 @@ void collectWords(const Node& node, const Node& skipped, Rect view, std::vector<
         if (child->coversSiblings()) shown.clear();
         shown.push_back(child);
     }
-    for (const Node* child : shown) collectWords(*child, skipped, inner, words);
+    for (const Node* child : shown) collectSights(*child, skipped, inner, seen);
 }
 
 /// Under the overlay an alert could not be answered, and would bar the hole for good.
@@ -81,6 +91,7 @@ NewbieGuideLayer::NewbieGuideLayer()
       holeFrame_(&hole_->add(ui::frame("newGuidePick.png"))),
       arrow_(&add(ui::picture("target.png"))) {
     setName("guide");
+    figure_->setName("guideFigure");
     setPosition(VisibleRect::leftBottom());
     wantedTips_ = size().at(Anchor::Center);
     holeFrame_->setVisible(false);
@@ -91,11 +102,11 @@ NewbieGuideLayer::NewbieGuideLayer()
     });
     everyFrame([this](float) {
         liftAlert();
-        // The screen under a step may still be arriving, or waiting for its list: once its words stand still for a
-        // frame, and have moved since the text was placed, it is placed again.
-        std::vector<Rect> words = wordsOnScreen();
-        if (words == lastWords_ && words != words_) placeTips();
-        lastWords_ = std::move(words);
+        // The screen under a step may still be arriving, or waiting for its list: once its words and controls stand
+        // still for a frame, and have moved since the text was placed, it is placed again.
+        Sights seen = sightsOnScreen();
+        if (seen == lastSights_ && seen != sights_) placeTips();
+        lastSights_ = std::move(seen);
     });
 }
 
@@ -109,10 +120,10 @@ void NewbieGuideLayer::setTipsPosition(Vec2 center) {
     placeTips();
 }
 
-std::vector<Rect> NewbieGuideLayer::wordsOnScreen() const {
-    std::vector<Rect> words;
-    collectWords(Director::get().scene(), *this, VisibleRect::getVisibleRect(), words);
-    return words;
+NewbieGuideLayer::Sights NewbieGuideLayer::sightsOnScreen() const {
+    Sights seen;
+    collectSights(Director::get().scene(), *this, VisibleRect::getVisibleRect(), seen);
+    return seen;
 }
 
 TextStyle NewbieGuideLayer::tipsStyle(float room) const {
@@ -120,30 +131,34 @@ TextStyle NewbieGuideLayer::tipsStyle(float room) const {
 }
 
 void NewbieGuideLayer::placeTips() {
-    words_ = wordsOnScreen();
+    sights_ = sightsOnScreen();
+    const TipsObstacles clear{sights_.words, sights_.controls};
     std::vector<TipsFootprint> shapes;
     for (const float room : kTipsRooms) {
         const Size text = Label::measure(tips_->text(), tipsStyle(room));
         const Size box{std::max(kTipsMinWidth, std::ceil(text.width) + kTipsMargin), text.height + kTipsPadding};
         const Size figure = figure_->size();
-        shapes.push_back({box, {{0, box.height - figure.height * 0.04f}, figure}});
+        const Size close = closeItem_->size();
+        shapes.push_back({box,
+                          {{0, box.height - figure.height * kFigureSink}, figure},
+                          {{box.width - kCloseInset.x - close.width, box.height - kCloseInset.y}, close}});
     }
     const Rect screen = VisibleRect::getVisibleRect();
     TipsPlace place;
     if (arrow_->isVisible()) {
-        place = placeTipsBeside(hole_->worldBox(), wantedSide_, shapes, screen, words_);
+        place = placeTipsBeside(hole_->worldBox(), wantedSide_, shapes, screen, clear);
         pointArrow(place.arrow);
     } else {
-        place = placeTipsNear(toWorld(wantedTips_), shapes, screen, words_);
+        place = placeTipsNear(toWorld(wantedTips_), shapes, screen, clear);
     }
     tips_->setStyle(tipsStyle(kTipsRooms[place.shape]));
     tipsBox_->setSize(shapes[place.shape].box);
     tips_->place(centered());
     tipsRim_->setSize(tipsBox_->size());
-    closeItem_->place(at(1, 1, Anchor::BottomRight).offset(-12, -10));
+    closeItem_->place(at(1, 1, Anchor::BottomRight).offset(-kCloseInset.x, -kCloseInset.y));
     if (hint_) hint_->place(inside(Anchor::BottomRight, {12, 13}));
     tipsBox_->setPosition(toLocal({std::round(place.center.x), std::round(place.center.y)}));
-    figure_->place(atPoint(tipsBox_->box().at(Anchor::TopLeft), {0, 0.04f}));
+    figure_->place(atPoint(tipsBox_->box().at(Anchor::TopLeft), {0, kFigureSink}));
 }
 
 void NewbieGuideLayer::setCouldTouchSize(Size size) {

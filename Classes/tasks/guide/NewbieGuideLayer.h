@@ -12,11 +12,19 @@ namespace game {
 /// The overlay of one step of the newbie guide: a text, and a hole over the one control that the player may use. A
 /// touch that begins in the hole goes on to the game, and every other is swallowed, even while the overlay is hidden.
 /// It lies on the visible area, and has no hole until it is given one. An alert is lifted over it, to be answered.
-/// The text keeps clear of the words of the screen under it where it can: beside the hole, past the arrow, which
-/// points from the side asked for unless another covers fewer words; without a hole, as near as it can to where it
-/// was asked to be. It looks again whenever those words move, as the screen under a step may arrive after it.
+/// The text, its figure and its close button keep clear of the words and controls of the screen under it where they
+/// can: at the far end of the arrow, which points from the side asked for unless another covers less; without a hole,
+/// as near as they can to where the text was asked to be. It looks again whenever those move, as the screen under a
+/// step may arrive after it.
 class NewbieGuideLayer final : public Layer {
 public:
+    /// What the text keeps clear of.
+    struct Sights {
+        std::vector<Rect> words;
+        std::vector<Rect> controls;
+        bool operator==(const Sights&) const = default;
+    };
+
     static NewbieGuideLayer* getInstance() { return Live<NewbieGuideLayer>::get(); }
 
     NewbieGuideLayer();
@@ -37,7 +45,7 @@ public:
     void showTipsWaitClick(std::string text, std::function<void()> onTap);
 
 private:
-    std::vector<Rect> wordsOnScreen() const;
+    Sights sightsOnScreen() const;
     TextStyle tipsStyle(float room) const;
     void placeTips();
     void pointArrow(GuideArrow side);
@@ -60,8 +68,8 @@ private:
     Node* holeFrame_;
     Node* arrow_;
     /// Those under the text when it was placed, and those of the frame before.
-    std::vector<Rect> words_;
-    std::vector<Rect> lastWords_;
+    Sights sights_;
+    Sights lastSights_;
     Vec2 wantedTips_;
     GuideArrow wantedSide_ = GuideArrow::Above;
     bool couldTouch_ = true;

@@ -1,6 +1,7 @@
 #include "tasks/guide/TipsPlacement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -13,8 +14,13 @@ constexpr float kGap = 6;
 constexpr float kArrowWidth = 60;
 /// Covering the hole or the arrow is worse than covering any amount of words.
 constexpr float kBlocksTheWay = 1e9f;
-/// The figure has room around it, and hides less than the box.
-constexpr float kFigureShare = 0.2f;
+/// A control is larger than its words, most of it a picture, and may be covered before them.
+constexpr float kControlShare = 0.25f;
+/// How far from a corner of the box the arrow meets it, at most.
+constexpr float kCornerInset = 40;
+/// How far from the room kept clear around the arrow's end the box still meets it. A box that stands further off
+/// seems to point at nothing, and stays there only where it covers less than it would nearer.
+constexpr float kMeetsArrow = 24;
 /// What a point of distance from the hole, or from the place asked for, costs against a point of covered words.
 constexpr float kFarShare = 0.5f;
 /// The side asked for wins over another that covers no more than this of words.
@@ -34,8 +40,10 @@ Rect boxAround(Vec2 center, Size size) {
     return {center - size.at(Anchor::Center), size};
 }
 
-Rect figureOf(const Rect& box, const TipsFootprint& tips) {
-    return {box.origin + tips.figure.origin, tips.figure.size};
+/// The box, its figure and its close button.
+std::array<Rect, 3> piecesOf(const Rect& box, const TipsFootprint& tips) {
+    return {
+        box, {box.origin + tips.figure.origin, tips.figure.size}, {box.origin + tips.close.origin, tips.close.size}};
 }
 
 /// The smallest box that holds both.
@@ -47,7 +55,8 @@ Rect bounds(const Rect& a, const Rect& b) {
 
 /// Moves the box as little as takes to keep it and its figure inside the screen.
 Vec2 keepInside(Vec2 center, const TipsFootprint& tips, const Rect& screen) {
-    const Rect whole = bounds(boxAround(center, tips.box), figureOf(boxAround(center, tips.box), tips));
+    const auto pieces = piecesOf(boxAround(center, tips.box), tips);
+    const Rect whole = bounds(bounds(pieces[0], pieces[1]), pieces[2]);
     const auto shift = [](float low, float high, float min, float max) {
         if (high - low > max - min) return min - low;
         return low < min ? min - low : high > max ? max - high : 0.f;
@@ -56,12 +65,14 @@ Vec2 keepInside(Vec2 center, const TipsFootprint& tips, const Rect& screen) {
                          shift(whole.bottom(), whole.top(), screen.bottom() + kGap, screen.top() - kGap)};
 }
 
-float wordsCovered(Vec2 center, const TipsFootprint& tips, std::span<const Rect> words) {
-    const Rect box = boxAround(center, tips.box);
-    const Rect figure = figureOf(box, tips);
-    float covered = 0;
-    for (const Rect& word : words) covered += commonArea(box, word) + kFigureShare * commonArea(figure, word);
-    return covered;
+/// In points of covered words.
+float covered(Vec2 center, const TipsFootprint& tips, TipsObstacles clear) {
+    float area = 0;
+    for (const Rect& piece : piecesOf(boxAround(center, tips.box), tips)) {
+        for (const Rect& word : clear.words) area += commonArea(piece, word);
+        for (const Rect& control : clear.controls) area += kControlShare * commonArea(piece, control);
+    }
+    return area;
 }
 
 Vec2 directionOf(GuideArrow side) {
@@ -80,11 +91,14 @@ Vec2 edgeOf(const Rect& hole, GuideArrow side) {
     return hole.at(Anchor::Top);
 }
 
+Vec2 arrowEnd(const Rect& hole, GuideArrow side) {
+    return edgeOf(hole, side) + directionOf(side) * kArrowReach;
+}
+
 /// What the arrow sweeps through.
 Rect arrowSpan(const Rect& hole, GuideArrow side) {
-    const Vec2 from = edgeOf(hole, side);
     const Size square{kArrowWidth, kArrowWidth};
-    return bounds(boxAround(from, square), boxAround(from + directionOf(side) * kArrowReach, square));
+    return bounds(boxAround(edgeOf(hole, side), square), boxAround(arrowEnd(hole, side), square));
 }
 
 /// The side from which an arrow between the box and the hole points, if the box lies wholly past one.
@@ -96,6 +110,26 @@ std::optional<GuideArrow> sideFacing(const Rect& box, const Rect& hole) {
     if (box.left() >= hole.right() + reach) return GuideArrow::Right;
     if (box.right() <= hole.left() - reach) return GuideArrow::Left;
     return std::nullopt;
+}
+
+/// The part of the box's edge that faces the hole along which the arrow may meet it: short of the corners, but for a
+/// slanting arrow, which meets a corner.
+Rect meetingEdge(const Rect& box, GuideArrow side) {
+    const auto inset = [](float length) { return std::min(kCornerInset, length / 2); };
+    switch (side) {
+        case GuideArrow::Above:
+        case GuideArrow::Below: {
+            const float dx = inset(box.size.width);
+            return {box.origin + Vec2{dx, 0}, {box.size.width - 2 * dx, box.size.height}};
+        }
+        case GuideArrow::Right:
+        case GuideArrow::Left: {
+            const float dy = inset(box.size.height);
+            return {box.origin + Vec2{0, dy}, {box.size.width, box.size.height - 2 * dy}};
+        }
+        case GuideArrow::BelowLeft: break;
+    }
+    return box;
 }
 
 /// How far apart the two are, edge to edge.
@@ -125,21 +159,22 @@ TipsPlace cheapest(std::span<const TipsFootprint> shapes, const Rect& screen, Co
 }  // namespace
 
 TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const TipsFootprint> shapes,
-                          const Rect& screen, std::span<const Rect> words) {
+                          const Rect& screen, TipsObstacles clear) {
     const auto cost = [&](const TipsFootprint& tips, Vec2 center) {
         const Rect box = boxAround(center, tips.box);
-        const Rect figure = figureOf(box, tips);
         const auto side = sideFacing(box, hole);
         if (!side) return kBlocksTheWay * 2;
         const Rect arrow = arrowSpan(hole, *side);
-        float c = kFarShare * distance(box, hole);
+        const Vec2 meeting = arrowEnd(hole, *side) + directionOf(*side) * (kArrowWidth / 2 + kGap);
+        const float apart = distance(meetingEdge(box, *side), {meeting, {}});
+        float c = kFarShare * std::max(0.f, apart - kMeetsArrow);
         // An arrow that would leave the screen points from nowhere.
         if (commonArea(arrow, screen) < arrow.size.width * arrow.size.height * 0.75f) c += kBlocksTheWay;
-        for (const Rect& way : {hole, arrow}) {
-            if (commonArea(box, way) > 0 || commonArea(figure, way) > 0) c += kBlocksTheWay;
+        for (const Rect& piece : piecesOf(box, tips)) {
+            if (commonArea(piece, hole) > 0 || commonArea(piece, arrow) > 0) c += kBlocksTheWay;
         }
         // Words are counted only where they could tell two places apart.
-        if (c < kBlocksTheWay) c += wordsCovered(center, tips, words);
+        if (c < kBlocksTheWay) c += covered(center, tips, clear);
         return *side == wanted ? c - kWantedSide : c;
     };
     TipsPlace place = cheapest(shapes, screen, cost);
@@ -147,10 +182,9 @@ TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const T
     return place;
 }
 
-TipsPlace placeTipsNear(Vec2 wanted, std::span<const TipsFootprint> shapes, const Rect& screen,
-                        std::span<const Rect> words) {
+TipsPlace placeTipsNear(Vec2 wanted, std::span<const TipsFootprint> shapes, const Rect& screen, TipsObstacles clear) {
     return cheapest(shapes, screen, [&](const TipsFootprint& tips, Vec2 center) {
-        return wordsCovered(center, tips, words) + kFarShare * std::hypot(center.x - wanted.x, center.y - wanted.y);
+        return covered(center, tips, clear) + kFarShare * std::hypot(center.x - wanted.x, center.y - wanted.y);
     });
 }
 

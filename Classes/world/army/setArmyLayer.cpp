@@ -13,6 +13,7 @@
 #include "shell/GameConfigData.h"
 #include "shell/Switches.h"
 #include "shell/TimeController.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
 #include "tasks/guide/NewbieGuideManager.h"
 #include "world/HeroTroopsData.h"
@@ -155,7 +156,7 @@ void setArmyLayer::addMarchBoxes(const Node& armySize) {
     showMarchOption();
 
     Node& time = add(titledBox(tr("L_xjsj"), "secLVtimeIcon.png"), below(target, kBoxGap));
-    time.add(ui::label(GeneralMethod::translateSecondsToDate(secondsToReach(tile))), boxValue().named("marchTime"));
+    time.add(ui::label(ui::countdownText(secondsToReach(tile))), boxValue().named("marchTime"));
 
     Node& load = add(titledBox(tr("L_zz"), "zaizhong.png"), below(time, kBoxGap));
     loadLabel_ = &load.add(ui::label({}), boxValue().named("load"));

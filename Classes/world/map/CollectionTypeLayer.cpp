@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
 #include "shell/kit/Kit.h"
 #include "world/map/CategoryPicker.h"
 #include "world/map/TileViews.h"
@@ -14,10 +15,11 @@ CollectionTypeLayer::CollectionTypeLayer(WorldBuilding building)
     const float width = panel().width();
     auto& portrait = panel().add(buildingPortrait(building_), at(0.17f, 0.69f));
     portrait.setScale(100 / portrait.height());
-    panel().add(ui::column(6, 0, ui::label(building_.name, titleFont(26).fitted(0.62f * width)),
-                           ui::label(fmt::format("LV.{}", building_.level), font(20).colored(color::kPaleYellow)),
-                           ui::label(coordinatesText(building_.position), font(20))),
-                at(0.29f, 0.69f, Anchor::Left));
+    panel().add(
+        ui::column(6, 0, ui::label(utf8::withoutFormatCharacters(building_.name), titleFont(26).fitted(0.62f * width)),
+                   ui::label(fmt::format("LV.{}", building_.level), font(20).colored(color::kPaleYellow)),
+                   ui::label(coordinatesText(building_.position), font(20))),
+        at(0.29f, 0.69f, Anchor::Left));
 
     panel().add(ui::line("fengexian.png", 0.9f * width), at(0.5f, 0.555f));
     panel().add(ui::label(tr("L_scfl"), font(22).colored(color::kCyan).fitted(0.9f * width)), at(0.5f, 0.505f));
@@ -39,7 +41,8 @@ void CollectionTypeLayer::saveCollectionValue(BookmarkCategory category) const {
         alert(tr("L_zbysc", {{"point", fmt::format("({})", tileText(tile))}}));
         return;
     }
-    bookmarks.push_back({fmt::format("{}(LV.{})", building_.name, building_.level), building_.level, tile, category});
+    bookmarks.push_back(
+        {tr("L_mcdj", {{"name", building_.name}, {"level", building_.level}}), building_.level, tile, category});
     writeBookmarks(bookmarks);
 }
 

@@ -1,5 +1,6 @@
 #include "world/map/WorldBuildingNode.h"
 
+#include "engine/core/Utf8.h"
 #include "shell/kit/Kit.h"
 #include "world/MissionData.h"
 #include "world/map/TileViews.h"
@@ -49,7 +50,8 @@ void WorldBuildingNode::addNamePlate(const WorldBuilding& base) {
         left = plate.add(ui::picture("wMap-I.png"), inside(Anchor::Left, {6, 0})).box().right();
     }
     const float room = plate.width() - left - kPadding;
-    plate.add(ui::label(base.name, font(18).colored(color::kYellow).fitted(room, plate.height())),
+    plate.add(ui::label(utf8::withoutFormatCharacters(base.name),
+                        font(18).colored(color::kYellow).fitted(room, plate.height())),
               atPoint(left + room / 2, plate.height() / 2));
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Hero.h"
 #include "base/Screens.h"
+#include "engine/core/Utf8.h"
 #include "net/SocketChat.h"
 #include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
@@ -72,8 +73,9 @@ void WorldDetailedLayer::addHeader() {
     constexpr float kTextWidth = 300;
     constexpr float kMiddle = 418;
     panel().add(buildingPortrait(building_), atPoint(100, kMiddle));
-    auto lines = ui::column(4, 0, ui::label(building_.name, titleFont(28).fitted(kTextWidth)),
-                            ui::label(fmt::format("LV.{}", building_.level), font(22).colored(color::kPaleYellow)));
+    auto lines =
+        ui::column(4, 0, ui::label(utf8::withoutFormatCharacters(building_.name), titleFont(28).fitted(kTextWidth)),
+                   ui::label(fmt::format("LV.{}", building_.level), font(22).colored(color::kPaleYellow)));
     if (building_.isBase()) {
         const TextStyle style = font(20).fitted(kTextWidth);
         lines->push(ui::label(fmt::format("{}: {}", tr("W_ch"), Hero::getRankName(building_.rank)), style));

@@ -1,6 +1,7 @@
 #include "world/map/WorldLayer.h"
 
 #include <algorithm>
+#include <span>
 
 #include "base/Hero.h"
 #include "net/SocketChat.h"
@@ -26,6 +27,7 @@ constexpr Color kHeldTint{166, 166, 166};
 
 constexpr int kAreaTimeOutTag = 1;
 constexpr int kHintTag = 2;
+constexpr int kArrivingTag = 3;
 
 constexpr const char* kHint = "tips";
 constexpr const char* kCoordinates = "pointTips";
@@ -124,6 +126,9 @@ void WorldLayer::onAttached() {
 }
 
 void WorldLayer::onExit() {
+    stopTimer(kArrivingTag);
+    arriving_.reset();
+    areaRequestIdle_ = true;
     WorldMapData::getIntence().clearAllData();
 }
 
@@ -210,24 +215,50 @@ void WorldLayer::setScoket(Vec2 centre) {
 }
 
 void WorldLayer::socketRequestCompleted(const Reply& reply) {
-    areaRequestIdle_ = true;
-    if (!isSuccess(reply, Success::Negative)) return;
-
+    if (!isSuccess(reply, Success::Negative)) {
+        // One that has yet to be read wholly is left alone: this answers nothing that it holds.
+        if (!arriving_) areaRequestIdle_ = true;
+        return;
+    }
     WorldMapData::getIntence().removeSomeData(requestedCentre_);
     WorldMapData::getIntence().reserve(static_cast<std::size_t>(reply["hero"].size()) +
                                        static_cast<std::size_t>(reply["resource"].size()));
+    // The rest of an area that is being read gives way to the newer one, as its buildings would.
+    arriving_ = reply;
+    rowsRead_ = 0;
+    if (readArrivingRows()) return;
+    everyFrame(
+        [this](float) {
+            if (readArrivingRows()) stopTimer(kArrivingTag);
+        },
+        kArrivingTag);
+}
+
+bool WorldLayer::readArrivingRows() {
+    if (!arriving_) return true;
     const auto isOfType = [](const Json& row, MapBuildingType type) {
         return row[2].asInt() == static_cast<int>(type);
     };
-    for (const Json& row : reply["hero"].items()) {
-        if (isOfType(row, MapBuildingType::PlayerBase)) addBuilding(readBase(row));
-    }
-    for (const Json& row : reply["resource"].items()) {
-        if (isOfType(row, MapBuildingType::ResourcePoint)) addBuilding(readResourcePoint(row));
+    const std::span<const Json> bases = (*arriving_)["hero"].items();
+    const std::span<const Json> points = (*arriving_)["resource"].items();
+    const std::size_t end = std::min(rowsRead_ + kRowsPerFrame, bases.size() + points.size());
+    for (; rowsRead_ < end; ++rowsRead_) {
+        if (rowsRead_ < bases.size()) {
+            const Json& row = bases[rowsRead_];
+            if (isOfType(row, MapBuildingType::PlayerBase)) addBuilding(readBase(row));
+        } else {
+            const Json& row = points[rowsRead_ - bases.size()];
+            if (isOfType(row, MapBuildingType::ResourcePoint)) addBuilding(readResourcePoint(row));
+        }
     }
     drawNearView(true);
+    if (rowsRead_ < bases.size() + points.size()) return false;
+
+    arriving_.reset();
+    areaRequestIdle_ = true;
     // Not from within this reply: the socket has yet to retire its callback, and would take the new one for it.
     if (waitingCentre_) after(0, [this] { checkWaitRequestPoint(); });
+    return true;
 }
 
 void WorldLayer::checkWaitRequestPoint() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "shell/kit/Layer.h"
@@ -20,8 +21,10 @@ class WorldTopBar;
 /// comes to rest. A tap on a building opens its popup; one on open land offers to move the base there.
 ///
 /// It is made once, under the HUD, and then only shown and hidden. Rows of an area reply that lie off the map or are of
-/// an unknown kind are passed over. Only the buildings in or near the view have nodes, made as the view comes to them,
-/// so a reply of any size costs a frame no more than the view holds.
+/// an unknown kind are passed over. An area reply is read a slice of rows a frame, the buildings in view drawn as they
+/// come; until its last row is in, taps on open land offer nothing and the next area waits. Only the buildings in or
+/// near the view have nodes, made as the view comes to them, so a reply of any size costs a frame no more than a short
+/// one does.
 class WorldLayer final : public Layer {
 public:
     static WorldLayer* getInstance() { return Live<WorldLayer>::get(); }
@@ -41,6 +44,9 @@ public:
     /// Takes every area reply, whichever request it answers.
     void socketRequestCompleted(const Reply& reply);
 
+    /// How many rows of an area reply are read in a frame.
+    static constexpr std::size_t kRowsPerFrame = 200;
+
 private:
     enum class TouchState { Idle, HoldingBuilding, Dragging };
 
@@ -55,6 +61,8 @@ private:
     /// At once, or as soon as the request in flight is answered.
     void loadArea(Vec2 centre);
     void checkWaitRequestPoint();
+    /// Reads the next slice of the area reply; true once there is nothing more to read.
+    bool readArrivingRows();
     void addBuilding(WorldBuilding building);
     /// Gives nodes to the buildings in or near the view, and takes them from the rest.
     void drawNearView(bool force = false);
@@ -79,6 +87,9 @@ private:
     std::optional<Vec2> waitingCentre_;
     Vec2 requestedCentre_;
     bool areaRequestIdle_ = false;
+    /// The area reply whose rows are being read, and how many of them have been.
+    std::optional<Reply> arriving_;
+    std::size_t rowsRead_ = 0;
 
     TouchState touchState_ = TouchState::Idle;
     /// An area reply may take it away from under the finger.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
 #include "shell/TimeController.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
 #include "world/Screens.h"
 
@@ -27,13 +29,14 @@ BeAttackedDetailLayer::BeAttackedDetailLayer()
 
 NodePtr BeAttackedDetailLayer::createSpr(const BeAttackInfoStruct& attack, float width) {
     auto icon = ui::picture("warningIcon1.png", {72, 72});
-    const std::string text =
-        tr(attack.kind == BeAttackInfoStruct::kOnResourcePoint ? "L_dazyd" : "L_djdl",
-           {{"waps", "\n"}, {"name", attack.attackerName}, {"x", attack.position.x}, {"y", attack.position.y}});
+    const std::string text = tr(attack.kind == BeAttackInfoStruct::kOnResourcePoint ? "L_dazyd" : "L_djdl",
+                                {{"waps", "\n"},
+                                 {"name", utf8::withoutFormatCharacters(attack.attackerName)},
+                                 {"x", attack.position.x},
+                                 {"y", attack.position.y}});
     auto time = ui::label(tr("L_sysj"), font(20).colored(color::kSteel));
-    timeLabels_[attack.id] =
-        &time->add(ui::label(GeneralMethod::translateSecondsToDate(attack.remainTime), font(20).colored(color::kRed)),
-                   at(1, 0.5f, Anchor::Left).offset(8, 0));
+    timeLabels_[attack.id] = &time->add(ui::label(ui::countdownText(attack.remainTime), font(20).colored(color::kRed)),
+                                        at(1, 0.5f, Anchor::Left).offset(8, 0));
     auto texts = ui::column(6, 0, ui::label(text, font(20).wrapped(width - 120)), std::move(time));
 
     auto row = ui::group({width, 1.4f * std::max(icon->box().size.height, texts->height())});
@@ -47,8 +50,7 @@ void BeAttackedDetailLayer::updateTime() {
     const TimeController& countdowns = TimeController::getInstence();
     for (const BeAttackInfoStruct& attack : countdowns.getBeAttackInfoVec()) {
         const auto shown = timeLabels_.find(attack.id);
-        if (shown != timeLabels_.end())
-            shown->second->setText(GeneralMethod::translateSecondsToDate(attack.remainTime));
+        if (shown != timeLabels_.end()) shown->second->setText(ui::countdownText(attack.remainTime));
     }
     if (countdowns.getMinTimeInBeAttack() == 0) close();
 }

@@ -5,6 +5,7 @@
 #include "battle/rules/BattleUnit.h"
 #include "production/MonsterCreateData.h"
 #include "shell/TimeController.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
 #include "world/HeroTroopsData.h"
 
@@ -56,7 +57,7 @@ MissionDetailLayer::MissionDetailLayer(const MarchMission& march)
     auto& list = panel().add(ui::list(view, 6), inside(Anchor::Bottom, {0, 20}));
     const int secondsLeft = TimeController::getInstence().getMissionTime(march.id);
     list.append(fact("L_bdzt", stateText(march)));
-    list.append(fact("L_sysj", GeneralMethod::translateSecondsToDate(secondsLeft)));
+    list.append(fact("L_sysj", ui::countdownText(secondsLeft)));
     list.append(fact("L_zz", GeneralMethod::changeFloatToString(march.load)));
     list.append(ui::plate("formTextBg.png", tr("L_bdxx"), font(22)));
 

@@ -8,6 +8,7 @@
 #include "base/rules/Saturate.h"
 #include "net/SocketChat.h"
 #include "shell/TimeController.h"
+#include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
 #include "world/HeroTroopsData.h"
 #include "world/MissionData.h"
@@ -39,7 +40,7 @@ int secondsLeft(int id) {
 }
 
 std::string progressText(const MarchMission& march, int left) {
-    if (march.state != MarchState::Staying) return GeneralMethod::translateSecondsToDate(left);
+    if (march.state != MarchState::Staying) return ui::countdownText(left);
     if (march.type != MarchType::ResourcePoint) return tr("L_fyzz");
     return GeneralMethod::changeFloatToString(gatheredSoFar(left, march.totalTime, march.load)) + "/" +
            GeneralMethod::changeFloatToString(march.load);
