@@ -28,6 +28,14 @@ AttackForceEnum BattleProcesser::getWinForce() const {
     return replay_ ? replay_->document().winForce : AttackForceEnum::Own;
 }
 
+void BattleProcesser::hideNumbers() {
+    for (const auto& side : zombies_) {
+        for (Zombie* stack : side) {
+            if (stack) stack->setNumberVisiable(false);
+        }
+    }
+}
+
 void BattleProcesser::startAttack() {
     if (haveJumpPlay_ || ended_) return;
     if (const auto action = playable_ ? replay_->next() : std::nullopt) {

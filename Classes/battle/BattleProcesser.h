@@ -48,6 +48,8 @@ public:
     Zombie& zombie(AttackForceEnum side, int slot) const { return *zombies_[static_cast<int>(side)][slot]; }
     /// The winner that the document names.
     AttackForceEnum getWinForce() const;
+    /// Hides every stack's count, so that none reads as part of what is shown over the field.
+    void hideNumbers();
 
     /// Starts the fight, which then drives itself.
     void startAttack();

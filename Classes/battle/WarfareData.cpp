@@ -21,7 +21,7 @@ WarfareData& WarfareData::share() {
 bool WarfareData::backChallengeInfo(const Reply& reply) {
     if (!reply.parsed()) return true;
     if (reply.code() >= 0) {
-        alert(fmt::format("ErrorCode:{}", reply.code()));
+        alertErrorCode(reply.code(), kErrorCodeColon);
         return false;
     }
 

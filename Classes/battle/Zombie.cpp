@@ -78,7 +78,7 @@ void Zombie::raiseNumber(int zOrder) {
     plate_->remove();
     addPlate(*parent(), atPoint(position(), Anchor::Top).scaled(scale().x).z(zOrder));
     setRemainNumber(count_);
-    const auto follow = [this](float) { plate_->setVisible(isVisible()); };
+    const auto follow = [this](float) { plate_->setVisible(numberShown_ && isVisible()); };
     follow(0);
     everyFrame(follow);
 }
@@ -90,6 +90,7 @@ void Zombie::setRemainNumber(int number) {
 }
 
 void Zombie::setNumberVisiable(bool visible) {
+    numberShown_ = visible;
     plate_->setVisible(visible);
 }
 

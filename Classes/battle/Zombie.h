@@ -31,6 +31,7 @@ public:
     int count() const { return count_; }
     void setCount(int count) { count_ = count; }
     void setRemainNumber(int number);
+    /// Hidden, the plate stays hidden whether or not the stack shows.
     void setNumberVisiable(bool visible);
     /// Moves the plate into the parent of a stack that has taken its place, where nearer stacks do not hide it. From
     /// then on it shows whenever the stack does.
@@ -49,6 +50,7 @@ private:
     AttackForceEnum force_;
     int count_ = 0;
     Node* plate_ = nullptr;
+    bool numberShown_ = true;
     Label* number_ = nullptr;
 };
 

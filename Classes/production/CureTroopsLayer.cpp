@@ -29,8 +29,7 @@ std::int64_t priceOf(const Cure& cure) {
 }
 
 void applyCure(const Cure& cure, const Reply& reply) {
-    const std::string errorPrefix = tr("L_cwdm");
-    if (!accepted(reply, Success::Negative, {errorPrefix})) return;
+    if (!accepted(reply, Success::Negative, kErrorCodeLocal)) return;
 
     if (reply.has("spendGold")) {
         const int gems = reply["spendGold"].asInt();

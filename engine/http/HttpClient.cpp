@@ -36,10 +36,11 @@ std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* targ
     return count;
 }
 
-/// Host and port, the port filled in from the scheme where the address has none; empty for no usable address.
+/// Host and port, the port filled in from the scheme where the address has none; empty for no usable address. An
+/// address without a scheme is read as the transfer reads it.
 std::string hostAndPort(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) != CURLUE_OK) return {};
     char* host = nullptr;
     char* port = nullptr;
     std::string result;
@@ -106,8 +107,7 @@ struct HttpClient::Worker {
             if (redirects == kMostRedirects) {
                 return {.tag = request.tag, .error = fmt::format("more than {} redirects", kMostRedirects)};
             }
-            if (hostAndPort(location) != asked) {
-                const std::string host = hostAndPort(location);
+            if (const std::string host = hostAndPort(location); asked.empty() || host != asked) {
                 return {.tag = request.tag,
                         .error = fmt::format("refused a redirect to another host ({})", host),
                         .refusedHost = host};

@@ -39,9 +39,12 @@ varying mediump vec2 point;
 #endif
 precision mediump float;
 uniform sampler2D picture;
+// 1 for a texture of coverage alone, whose colour channels read 0: it stands for premultiplied white.
+uniform float coverage;
 varying vec4 tint;
 void main() {{
     vec4 texel = texture2D(picture, point);
+    texel.rgb += coverage * texel.a;
     float luma = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
     gl_FragColor = vec4({}, texel.a) * tint;
 }})";
@@ -112,7 +115,7 @@ Gpu::Gpu() {
     currentGpu = this;
     for (std::size_t look = 0; look < programs_.size(); ++look) {
         const GLuint id = buildProgram(kShading[look]);
-        programs_[look] = {id, glGetUniformLocation(id, "frameSize")};
+        programs_[look] = {id, glGetUniformLocation(id, "frameSize"), glGetUniformLocation(id, "coverage")};
     }
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -173,16 +176,22 @@ void Gpu::submit(const DrawList& list) {
 }
 
 void Gpu::apply(const DrawList::Material& material, const DrawList::Material* previous, Size frameSize) const {
-    if (!previous || material.look != previous->look) {
-        const Program& program = programs_[static_cast<std::size_t>(material.look)];
+    const Texture& texture = material.texture ? *material.texture : white_;
+    const bool coverage = texture.texels() == Texture::Texels::Coverage;
+    const Program& program = programs_[static_cast<std::size_t>(material.look)];
+    const bool newProgram = !previous || material.look != previous->look;
+    if (newProgram) {
         glUseProgram(program.id);
         glUniform2f(program.frameSizeUniform, frameSize.width, frameSize.height);
+    }
+    if (newProgram || coverage != (previous->texture && previous->texture->texels() == Texture::Texels::Coverage)) {
+        glUniform1f(program.coverageUniform, coverage ? 1 : 0);
     }
     if (const Rect& clip = material.clip; !previous || clip != previous->clip) {
         glScissor(pixels(origin_.x + clip.left() * scale_), pixels(origin_.y + clip.bottom() * scale_),
                   pixels(clip.size.width * scale_), pixels(clip.size.height * scale_));
     }
-    (material.texture ? *material.texture : white_).bind(material.reduced);
+    texture.bind(material.reduced);
 }
 
 Image Gpu::readFrame(Size frameSize) const {

@@ -42,6 +42,7 @@ private:
     struct Program {
         unsigned id = 0;
         int frameSizeUniform = 0;
+        int coverageUniform = 0;
     };
 
     /// By look.

@@ -37,7 +37,7 @@ bool Texture::create(int width, int height, const void* pixels, Texels texels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const GLenum format = texels == Texels::Color ? GL_RGBA : GL_LUMINANCE_ALPHA;
+    const GLenum format = texels == Texels::Color ? GL_RGBA : GL_ALPHA;
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     return true;
 }
@@ -61,13 +61,10 @@ void Texture::uploadPart(const Image& image, Vec2 place) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.bytes.data());
     } else {
-        std::vector<std::uint8_t> coverage(image.bytes.size() / 2);
-        for (std::size_t texel = 0; texel < coverage.size() / 2; ++texel) {
-            coverage[2 * texel] = coverage[2 * texel + 1] = image.bytes[4 * texel + 3];
-        }
+        std::vector<std::uint8_t> coverage(image.bytes.size() / 4);
+        for (std::size_t texel = 0; texel < coverage.size(); ++texel) coverage[texel] = image.bytes[4 * texel + 3];
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-                        coverage.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_ALPHA, GL_UNSIGNED_BYTE, coverage.data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
     // Mipmaps made before would show the old content.

@@ -21,7 +21,8 @@ public:
     void upload(const Image& image);
     /// Replaces a part of the content, which must lie inside, with the image: its top left goes at `place`, in texels
     /// from the top left. For coverage, the image's alpha is taken.
-    /// What a texel keeps: all four channels, or a coverage alone that stands for white (half the memory).
+    /// What a texel keeps: all four channels, or a coverage alone that stands for white (a quarter of the memory),
+    /// which samples as black with that alpha.
     enum class Texels : std::uint8_t { Color, Coverage };
 
     /// Makes room for an image of that size, its content unset, to be filled by `uploadRows` or `uploadPart`.
@@ -31,6 +32,7 @@ public:
     void uploadPart(const Image& image, Vec2 place);
     explicit operator bool() const { return static_cast<bool>(context_); }
     Size size() const { return size_; }
+    Texels texels() const { return texels_; }
 
     /// Makes this the texture that GL samples: through mipmaps, made on first need, when it is drawn `reduced`.
     void bind(bool reduced) const;

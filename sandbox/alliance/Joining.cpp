@@ -174,6 +174,9 @@ void sendApplicant(Player& player, const Json& argument) {
 
 }  // namespace
 
+/// The ids of the leaders that `paddedRanking` makes up, which no player has.
+constexpr int kPaddedLeaders = 1'000'000'000;
+
 void installJoining(Registry& registry) {
     registry.onChatRecord([](Player& player, Json& document) {
         if (const Alliance* alliance = allianceOf(player)) document.set("union", generalDocument(player, *alliance));
@@ -190,6 +193,20 @@ void installJoining(Registry& registry) {
     registry.on(SocketRequestType::ProcessUnionApply, answerApplication);
     registry.on(GameOperateType::RecUnionAward, claimJoiningReward);
     registry.cheat("applicant", sendApplicant);
+    // Founds alliances of one member, weaker than any scripted one, until the ranking lists that many.
+    registry.cheat("paddedRanking", [](Player& player, const Json& argument) {
+        Alliances& all = alliances(player);
+        for (auto count = std::ssize(all.ranking()); count < argument["alliances"].asInt(); ++count) {
+            Alliance& alliance = all.found({.name = fmt::format("Legion {}", count), .level = 1});
+            Member leader;
+            leader.id = kPaddedLeaders + static_cast<int>(count);
+            leader.name = fmt::format("Warden {}", count);
+            leader.level = 1;
+            leader.power = static_cast<int>(count % 1000);
+            leader.duty = UnionDuty::Leader;
+            alliance.members.push_back(std::move(leader));
+        }
+    });
 }
 
 }  // namespace sandbox

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "net/rules/CBase64.h"
 #include "sandbox/alliance/Alliance.h"
@@ -32,6 +33,8 @@ struct Mailbox {
     /// Newest first.
     std::map<int, Record, std::greater<>> records;
     int lastId = 0;
+    /// How many rows a list sends at most.
+    int pageSize = kMailPageSize;
 
     int file(Record record) { return records.emplace(++lastId, std::move(record)).first->first; }
 
@@ -71,7 +74,7 @@ Registry::Handler listOf(MailBoxType box) {
         for (const auto& [id, record] : mailbox.records) {
             if (record.box != box) continue;
             ++total;
-            if ((maxId == 0 || id < maxId) && list.size() < kMailPageSize) list.push(mailbox.row(id));
+            if ((maxId == 0 || id < maxId) && std::cmp_less(list.size(), mailbox.pageSize)) list.push(mailbox.row(id));
         }
         return {{"total", total}, {"list", list}};
     };
@@ -173,6 +176,19 @@ void installMailbox(Registry& registry) {
     registry.cheat("mail", [](Player& player, const Json& mail) {
         deliver(player, {mail["sender"].asString(kSystemSender), mail["title"].asString(), mail["content"].asString(),
                          mail["award"].asString()});
+    });
+    // An inbox filled up to that many mails, filed without a push, that its list sends in one page.
+    registry.cheat("paddedMailbox", [](Player& player, const Json& argument) {
+        Mailbox& mailbox = player.state<Mailbox>();
+        const auto inInbox = [](const auto& entry) { return entry.second.box == MailBoxType::Inbox; };
+        const auto filed = static_cast<int>(std::ranges::count_if(mailbox.records, inInbox));
+        for (int mail = filed; mail < argument["mails"].asInt(); ++mail) {
+            const Json heading{{"sender", fmt::format("Commander {}", mail % 977)},
+                               {"title", fmt::format("Report of the raid on base {}", mail)},
+                               {"time", timeText(player, mail % 48)}};
+            mailbox.file({MailBoxType::Inbox, heading, "Nothing more to say."});
+        }
+        mailbox.pageSize = std::max(mailbox.pageSize, static_cast<int>(mailbox.records.size()));
     });
 }
 

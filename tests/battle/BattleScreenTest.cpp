@@ -53,11 +53,20 @@ TEST_F(BattleScreen, TheCountsEndAtTheServersSurvivors) {
         ASSERT_EQ(fight.won, chapter == 3);
 
         openLiveBattle(GameOverType::Story, {{"win", fight.won}, {"battleData", fight.document.toJson()}}, {});
-        for (int seconds = 0; !result() && seconds < 1000; ++seconds) play(1);
+        // The result hides the counts under its dim, so they are read in the last frame before it.
+        std::vector<std::pair<int, int>> shown(kArmySlots);
+        for (int frames = 0; !result() && frames < 20000; ++frames) {
+            for (int slot = 0; slot < kArmySlots; ++slot) {
+                shown[slot] = {countUnder(fmt::format("own{}", slot + 1)),
+                               countUnder(fmt::format("enemy{}", slot + 1))};
+            }
+            play(0.05f);
+        }
         ASSERT_TRUE(result());
         for (int slot = 0; slot < kArmySlots; ++slot) {
-            EXPECT_EQ(countUnder(fmt::format("own{}", slot + 1)), fight.mine.survivors[slot].count);
-            EXPECT_EQ(countUnder(fmt::format("enemy{}", slot + 1)), fight.enemy.survivors[slot].count);
+            EXPECT_EQ(shown[slot].first, fight.mine.survivors[slot].count);
+            EXPECT_EQ(shown[slot].second, fight.enemy.survivors[slot].count);
+            EXPECT_EQ(countUnder(fmt::format("own{}", slot + 1)), 0);
         }
         Director::get().scene().removeChildren();
     }

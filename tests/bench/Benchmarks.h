@@ -8,6 +8,7 @@ void tableScrolling();
 void queuedPushes();
 void loggedInPushes();
 void pushFlood();
+void largePushFlood();
 void replyRows();
 void replyRowsInAFrame();
 void versionReplyMemory();
@@ -24,5 +25,7 @@ void tour();
 void coldTour();
 void labels();
 void chatLines();
+void mailboxSize();
+void rankingSize();
 
 }  // namespace bench

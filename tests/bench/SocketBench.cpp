@@ -90,15 +90,16 @@ void loggedInPushes() {
            {16, kMilliseconds});
 }
 
-void pushFlood() {
-    constexpr int kPushes = 100'000;
+namespace {
+
+void floodOf(int pushes, std::string_view count) {
     Game game;
     game.play("login");
     game.play("wait 5");
     game.recordFrames(kFramesPerSecond);
     const double before = peakResidentBytes();
     double wire = 0;
-    for (int id = 1; id <= kPushes; ++id) {
+    for (int id = 1; id <= pushes; ++id) {
         const engine::Json push = incomingAttack(id);
         wire += static_cast<double>(push["body"].dump().size() + push["name"].asString().size());
         game.context().sandbox->call(Operation::Push, push);
@@ -109,22 +110,32 @@ void pushFlood() {
     double handling = 0;
     // Until every attack has arrived and the last toasts have floated away.
     for (int frame = 0; frame < 60 * kFramesPerSecond; ++frame) {
-        const bool pending = attacks.size() < kPushes;
+        const bool pending = std::ssize(attacks) < pushes;
         // The server's sending is left out: the client's own work, and the drawing.
         const double update = game.recordFrame();
         const double wall = update + wallSecondsOf([&] { game.draw(); });
         frames.add(wall);
         seconds.push_back(wall);
         if (pending) handling += wall;
-        if (attacks.size() >= kPushes && frame > 4 * kFramesPerSecond) break;
+        if (std::ssize(attacks) >= pushes && frame > 4 * kFramesPerSecond) break;
     }
-    require(attacks.size() >= kPushes, "the attacks did not arrive");
-    report("A flood of 100,000 incoming-attack pushes: longest wait for a tap", longestTapWait(frames, seconds),
-           {0.5, kSeconds});
-    report("A flood of 100,000 incoming-attack pushes: the frames until all have been handled", handling,
+    require(std::ssize(attacks) >= pushes, "the attacks did not arrive");
+    report(fmt::format("A flood of {} incoming-attack pushes: longest wait for a tap", count),
+           longestTapWait(frames, seconds), {0.5, kSeconds});
+    report(fmt::format("A flood of {} incoming-attack pushes: the frames until all have been handled", count), handling,
            {5, kSeconds});
-    report("A flood of 100,000 incoming-attack pushes: memory it adds against its bytes",
+    report(fmt::format("A flood of {} incoming-attack pushes: memory it adds against its bytes", count),
            (peakResidentBytes() - before) / wire, {5, kTimes});
+}
+
+}  // namespace
+
+void pushFlood() {
+    floodOf(100'000, "100,000");
+}
+
+void largePushFlood() {
+    floodOf(500'000, "500,000");
 }
 
 }  // namespace bench

@@ -19,7 +19,7 @@ constexpr float kLeading = 0.35f;
 constexpr float kSlack = 3;
 
 /// Pieces of an overlay that are not labels, and would hide the words under them.
-constexpr std::array kCoveringPieces{"skipGuide", "guideFigure"};
+constexpr std::array kCoveringPieces{"skipGuide", "guideFigure", "guideArrow"};
 
 std::string quoted(std::string_view text) {
     return Json(text).dump();

@@ -40,6 +40,23 @@ protected:
         server_.Get("/otherPort",
                     [](const Request&, Response& response) { response.set_redirect("http://127.0.0.1:1/whoami"); });
         server_.Get("/large", [](const Request&, Response& response) { response.body = std::string(1000, 'x'); });
+        // Sent in chunks with no length, and for as long as it is read.
+        server_.Get("/endless", [](const Request&, Response& response) {
+            response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                const std::string chunk(4096, 'x');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
+        // A few kilobytes on the wire that inflate to many megabytes.
+        server_.Get("/bomb", [](const Request&, Response& response) {
+            std::string inflated(8 << 20, '\0');
+            httplib::detail::gzip_compressor compressor;
+            compressor.compress(inflated.data(), inflated.size(), true, [&](const char* bytes, std::size_t count) {
+                response.body.append(bytes, count);
+                return true;
+            });
+            response.set_header("Content-Encoding", "gzip");
+        });
         address = fmt::format("http://127.0.0.1:{}", server_.bind_to_any_port("127.0.0.1"));
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
@@ -103,11 +120,14 @@ TEST_F(HttpClientTest, FollowsAFewRedirectsOnTheHostAskedAndRefusesAnyOther) {
         {.url = address + "/hop/6"},
         {.url = address + "/elsewhere"},
         {.url = address + "/otherPort"},
+        {.url = address.substr(address.find("//") + 2) + "/hop/1"},
     });
-    ASSERT_EQ(responses.size(), 5u);
+    ASSERT_EQ(responses.size(), 6u);
     EXPECT_EQ(responses[0].body, "arrived");
     EXPECT_TRUE(responses[1].succeeded());
-    for (const auto& response : std::span(responses).subspan(2)) {
+    // An address without a scheme, as a server may name its download host, is the same host as with one.
+    EXPECT_EQ(responses[5].body, "arrived");
+    for (const auto& response : std::span(responses).subspan(2, 3)) {
         EXPECT_FALSE(response.succeeded());
         EXPECT_EQ(response.body, "");
     }
@@ -117,12 +137,20 @@ TEST_F(HttpClientTest, FollowsAFewRedirectsOnTheHostAskedAndRefusesAnyOther) {
 }
 
 TEST_F(HttpClientTest, RefusesAnAnswerLongerThanItsRequestAllows) {
-    const auto responses =
-        perform({{.url = address + "/large", .largestBody = 1000}, {.url = address + "/large", .largestBody = 999}});
-    ASSERT_EQ(responses.size(), 2u);
+    constexpr std::size_t kLargest = 1 << 20;
+    const auto responses = perform({
+        {.url = address + "/large", .largestBody = 1000},
+        {.url = address + "/large", .largestBody = 999},
+        {.url = address + "/endless", .largestBody = kLargest},
+        {.url = address + "/bomb", .largestBody = kLargest},
+    });
+    ASSERT_EQ(responses.size(), 4u);
     EXPECT_TRUE(responses[0].succeeded());
-    EXPECT_TRUE(responses[1].tooLong);
-    EXPECT_EQ(responses[1].body, "");
+    for (const auto& response : std::span(responses).subspan(1)) {
+        EXPECT_TRUE(response.tooLong) << response.error;
+        EXPECT_FALSE(response.succeeded());
+        EXPECT_EQ(response.body, "");
+    }
 }
 
 }  // namespace

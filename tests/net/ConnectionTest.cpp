@@ -77,6 +77,14 @@ TEST(ConnectionBackOff, DialsAClosedPortEverLessOftenAndSaysOnceThatItCannot) {
     EXPECT_EQ(connection.takeNews().state, Connection::State::Connecting);
 }
 
+TEST_F(ConnectionTest, APeerThatClosesAtOnceBreaksItWithoutADialMore) {
+    peer.close();
+    ASSERT_TRUE(awaitNews(0, Connection::State::Broken));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(connection->attempts(), 1);
+    EXPECT_FALSE(connection->takeNews().unreachable);
+}
+
 TEST_F(ConnectionTest, SendsInOrderAndPaced) {
     constexpr int kCount = 20;
     const auto start = std::chrono::steady_clock::now();

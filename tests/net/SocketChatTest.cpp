@@ -141,5 +141,24 @@ TEST_F(SocketChatTest, ARefusedAuthorizationEndsTheWaitAndTheConnection) {
     EXPECT_EQ(hero.getMaxArmyNumber(), 0);
 }
 
+TEST_F(SocketChatTest, AReplyTooLongToTakeEndsItsWaitAloneAndTheGameGoesOn) {
+    logIn();
+    socket.sendInfoToServer(SocketRequestType::ChangeName, {}, note("refused"));
+    ASSERT_TRUE(CutomWaitingView::isWaiting());
+    // Its Base64 is a little longer than an envelope may be.
+    deliver("changeName", std::string(Envelope::kMaxReplyBytes / 4 * 3, 'n'));
+    EXPECT_FALSE(CutomWaitingView::isWaiting());
+    EXPECT_TRUE(shows(tr("L_hfgc")));
+
+    deliver("changeName", kSuccess);
+    EXPECT_THAT(called, IsEmpty());
+    socket.sendInfoToServer(SocketRequestType::ChangeName, {}, note("next"));
+    deliver("changeName", kSuccess);
+    EXPECT_THAT(called, ElementsAre("next"));
+    frame(11);
+    EXPECT_FALSE(shows(tr("L_txcs")));
+    EXPECT_TRUE(socket.traffic().connected);
+}
+
 }  // namespace
 }  // namespace game::test

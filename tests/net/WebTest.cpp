@@ -210,6 +210,21 @@ TEST_F(LoginTest, TheUpdateFollowsNoLinkAndSaysPlainlyWhenTheServerStaysAway) {
     EXPECT_EQ(files::read(outside.string()), "precious");
     EXPECT_NE(files::read((folder / "config_Goods.plist").string()), "precious");
 
+    // The folder itself a link: the update makes a folder of its own and leaves the one linked to as it was.
+    DownloadList::forgetWatermark();
+    const fs::path elsewhere = folder.parent_path().parent_path() / "elsewhere";
+    fs::rename(folder.parent_path(), elsewhere);
+    fs::create_symlink(elsewhere, folder.parent_path());
+    ASSERT_TRUE(files::write((elsewhere / "config_Goods.plist").string(), "precious"));
+    list = update();
+    ASSERT_TRUE(eventually([&] {
+        Director::get().update(0.25f);
+        return completed;
+    }));
+    EXPECT_FALSE(fs::is_symlink(folder.parent_path()));
+    EXPECT_EQ(files::read((elsewhere / "config_Goods.plist").string()), "precious");
+    EXPECT_NE(files::read((folder / "config_Goods.plist").string()), "precious");
+
     // Twice, a second apart, and then the player hears of it instead of a third try.
     DownloadList::forgetWatermark();
     server->setWebServerUp(false);

@@ -49,10 +49,14 @@ TEST(EnvelopeReader, RefusesAnEnvelopeThatIsTooLongAloneAndKeepsInStep) {
         std::string wire = replyWire(name, "");
         return wire.insert(wire.size() - 1, size - wire.size(), ' ');
     };
+    // A brace ends an envelope even within its string; what follows it up to the next envelope is dropped.
+    const std::string brace =
+        R"({"0":"cmd=>brace","data":")" + std::string(kLimit, 'x') + "}" + std::string(kLimit, 'y') + "\"}";
     const std::string stream = padded("a", kLimit) + padded("big", kLimit + 1) + padded("b", 10 * kLimit) + "{" +
-                               std::string(3 * kLimit, 'x') + "}" + padded("c", 100);
+                               std::string(3 * kLimit, 'x') + "}" + brace + padded("c", 100) +
+                               R"({"0":"cmd=>open","data":")" + std::string(5 * kLimit, 'z');
     const std::vector<Envelope> expected{{"cmd=>a", ""}, {"cmd=>c", ""}};
-    const std::vector<EnvelopeReader::Refusal> refusals{{"cmd=>big"}, {"cmd=>b"}, {""}};
+    const std::vector<EnvelopeReader::Refusal> refusals{{"cmd=>big"}, {"cmd=>b"}, {""}, {"cmd=>brace"}, {"cmd=>open"}};
     for (const size_t piece : {size_t{1}, size_t{7}, kLimit - 1, stream.size()}) {
         EnvelopeReader reader(Envelope::kReply, kLimit);
         std::vector<Envelope> found;

@@ -89,6 +89,34 @@ TEST_F(KitTest, OnlyAReplyWithASuccessCodeIsAccepted) {
     }
 }
 
+TEST_F(KitTest, ARefusalKeepsEachScreensEnglishWordingAndIsTranslatedElsewhere) {
+    struct Case {
+        LanguageType language;
+        ErrorWording wording;
+        const char* title;
+        const char* text;
+    };
+    for (const auto& [language, wording, title, text] : {
+             Case{LanguageType::English, ErrorWording{}, "Notice", "Error Code:7"},
+             Case{LanguageType::English, kErrorCodeColon, "Notice", "ErrorCode:7"},
+             Case{LanguageType::English, kErrorCodeBare, "Notice", "ErrorCode7"},
+             Case{LanguageType::English, kErrorCodeUntitled, "", "ErrorCode::7"},
+             Case{LanguageType::English, kErrorCodeSpaced, "Error", "ErrorCode 7"},
+             Case{LanguageType::German, ErrorWording{}, "Hinweis", "Fehlercode: 7"},
+             Case{LanguageType::German, kErrorCodeBare, "Hinweis", "Fehlercode: 7"},
+             Case{LanguageType::Russian, kErrorCodeSpaced, "Ошибка", "Код ошибки: 7"},
+             Case{LanguageType::SimplifiedChinese, kErrorCodeUntitled, "", "错误代码：7"},
+         }) {
+        Locallanguage::choose(language);
+        scene.removeChildren();
+        alertErrorCode(7, wording);
+        const auto shown = shownTexts();
+        EXPECT_THAT(shown, testing::Contains(text)) << text;
+        if (*title) EXPECT_THAT(shown, testing::Contains(title)) << text;
+    }
+    Locallanguage::choose(LanguageType::English);
+}
+
 TEST_F(KitTest, AFloodOfToastsShowsOnlyTheLatestFewAndEachTextOnce) {
     const auto shownTexts = [this] {
         std::vector<std::string> texts;

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/Hero.h"
 #include "engine/core/Scheduler.h"
 #include "engine/http/HttpClient.h"
 #include "engine/storage/Files.h"
@@ -126,6 +127,35 @@ TEST_F(Chat, ARecordIsFiledInOrderWithoutTheBlockedOrTheUnreadable) {
     EXPECT_EQ(chat.team_chat_list().size(), 1U);
 }
 
+TEST_F(Chat, ALongRecordLeavesEachChannelAsItsLinesOneByOneWould) {
+    PlayerList::blackList().add({"Ada", 5});
+    std::vector<Json> lines;
+    // Few alliance and private lines among many others, so that some outlast the world's lines around them.
+    for (int i = 0; i < 60; ++i) {
+        const ChatType type = i % 13 == 0 ? ChatType::Alliance : i % 17 == 0 ? ChatType::Private : ChatType::World;
+        lines.push_back(line(type, std::to_string(i), i % 7 == 0 ? 5 : 6));
+        if (i % 11 == 0) lines.push_back(json(R"({"chatType": 2, "message": "notice"})"));
+    }
+    const auto texts = [](const std::vector<ChatDataStruct>& list) {
+        std::vector<std::string> all;
+        for (const ChatDataStruct& stored : list) all.push_back(stored.text);
+        return all;
+    };
+    for (const Json& message : lines) receive(message);
+    const auto world = texts(chat.world_chat_list());
+    const auto team = texts(chat.team_chat_list());
+    const auto personal = texts(chat.private_chat_list());
+    ASSERT_EQ(team.size(), 4U);
+
+    chat.clearAllChatRecord();
+    Json record = Json::array();
+    for (const Json& message : lines) record.push(CBase64::Encode(message.dump()));
+    chat.save_chat_record(record);
+    EXPECT_EQ(texts(chat.world_chat_list()), world);
+    EXPECT_EQ(texts(chat.team_chat_list()), team);
+    EXPECT_EQ(texts(chat.private_chat_list()), personal);
+}
+
 class Translation : public Chat {
 protected:
     Translation() {
@@ -168,6 +198,16 @@ TEST_F(Translation, ALineNeverOvertakesAnEarlierOne) {
     EXPECT_THAT(worldTexts(), IsEmpty());
     awaitAnswers();
     EXPECT_THAT(worldTexts(), ElementsAre("Good fight!", "ready at once"));
+}
+
+TEST_F(Translation, ThePlayersOwnLineIsShownAsTypedInItsPlace) {
+    Hero::getInstance().setHeroID("7");
+    receive(line(ChatType::World, "Хороший бой!"));
+    receive(line(ChatType::World, "Всем привет!", 7));
+    EXPECT_THAT(worldTexts(), IsEmpty());
+    awaitAnswers();
+    EXPECT_THAT(worldTexts(), ElementsAre("Good fight!", "Всем привет!"));
+    Hero::getInstance().setHeroID("");
 }
 
 TEST_F(Translation, LinesOfAnEarlierLoginAreDroppedAndTheSwitchIsObeyed) {

@@ -74,9 +74,9 @@ TEST_F(Tasks, PlanTasksAreWordedByTheirKind) {
     } cases[]{
         {{1, 2, 1, "25-3"}, "Clear story stage #25-3", "Not done"},
         {{2, 1, 1, "4"}, "Command Centre to level 4", "Level 2"},
-        {{2, 3, 1, "2"}, "Build Iron Works x2", "1/2"},
+        {{2, 3, 1, "2"}, "Build Iron Works X2", "1/2"},
         {{2, 3, 2, "5"}, "Iron Works to level 5", "Level 3"},
-        {{2, 10, 1, "2-1-20"}, "Breed Bloodling x20", "6"},
+        {{2, 10, 1, "2-1-20"}, "Breed Bloodling X20", "6"},
         {{3, 1, 1, "900"}, "Produce 900 iron an hour", "500/h"},
         {{3, 4, 1, "900"}, "", ""},
     };

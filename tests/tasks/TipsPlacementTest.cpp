@@ -86,6 +86,20 @@ TEST(TipsPlacementTest, TheFigureAndTheCloseButtonKeepOffWordsAndTheBoxMeetsTheA
     EXPECT_TRUE(box.left() < hole.center().x && hole.center().x < box.right());
 }
 
+TEST(TipsPlacementTest, TheArrowPointsFromASideWhereItCrossesNoWords) {
+    // A button at the bottom of a table: from above, the arrow would lie across the table's last row.
+    const Rect hole{{760, 40}, {120, 50}};
+    const std::vector<Rect> words{{{720, 110}, {200, 30}}};
+    const TipsFootprint shapes[] = {kWide};
+    const TipsPlace place = placeTipsBeside(hole, GuideArrow::Above, shapes, kScreen, {words});
+    EXPECT_EQ(place.arrow, GuideArrow::Left);
+    expectClear(place, kWide, hole, words);
+
+    // Words that stand in the hole are what the arrow points at, and keep it on the side asked for.
+    const std::vector<Rect> inHole{{{770, 50}, {100, 30}}};
+    EXPECT_EQ(placeTipsBeside(hole, GuideArrow::Above, shapes, kScreen, {inHole}).arrow, GuideArrow::Above);
+}
+
 TEST(TipsPlacementTest, WhereSomethingMustBeCoveredAControlGoesBeforeAWord) {
     const Rect hole{{430, 200}, {100, 60}};
     const TipsFootprint shapes[] = {kWide};

@@ -38,6 +38,7 @@ UnionPveSectionLayer::UnionPveSectionLayer(int chapter)
     : FullScreen("", Transition::None), chapter_(chapter), map_(add(ui::picture("lmfbbg.jpg"), centered())) {
     auto& corner = add(ui::picture("gbbg.png"), inside(Anchor::TopRight));
     corner.add(ui::button("closeBn.png", [this] { close(); }), centered().named("close"));
+    onBackKey([this] { close(); });
     add(helpButton("L_unionPve_des"), leftOf(corner, 10));
     updateMap();
     listen({DispatchMsgType::UnionPveMapChanged}, [this] { updateMap(); });

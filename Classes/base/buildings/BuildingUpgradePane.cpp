@@ -16,9 +16,7 @@ const Placement kMainButton = at(0.5f, 0.09f);
 const Placement kSideButton = at(0.84f, 0.09f);
 
 bool acceptedCompletion(const Reply& reply) {
-    if (isSuccess(reply, Success::NotPositive)) return true;
-    if (reply.parsed()) present(AlertBox::create("Error", fmt::format("ErrorCode {}", reply.code())), z::kAlert);
-    return false;
+    return accepted(reply, Success::NotPositive, kErrorCodeSpaced);
 }
 
 }  // namespace

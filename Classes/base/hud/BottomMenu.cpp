@@ -21,6 +21,7 @@ namespace game::hud {
 namespace {
 
 constexpr float kLeastGap = 4;
+constexpr float kLeastScale = 0.75f;
 
 int woundedAndMarches() {
     return MonsterCreateData::getInstance().getCureMonsterCount() +
@@ -107,10 +108,15 @@ void BottomMenu::layOut() {
     }
     const Size view = bottomScrollView_->size();
     const auto count = static_cast<float>(shown.size());
-    const float pitch = std::max(storyButton().width() + kLeastGap, view.width / count);
+    // In a narrow window the buttons shrink a little rather than leave the last of them out of sight, until they
+    // would be too small to read; past that the bar scrolls.
+    const float natural = count * (storyButton().width() + kLeastGap);
+    const float scale = count > 0 ? std::clamp(view.width / natural, kLeastScale, 1.0f) : 1.0f;
+    const float pitch = std::max(scale * (storyButton().width() + kLeastGap), view.width / count);
     bottomScrollView_->setContentSize({count * pitch, view.height});
     for (float x = pitch / 2; Node * item : shown) {
         item->setPosition({x, 0.43f * view.height});
+        item->setScale(scale);
         x += pitch;
     }
 }

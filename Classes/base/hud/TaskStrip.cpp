@@ -48,7 +48,9 @@ void TaskStrip::show(const NormalTasksStruct& task, bool complete) {
                       atPoint(0, 0, Anchor::BottomRight).named("mainTask"));
 
     const auto config = GameConfigData::getInstance().getFixedPlanMissionData(task.typeA, task.typeB, task.code);
-    const TextStyle style = font(Locallanguage::share().isChinese() ? 24 : 16).colored(kTaskColor);
+    // Han characters fill their em where Latin and Cyrillic letters do not, so they take a little more size to read
+    // alike, as beside the chat line; more would make a Chinese strip shout.
+    const TextStyle style = font(Locallanguage::share().isChinese() ? 18 : 16).colored(kTaskColor);
     strip.add(ui::label(TasksData::getNormalTaskDes(config), style.fitted(0.8f * strip.width())),
               at(0.17f, 0.5f, Anchor::Left).z(1));
     strip.add(ui::picture(complete ? "done_taskA.png" : "accepted_taskA.png"), inside(Anchor::Left).named("opacity"))

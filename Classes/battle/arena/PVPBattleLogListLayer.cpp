@@ -74,7 +74,7 @@ void PVPBattleLogListLayer::sendToinfoServer() {
 }
 
 void PVPBattleLogListLayer::pageReceived(const Reply& reply) {
-    if (!accepted(reply, Success::Negative, {tr("L_cwdm")})) return;
+    if (!accepted(reply, Success::Negative, kErrorCodeLocal)) return;
     MailData& mail = MailData::getInstance();
     if (!mail.getDownloadPvPReport()) {
         mail.setDownloadPvPReport(true);

@@ -198,6 +198,7 @@ void BattleLayer::showGameOverLayer() {
     setJumpButtonVisiable(false);
     if (displayType_ == BattleDisplayType::Replay) return close();
 
+    processer_.hideNumbers();
     present(std::move(result_), kResultZ).playAnimate();
     NewbieGuideManager::showNewGuide(GuideStep::Pve_6);
 }

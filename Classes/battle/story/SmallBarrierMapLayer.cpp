@@ -80,6 +80,7 @@ SmallBarrierMapLayer::SmallBarrierMapLayer(int chapter, std::string title)
     auto& bar = add(ui::picture("topTextBg.png"), inside(Anchor::TopRight));
     bar.add(ui::label(tr("L_zxjq"), titleFont(32).fitted(0.62f * bar.width())), at(0.47f, 0.54f));
     add(ui::button("closeBn.png", [this] { close(); }), inside(Anchor::TopRight).named("close"));
+    onBackKey([this] { close(); });
 
     panel_ = &add(ui::picture("secLvMapSeBg.png"), at(0.5f, 0.42f).z(1));
     auto& track = panel_->add(ui::picture("storyEnergyBg.png"), at(0.39f, kHeaderY, Anchor::Left));

@@ -28,6 +28,32 @@ Vec2 pointOf(std::string_view text) {
     return {numberAfter('{'), numberAfter(',')};
 }
 
+/// Of the scrolls (the content's x at the view's left, 0 to `most`) at which the chapter `keep` lies whole in a view
+/// `width` wide and no chapter is cut by either edge, the nearest to `from`; `from` when there is none.
+float clearOfEdges(const std::vector<Rect>& chapters, std::size_t keep, float from, float width, float most) {
+    constexpr float kMargin = 8;
+    const auto fits = [&](float left) {
+        if (left < 0 || left > most) return false;
+        const auto cut = [left, width](const Rect& r) {
+            return (r.left() < left && r.right() > left) || (r.left() < left + width && r.right() > left + width);
+        };
+        const Rect& kept = chapters[keep];
+        return kept.left() >= left && kept.right() <= left + width && std::ranges::none_of(chapters, cut);
+    };
+    std::vector<float> candidates{from};
+    for (const Rect& r : chapters) {
+        for (const float edge : {r.left() - kMargin, r.right() + kMargin}) {
+            candidates.push_back(edge);
+            candidates.push_back(edge - width);
+        }
+    }
+    std::optional<float> best;
+    for (const float left : candidates) {
+        if (fits(left) && (!best || std::abs(left - from) < std::abs(*best - from))) best = left;
+    }
+    return best.value_or(from);
+}
+
 }  // namespace
 
 void openStoryMap() {
@@ -58,10 +84,14 @@ StoryMapLayer::StoryMapLayer() : FullScreen("") {
         addChapter(entry);
         if (chapters_.back().button->isEnabled()) current = chapterCount();
     }
-    if (!chapters_.empty()) addAnimation(current);
+    if (!chapters_.empty()) {
+        addAnimation(current);
+        settleScroll(current);
+    }
 
     topBar_ = &add(ui::picture("secLvMapTopBg.png"), inside(Anchor::TopRight));
     topBar_->add(ui::button("closeBn.png", [this] { close(); }), inside(Anchor::TopRight, {6, 5}).named("close"));
+    onBackKey([this] { close(); });
     updateBuff();
 }
 
@@ -93,6 +123,15 @@ void StoryMapLayer::addAnimation(int chapter) {
 
     marker_ = button.add(ui::picture("target.png"), at(0.5f, 0.9f).z(10));
     marker_->run(act::forever({act::moveBy(1, {0, 20}), act::moveBy(1, {0, -20})}));
+}
+
+void StoryMapLayer::settleScroll(int chapter) {
+    // A chapter that an edge of the view cuts in two reads as if it were broken; the map opens with none cut.
+    std::vector<Rect> boxes;
+    for (const Chapter& entry : chapters_) boxes.push_back(entry.button->box());
+    const float most = map_->content().width() - map_->width();
+    const float left = clearOfEdges(boxes, chapter - 1, -map_->offset().x, map_->width(), std::max(most, 0.f));
+    map_->setOffset({-left, map_->offset().y});
 }
 
 void StoryMapLayer::updateBuff() {

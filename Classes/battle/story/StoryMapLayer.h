@@ -36,6 +36,7 @@ private:
     void addChapter(const Json& entry);
     void showStars(int chapter);
     void addAnimation(int chapter);
+    void settleScroll(int chapter);
     void goSmallMapLayerBtn(int chapter);
     void goSmallMapLayer(int chapter);
 

@@ -22,6 +22,7 @@ setNewNameLayer::setNewNameLayer() {
     panel.add(ui::label(tr("L_ncxz"), font(20).colored({0, 255, 255}).fitted(0.8f * panel.width())),
               inside(Anchor::TopLeft, {26, 24}));
     panel.add(ui::button("tckgb.png", [this] { close(); }), inside(Anchor::TopRight, {10, 8}).named("close"));
+    onBackKey([this] { close(); });
 
     const Size field{5.34f * GeneralMethod::getSizeFromImage("namebg2.png").width, 48};
     auto& plate = panel.add(ui::frame("namebg.png", {field.width + 20, field.height + 16}), at(0.5f, 0.62f));

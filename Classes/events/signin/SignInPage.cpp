@@ -121,10 +121,13 @@ void SignInPage::updateItemMark() {
                   at(0.095f + 0.16f * static_cast<float>(i), 0.5f).offset(0, days == current ? -3 : 0));
     }
     band_.add(awardRow(awardsOfDay(current), 10), at(0.625f, 0.5f));
+    // Short of the prize's days, the greyed button says how many are still to sign.
+    const int toGo = current - data.haveRegisDays;
+    const std::string caption = toGo > 0 ? tr("L_qdhc", {{"days", toGo}}) : tr("L_lq");
     band_
-        .add(ui::button("secLVbotBn1.png", tr("L_lq"), [this, current] { receiveItemCallback(current); }),
+        .add(ui::button("secLVbotBn1.png", caption, [this, current] { receiveItemCallback(current); }),
              at(0.98f, 0.5f, Anchor::Right).named("claim"))
-        .setEnabled(current > 0 && data.haveRegisDays >= current);
+        .setEnabled(current > 0 && toGo <= 0);
 }
 
 void SignInPage::checkItemCallback() {

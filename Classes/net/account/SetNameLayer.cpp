@@ -31,6 +31,12 @@ SetNameLayer::SetNameLayer() {
                                    .maxLength = kLongestNickname,
                                    .showsCount = true};
     nameBox_ = &plate.add(std::make_unique<EditBox>(Size{400, 48}, options), centered().named("name"));
+    // The suggestion is the box's text, so that a first tap keeps it with the caret at its end; emptied, the box
+    // still shows it, and it is what an empty box submits.
+    nameBox_->setText(Hero::getInstance().getHeroNickName());
+    // Return submits as the button does, from the box or from the dialog.
+    nameBox_->onReturn = [this] { modifyBtn(); };
+    onConfirmKey([this] { modifyBtn(); });
     panel.add(ui::label(tr("L_cdtips_6"), font(20).fitted(0.9f * panel.width())), below(plate, 10));
     panel.add(ui::button("cjBn.png", tr("L_cj"), [this] { modifyBtn(); }), at(0.5f, 0.12f).named("submit"));
 }

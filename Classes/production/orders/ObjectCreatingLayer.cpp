@@ -73,7 +73,7 @@ void ObjectCreatingLayer::addRow(std::string_view picture, std::string name, int
     auto& row = list_.append(ui::picture(kPicture));
     row.setName(fmt::format("order{}", list_.rowCount()));
     const Label& title = addHeading(row, picture, std::move(name), 20, 440);
-    row.add(ui::label(fmt::format("x{}", number), font(20).colored(color::kPaleYellow)), rightOf(title, 8));
+    row.add(ui::label(fmt::format("X{}", number), font(20).colored(color::kPaleYellow)), rightOf(title, 8));
 
     auto& bar = row.add(GeneralMethod::createProgressBar(totalTime, job.remaining()),
                         atPoint(kTextLeft, kLowerLine, Anchor::Left).named("progressBar"));

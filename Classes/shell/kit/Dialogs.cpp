@@ -84,7 +84,7 @@ AlertBox& confirm(std::string text, std::function<void()> onYes, int zOrder) {
 
 void alertErrorCode(int code, const ErrorWording& wording) {
     const std::string title = wording.titleKey.empty() ? std::string() : tr(wording.titleKey);
-    present(AlertBox::create(title, fmt::format("{}{}", wording.prefix, code)), z::kAlert);
+    present(AlertBox::create(title, tr(wording.key, {{"code", code}})), z::kAlert);
 }
 
 bool isSuccess(const Reply& reply, Success rule) {

@@ -19,15 +19,23 @@ AlertBox& alert(std::string text, int zOrder = z::kAlert);
 /// that `onYes` lapses with it.
 AlertBox& confirm(std::string text, std::function<void()> onYes, int zOrder = z::kAlert);
 
-/// How a refusal is worded.
+/// How a refusal is worded: the code in the text of `key`, which holds it as `[code]`. The English texts keep the
+/// spellings that the screens have always shown, which differ from screen to screen.
 struct ErrorWording {
-    std::string_view prefix = "Error Code:";
+    std::string_view key = "L_cwdmc";
     /// A text key; empty for no title.
     std::string_view titleKey = "M_ts";
 };
-inline constexpr ErrorWording kErrorCodeColon{"ErrorCode:"};
-inline constexpr ErrorWording kErrorCodeBare{"ErrorCode"};
-inline constexpr ErrorWording kErrorCodeUntitled{"ErrorCode::", ""};
+/// "ErrorCode:7".
+inline constexpr ErrorWording kErrorCodeColon{"L_cwdmcn"};
+/// "ErrorCode7".
+inline constexpr ErrorWording kErrorCodeBare{"L_cwdmcb"};
+/// "ErrorCode::7", without a title.
+inline constexpr ErrorWording kErrorCodeUntitled{"L_cwdmcd", ""};
+/// "ErrorCode 7" under "Error".
+inline constexpr ErrorWording kErrorCodeSpaced{"L_cwdmcs", "L_cw"};
+/// The text of "L_cwdm" followed by the code.
+inline constexpr ErrorWording kErrorCodeLocal{"L_cwdmcl"};
 
 void alertErrorCode(int code, const ErrorWording& wording = {});
 

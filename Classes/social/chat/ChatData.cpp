@@ -114,17 +114,62 @@ void ChatData::save_chat_info(const std::string& chatJson) {
 void ChatData::save_chat_record(const Json& record) {
     const bool translating = GeneralMethod::isOpenTransl();
     const Blocked blocked = readBlocked();
-    bool filed = false;
+    std::vector<std::string> texts;
+    std::vector<Json> messages;
+    texts.reserve(record.size());
+    messages.reserve(record.size());
     for (const Json& encoded : record.items()) {
-        const std::string chatJson = GeneralMethod::myBase64Decode(encoded.asString());
-        const Json message = GeneralMethod::stringToDocument(chatJson).value_or(Json());
+        texts.push_back(GeneralMethod::myBase64Decode(encoded.asString()));
+        messages.push_back(GeneralMethod::stringToDocument(texts.back()).value_or(Json()));
+    }
+    const std::vector<bool> kept = survivors(messages, blocked);
+    bool filed = false;
+    for (std::size_t index = 0; index < messages.size(); ++index) {
+        if (!kept[index]) continue;
+        const Json& message = messages[index];
         if (translating && message.has("heroInfo")) {
-            ChatTranslationData::getIntence().starTransla(chatJson, message["message"].asString());
+            ChatTranslationData::getIntence().starTransla(texts[index], message["message"].asString());
         } else {
             filed = fileLine(message, "", blocked) || filed;
         }
     }
     if (filed) hud::updateChatData(true);
+}
+
+std::vector<bool> ChatData::survivors(std::span<const Json> messages, const Blocked& blocked) {
+    std::vector<bool> kept(messages.size(), true);
+    // Counted from the newest: how many lines each list will take after this one.
+    std::size_t world = 0;
+    std::size_t team = 0;
+    std::size_t personal = 0;
+    const auto takes = [](std::size_t& count) { return ++count <= kMaxLines; };
+    // A copy in a channel's list also goes to the world's, and either keeps it.
+    const auto takesEither = [&takes, &world](std::size_t& channel) {
+        const bool inWorld = takes(world);
+        return takes(channel) || inWorld;
+    };
+    for (std::size_t index = messages.size(); index-- > 0;) {
+        const Json& message = messages[index];
+        const ChatType type = typeOf(message);
+        if (!message.has("heroInfo")) {
+            if (type == ChatType::SystemTip || type == ChatType::Announcement) kept[index] = takes(world);
+            continue;
+        }
+        if (!message["heroInfo"].isArray() || blocked.contains(message["heroInfo"][0].asInt())) continue;
+        switch (type) {
+            case ChatType::World:
+            case ChatType::WorldBattleReport:
+            case ChatType::WorldPvpReport: kept[index] = takes(world); break;
+            case ChatType::Alliance:
+            case ChatType::AllianceBattleReport:
+            case ChatType::AlliancePvpReport: kept[index] = takesEither(team); break;
+            case ChatType::Private:
+                if (!isReceipt(message)) kept[index] = takesEither(personal);
+                break;
+            default: break;
+        }
+    }
+    return kept;
 }
 
 void ChatData::translation_Chat_Conent(const std::string& chatJson, const std::string& translated) {

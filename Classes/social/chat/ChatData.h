@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -77,6 +78,8 @@ private:
     /// The ids of the blocked players, as the black list holds them now.
     using Blocked = std::unordered_set<int>;
     static Blocked readBlocked();
+    /// Of a record, oldest first, which lines any list still holds once all are filed; the rest are not read further.
+    static std::vector<bool> survivors(std::span<const Json> messages, const Blocked& blocked);
 
     /// Each returns whether it listed a line; the caller tells the HUD.
     bool fileLine(const Json& message, const std::string& translated, const Blocked& blocked);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/http/HttpClient.h"
+
+#include "base/Hero.h"
 #include "host/Settings.h"
 #include "shell/Locallanguage.h"
 #include "social/chat/ChatData.h"
@@ -36,6 +38,15 @@ std::string translationIn(const HttpResponse& response) {
     return text;
 }
 
+/// True for a line that the player wrote, which is shown as it was typed: a translation of one's own words into one's
+/// own language would only garble them.
+bool isOwnLine(const std::string& chatText) {
+    const std::string& me = Hero::getInstance().getHeroID();
+    if (me.empty()) return false;
+    const Json line = GeneralMethod::stringToDocument(chatText).value_or(Json());
+    return std::to_string(line["heroInfo"][0].asInt()) == me;
+}
+
 }  // namespace
 
 ChatTranslationData& ChatTranslationData::getIntence() {
@@ -58,7 +69,7 @@ void ChatTranslationData::starTransla(const std::string& chatText, const std::st
     queue_.push_back({.id = id, .chatText = chatText});
 
     const host::Settings& settings = host::settings();
-    if (settings.translationAddress.empty()) {
+    if (settings.translationAddress.empty() || isOwnLine(chatText)) {
         updataCharData(id, "");
         return;
     }

@@ -13,8 +13,8 @@ namespace game {
 
 /// Has players' lines translated by a web service, and hands them to `ChatData` in the order in which they came.
 ///
-/// A line whose translation fails is handed on untranslated, in its place; so is every line, at once, while the
-/// settings name no service.
+/// A line whose translation fails is handed on untranslated, in its place; so is the player's own line, and every line
+/// while the settings name no service, without asking.
 class ChatTranslationData {
 public:
     static ChatTranslationData& getIntence();

@@ -1,5 +1,8 @@
 #include "social/mail/EMailLayer.h"
 
+#include <algorithm>
+#include <span>
+
 #include "shell/kit/Kit.h"
 #include "shell/kit/Tabs.h"
 #include "social/Screens.h"
@@ -13,6 +16,7 @@ namespace {
 constexpr float kRowGap = 5;
 constexpr float kSwitchSeconds = 0.08f;
 constexpr int kSwitchTimer = 1;
+constexpr int kArrivingTimer = 2;
 constexpr Color kReadColor{150, 156, 154};
 constexpr ui::TabStyle kTabStyle{.off = "secLVHealthBn03.png",
                                  .pressed = "secLVHealthBn01.png",
@@ -155,7 +159,9 @@ void EMailLayer::addTable() {
         .picture = "MailTextBg-NOR.png",
         .text = tr("L_xshm"),
         .available =
-            [this] { return !switching_ && isDownloaded(tab_) && totalOf(tab_) > std::ssize(recordsOf(tab_)); },
+            [this] {
+                return !switching_ && !arriving_ && isDownloaded(tab_) && totalOf(tab_) > std::ssize(recordsOf(tab_));
+            },
         .load = [this] { RequestMailData(recordsOf(tab_).empty() ? 0 : recordsOf(tab_).back().id); },
     };
     const Size size{GeneralMethod::getSizeFromImage("MailTextBg-NOR.png").width, 0.7f * panel().height()};
@@ -253,8 +259,30 @@ void EMailLayer::ReturnMailData(MailTab tab, const Reply& reply) {
         (mail().*box.setDownloaded)(true);
         (mail().*box.setTotal)(reply["total"].asInt());
     }
-    for (const Json& row : reply["list"].items()) box.addRow(row);
-    refresh(tab);
+    // Kept as it came, so that nothing copies the page before its rows are read.
+    mail().reserve(box.type, reply["list"].items().size());
+    arriving_ = reply;
+    arrivingTab_ = tab;
+    rowsRead_ = 0;
+    if (readArrivingRows()) return;
+    everyFrame(
+        [this](float) {
+            if (readArrivingRows()) stopTimer(kArrivingTimer);
+        },
+        kArrivingTimer);
+}
+
+bool EMailLayer::readArrivingRows() {
+    if (!arriving_) return true;
+    const std::span<const Json> rows = (*arriving_)["list"].items();
+    const std::size_t end = std::min(rowsRead_ + kRowsPerFrame, rows.size());
+    const bool first = rowsRead_ == 0;
+    for (; rowsRead_ < end; ++rowsRead_) boxOf(arrivingTab_).addRow(rows[rowsRead_]);
+    const bool done = rowsRead_ == rows.size();
+    if (done) arriving_.reset();
+    // The rows in view are laid out when the first of them come and when the last have come, not at every slice.
+    if (first || done) refresh(arrivingTab_);
+    return done;
 }
 
 void EMailLayer::tableCellTouched(const EMailData& record) {
@@ -281,6 +309,10 @@ void EMailLayer::deleteAllReadMessages() {
 
 void EMailLayer::ReturnDeleteMailData(MailTab tab, const Reply& reply) {
     if (!accepted(reply, Success::NotPositive)) return;
+    if (arriving_ && arrivingTab_ == tab) {
+        arriving_.reset();
+        stopTimer(kArrivingTimer);
+    }
     (mail().*boxOf(tab).clear)();
     toast(tr(boxOf(tab).clearedKey));
     refresh(tab);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/kit/FramedScreen.h"
 
 namespace engine {
@@ -28,6 +30,9 @@ public:
     /// Shows a list as the model has it now, fetching its first page if need be; nothing unless it is the chosen one.
     void refresh(MailTab tab);
 
+    /// The rows of a page that are taken into the model in one frame.
+    static constexpr std::size_t kRowsPerFrame = 200;
+
 private:
     void addTabs();
     void addTable();
@@ -41,6 +46,8 @@ private:
 
     void RequestMailData(int maxId);
     void ReturnMailData(MailTab tab, const Reply& reply);
+    /// Takes the next rows of the page that is arriving; true once it has all been read.
+    bool readArrivingRows();
     void tableCellTouched(const EMailData& record);
     void returnContentMessage(MailTab tab, int id, const Reply& reply);
     void deleteAllReadMessages();
@@ -55,6 +62,10 @@ private:
     Label* unread_ = nullptr;
     Label* total_ = nullptr;
     ui::Button* clear_ = nullptr;
+    /// A long page is read over several frames, and no other is asked for meanwhile.
+    std::optional<Reply> arriving_;
+    MailTab arrivingTab_ = MailTab::Inbox;
+    std::size_t rowsRead_ = 0;
     Live<EMailLayer> live_{this};
 };
 

@@ -73,6 +73,11 @@ void MailData::releaseData() {
     getInstance() = MailData();
 }
 
+void MailData::reserve(MailBoxType box, std::size_t more) {
+    Box& chosen = box == MailBoxType::Inbox ? inbox_ : box == MailBoxType::Reports ? reports_ : outBox_;
+    chosen.records.reserve(chosen.records.size() + more);
+}
+
 void MailData::addEmailData(EMailData mail) {
     inbox_.add(std::move(mail), false);
 }

@@ -16,6 +16,8 @@ public:
     static MailData& getInstance();
     /// Forgets everything.
     static void releaseData();
+    /// Makes room in a box for that many more records, so that a long page never moves them all at once.
+    void reserve(MailBoxType box, std::size_t more);
 
     // The inbox.
     const std::vector<EMailData>& emailList() const { return inbox_.records; }

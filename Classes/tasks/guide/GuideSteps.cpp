@@ -71,7 +71,8 @@ Rect tasksButton() {
 
 Rect resourceBar() {
     const Size bar = sizeOf("resBg.png");
-    return around(pointFrom(Anchor::TopRight, bar.at({-0.6f, -0.35f})), {0.7f * bar.width, 0.8f * bar.height});
+    // From the iron to the last resource: the gems stand over the bar's right end.
+    return around(pointFrom(Anchor::TopRight, bar.at({-0.6f, -0.35f})), {0.8f * bar.width, 0.8f * bar.height});
 }
 
 Rect closeButton() {
@@ -79,8 +80,13 @@ Rect closeButton() {
     return around(pointFrom(Anchor::TopRight, button.at({-0.5f, -0.5f})), button * 1.2f);
 }
 
+/// The chapter with its stars' label, which hangs below it.
 Rect firstChapter() {
-    return around(pointFrom(Anchor::BottomLeft, sizeOf("mapBg.jpg").at({0.08f, 0.75f})), sizeOf("map_c_1.png"));
+    Rect chapter = around(pointFrom(Anchor::BottomLeft, sizeOf("mapBg.jpg").at({0.08f, 0.75f})), sizeOf("map_c_1.png"));
+    const float below = 0.6f * sizeOf("mapStextBg.png").height;
+    chapter.origin.y -= below;
+    chapter.size.height += below;
+    return chapter;
 }
 
 Rect firstLevel() {
@@ -89,8 +95,7 @@ Rect firstLevel() {
 }
 
 Rect armyButton(float y) {
-    const Size button = sizeOf("secLVbotBn1.png");
-    return onPanel(Size{0.9f * button.width, 0.91f * button.height}, {0.33f, y});
+    return onPanel("secLVbotBn1.png", {0.33f, y});
 }
 
 /// No larger than the button, which has a row's detail button close beside it.

@@ -28,6 +28,13 @@ constexpr Vec2 kCloseInset{12, 10};
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSwingSeconds = 0.5f;
 constexpr float kArrowSwing = 30;
+/// The frame stands this far outside the hole, so that it takes the whole of what it shows, label and rim included,
+/// while a tap beside the control still misses it.
+constexpr float kHoleMargin = 6;
+
+Rect grown(const Rect& box, float by) {
+    return {box.origin - Vec2{by, by}, {box.size.width + 2 * by, box.size.height + 2 * by}};
+}
 
 Vec2 edgeOf(GuideArrow side) {
     switch (side) {
@@ -92,6 +99,7 @@ NewbieGuideLayer::NewbieGuideLayer()
       arrow_(&add(ui::picture("target.png"))) {
     setName("guide");
     figure_->setName("guideFigure");
+    arrow_->setName("guideArrow");
     setPosition(VisibleRect::leftBottom());
     wantedTips_ = size().at(Anchor::Center);
     holeFrame_->setVisible(false);
@@ -146,7 +154,7 @@ void NewbieGuideLayer::placeTips() {
     const Rect screen = VisibleRect::getVisibleRect();
     TipsPlace place;
     if (arrow_->isVisible()) {
-        place = placeTipsBeside(hole_->worldBox(), wantedSide_, shapes, screen, clear);
+        place = placeTipsBeside(grown(hole_->worldBox(), kHoleMargin), wantedSide_, shapes, screen, clear);
         pointArrow(place.arrow);
     } else {
         place = placeTipsNear(toWorld(wantedTips_), shapes, screen, clear);
@@ -163,7 +171,7 @@ void NewbieGuideLayer::placeTips() {
 
 void NewbieGuideLayer::setCouldTouchSize(Size size) {
     hole_->setSize(size);
-    holeFrame_->setSize(size);
+    holeFrame_->setSize({size.width + 2 * kHoleMargin, size.height + 2 * kHoleMargin});
     holeFrame_->place(centered());
 }
 
@@ -179,7 +187,7 @@ void NewbieGuideLayer::pointArrow(GuideArrow side) {
     const auto degrees = static_cast<float>(side);
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     const Vec2 away = Vec2{std::sin(radians), std::cos(radians)} * kArrowSwing;
-    arrow_->place(atPoint(hole_->box().at(edgeOf(side)), Anchor::Bottom));
+    arrow_->place(atPoint(grown(hole_->box(), kHoleMargin).at(edgeOf(side)), Anchor::Bottom));
     arrow_->setRotation(degrees);
     arrow_->setVisible(true);
     arrow_->stopActions();

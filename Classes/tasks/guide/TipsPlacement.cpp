@@ -46,6 +46,13 @@ std::array<Rect, 3> piecesOf(const Rect& box, const TipsFootprint& tips) {
         box, {box.origin + tips.figure.origin, tips.figure.size}, {box.origin + tips.close.origin, tips.close.size}};
 }
 
+/// The part that both share, or an empty box.
+Rect common(const Rect& a, const Rect& b) {
+    const Vec2 low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
+    const Vec2 high{std::min(a.right(), b.right()), std::min(a.top(), b.top())};
+    return high.x > low.x && high.y > low.y ? Rect{low, {high.x - low.x, high.y - low.y}} : Rect{low, {}};
+}
+
 /// The smallest box that holds both.
 Rect bounds(const Rect& a, const Rect& b) {
     const Vec2 low{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
@@ -99,6 +106,25 @@ Vec2 arrowEnd(const Rect& hole, GuideArrow side) {
 Rect arrowSpan(const Rect& hole, GuideArrow side) {
     const Size square{kArrowWidth, kArrowWidth};
     return bounds(boxAround(edgeOf(hole, side), square), boxAround(arrowEnd(hole, side), square));
+}
+
+/// In points of covered words, of what the arrow itself takes along its swing, outside the hole, which is the
+/// arrow's to point at: a slanting arrow crosses less than the box around it.
+float coveredByArrow(const Rect& hole, GuideArrow side, TipsObstacles clear) {
+    constexpr std::array kAlong{0.25f, 0.5f, 0.75f};
+    constexpr Size kPiece{kArrowReach / 2, kArrowReach / 2};
+    float area = 0;
+    for (const float along : kAlong) {
+        const Rect piece = boxAround(edgeOf(hole, side) + directionOf(side) * (kArrowReach * along), kPiece);
+        const Rect inHole = common(piece, hole);
+        const auto outside = [&](const Rect& thing) { return commonArea(piece, thing) - commonArea(inHole, thing); };
+        for (const Rect& word : clear.words) area += outside(word);
+        for (const Rect& control : clear.controls) {
+            // The control pointed at stands in the hole, and so may what holds it.
+            if (commonArea(control, hole) == 0) area += kControlShare * outside(control);
+        }
+    }
+    return area;
 }
 
 /// The side from which an arrow between the box and the hole points, if the box lies wholly past one.
@@ -174,7 +200,7 @@ TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const T
             if (commonArea(piece, hole) > 0 || commonArea(piece, arrow) > 0) c += kBlocksTheWay;
         }
         // Words are counted only where they could tell two places apart.
-        if (c < kBlocksTheWay) c += covered(center, tips, clear);
+        if (c < kBlocksTheWay) c += covered(center, tips, clear) + coveredByArrow(hole, *side, clear);
         return *side == wanted ? c - kWantedSide : c;
     };
     TipsPlace place = cheapest(shapes, screen, cost);
