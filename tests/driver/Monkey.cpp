@@ -116,6 +116,8 @@ void Monkey::act() {
         {"flicks", 50, &Monkey::flick},
         {"pinches", 10, &Monkey::pinch},
         {"presses back", 10, &Monkey::pressBack},
+        {"presses return", 10, &Monkey::pressReturn},
+        {"resizes the window mid-drag", 5, &Monkey::resizeMidDrag},
         {"lingers", 20, &Monkey::linger},
         {"leaves", 3, &Monkey::leaveForAWhile},
         {"loses a reply", 4, &Monkey::loseReply},
@@ -149,7 +151,32 @@ void Monkey::tapControl() {
     if (!box) return;
     Random& random = context_.random;
     box->insert(random.chance(0.5) ? std::to_string(random.below(1000)) : awkwardText(random));
-    (box->*(random.chance(0.5) ? &EditBox::pressReturn : &EditBox::endEditing))();
+    editAtRandom(*box);
+    if (EditBox::focused() != box) return;
+    switch (random.below(3)) {
+        case 0: box->pressReturn(); break;
+        case 1: box->pressCommandReturn(); break;
+        default: box->endEditing(); break;
+    }
+}
+
+/// The keys of an edit box besides typing: the caret keys with and without shift, the erasing keys, selecting all,
+/// an input method's unfinished text, and more text at the caret.
+void Monkey::editAtRandom(EditBox& box) {
+    Random& random = context_.random;
+    constexpr EditBox::Move kMoves[] = {EditBox::Move::Left, EditBox::Move::Right, EditBox::Move::Home,
+                                        EditBox::Move::End};
+    for (int keys = random.below(8); keys > 0 && EditBox::focused() == &box; --keys) {
+        switch (random.below(6)) {
+            case 0: box.moveCaret(kMoves[random.below(4)], random.chance(0.5)); break;
+            case 1: box.backspace(); break;
+            case 2: box.deleteForward(); break;
+            case 3: box.selectAll(); break;
+            case 4: box.setComposition(random.chance(0.5) ? awkwardText(random) : ""); break;
+            default: box.insert(awkwardText(random)); break;
+        }
+        if (context_.verbose) fmt::print("  edits: caret {} of {}\n", box.caret(), box.text().size());
+    }
 }
 
 /// Two taps within one frame, before the game has heard what the first one posted.
@@ -187,6 +214,23 @@ void Monkey::pinch() {
 
 void Monkey::pressBack() {
     Director::get().backKey();
+}
+
+/// Return with no edit box in focus: it answers the dialog in front.
+void Monkey::pressReturn() {
+    Director::get().confirmKey();
+    context_.stage.playFrames(1);
+}
+
+/// A resized window keeps the frame's size and scales it, so what the scene sees of it is the touch that it cancels.
+void Monkey::resizeMidDrag() {
+    const Vec2 from = anyControl();
+    Director::get().touchBegan(0, from);
+    context_.stage.playFrames(1);
+    Director::get().touchMoved(0, from + (anyPoint() - from) * 0.5f);
+    context_.stage.playFrames(1);
+    Director::get().cancelTouches();
+    context_.stage.playFrames(1);
 }
 
 void Monkey::linger() {

@@ -5,12 +5,17 @@
 
 #include "tests/driver/Screen.h"
 
+namespace engine {
+class EditBox;
+}
+
 namespace driver {
 
 struct Context;
 
 /// Plays at random: mostly it taps what can be tapped, preferring what it has tried least and the ways there, but it
-/// also drags, pinches, types, presses the back key, lets time pass and suffers drops, time-outs and log-outs.
+/// also drags, pinches, types and edits, presses the back key and Return, resizes the window, lets time pass and
+/// suffers drops, time-outs and log-outs.
 class Monkey {
 public:
     explicit Monkey(Context& context) : context_(context) {}
@@ -43,6 +48,7 @@ private:
     engine::Vec2 anyControl();
 
     void tapControl();
+    void editAtRandom(engine::EditBox& box);
     void tapHastily();
     void tapAnywhere();
     void hold();
@@ -50,6 +56,8 @@ private:
     void flick();
     void pinch();
     void pressBack();
+    void pressReturn();
+    void resizeMidDrag();
     void linger();
     void leaveForAWhile();
     void loseReply();

@@ -16,9 +16,12 @@ using namespace std::string_view_literals;
 using Int = std::numeric_limits<int>;
 using Long = std::numeric_limits<std::int64_t>;
 
-/// What the socket lets through, less the cost of Base64.
-constexpr std::size_t kLongestDocument = 30000;
+/// Well within what an envelope may hold, yet long enough for a list of thousands of rows.
+constexpr std::size_t kLongestDocument = 4 << 20;
 constexpr int kLongArray = 40;
+/// Now and then a list grows to this many rows, as a long chat record or a big alliance's roster does.
+constexpr int kManyRows = 5000;
+constexpr double kManyRowsShare = 0.03;
 constexpr int kLongText = 1500;
 constexpr double kCutShare = 0.03;
 constexpr double kManyFaultsShare = 0.4;
@@ -71,8 +74,9 @@ Json ofAnotherType(const Json& value, Random& random) {
 
 Json resized(const Json& array, Random& random) {
     const int sizes[] = {0, 1, array.size() - 1, array.size() / 2, array.size() + 1, array.size() + kLongArray};
+    const int size = array.size() > 0 && random.chance(kManyRowsShare) ? kManyRows : pick(sizes, random);
     Json result = Json::array();
-    for (int index = 0, size = pick(sizes, random); index < size; ++index) {
+    for (int index = 0; index < size; ++index) {
         result.push(array[index % std::max(array.size(), 1)]);
     }
     return result;

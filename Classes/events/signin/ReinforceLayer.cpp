@@ -69,8 +69,11 @@ ReinforceLayer::ReinforceLayer(ReinforceMode mode) : Popup(popupStyle(mode)), mo
     const float room = rule.box().bottom() - heading.box().top();
     panel().add(ui::label(tr(content.textKey), font(20).wrapped(0.9f * width, Align::Center).fitted(0, room - 12)),
                 atPoint(width / 2, heading.box().top() + room / 2));
-    panel().add(ui::button("secLVbotBn2.png", tr(content.buttonKey), [this] { close(); }),
-                at(0.94f, 0.06f, Anchor::BottomRight).named("close"));
+    auto& button = panel().add(ui::button("secLVbotBn2.png", tr(content.buttonKey), [this] { close(); }),
+                               at(0.94f, 0.06f, Anchor::BottomRight).named("close"));
+    // Its one button is also its way out, so the back key and Return both press it.
+    panel().onBackKey([&button] { button.click(); });
+    panel().onConfirmKey([&button] { button.click(); });
 
     panel().setScale(0.6f);
     panel().run(GeneralMethod::createPopupAnimate(1.2f, 0.1f, 0.1f));
