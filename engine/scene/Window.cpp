@@ -43,6 +43,7 @@ void handleEditingKey(EditBox& box, SDL_Keycode key, std::uint16_t modifiers) {
         case SDLK_END: return box.moveCaret(EditBox::Move::End, shift);
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return command ? box.pressCommandReturn() : box.pressReturn();
+        case SDLK_TAB: return box.focusNext(shift);
         case SDLK_a: return command ? box.selectAll() : void();
         case SDLK_c: return command && !box.options().masked ? copy(box, false) : void();
         case SDLK_x: return command && !box.options().masked ? copy(box, true) : void();

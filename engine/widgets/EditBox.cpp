@@ -111,6 +111,39 @@ void EditBox::focus() {
     notify(onBegin);
 }
 
+namespace {
+
+void collectBoxes(Node& node, std::vector<EditBox*>& boxes) {
+    for (Node* child : node.children()) {
+        if (!child->isShown()) continue;
+        if (auto* box = dynamic_cast<EditBox*>(child)) boxes.push_back(box);
+        collectBoxes(*child, boxes);
+    }
+}
+
+}  // namespace
+
+void EditBox::focusNext(bool backwards) {
+    // The layer is the ancestor just below the scene, so that the boxes of a form are reached, and no box behind it.
+    Node* layer = this;
+    while (layer->parent() && layer->parent()->parent()) layer = layer->parent();
+    std::vector<EditBox*> boxes;
+    collectBoxes(*layer, boxes);
+    std::erase_if(boxes, [this](const EditBox* box) { return box != this && !box->enabled_; });
+    // Reading order: top to bottom (y grows upwards), then left to right.
+    std::ranges::stable_sort(boxes, [](const EditBox* a, const EditBox* b) {
+        const Rect first = a->worldBox();
+        const Rect second = b->worldBox();
+        if (first.top() != second.top()) return first.top() > second.top();
+        return first.left() < second.left();
+    });
+    const auto here = std::ranges::find(boxes, this);
+    if (boxes.size() < 2 || here == boxes.end()) return;
+    const auto index = static_cast<std::size_t>(here - boxes.begin());
+    const std::size_t next = backwards ? (index + boxes.size() - 1) % boxes.size() : (index + 1) % boxes.size();
+    boxes[next]->focus();
+}
+
 void EditBox::endEditing() {
     if (focused() != this) return;
     focusedBox() = {};

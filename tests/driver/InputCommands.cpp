@@ -114,13 +114,14 @@ Deed key(Words& words) {
         {"backspace", [](EditBox& box, bool, bool) { box.backspace(); }},
         {"delete", [](EditBox& box, bool, bool) { box.deleteForward(); }},
         {"a", [](EditBox& box, bool, bool) { box.selectAll(); }},
+        {"tab", [](EditBox& box, bool backwards, bool) { box.focusNext(backwards); }},
         {"return",
          [](EditBox& box, bool, bool withCommand) { withCommand ? box.pressCommandReturn() : box.pressReturn(); }},
     };
     if (name == "escape") return back(words);
     const auto found = kEditing.find(name);
     if (found == kEditing.end()) {
-        words.complain("left, right, home, end, backspace, delete, a, return or escape");
+        words.complain("left, right, home, end, backspace, delete, a, tab, return or escape");
         return {};
     }
     return [action = found->second, shift, command, confirms = name == "return"](Context& context) -> Problem {
