@@ -40,5 +40,8 @@ build_targets() {
         echo "Setting up the $preset build; the first one takes a few minutes." >&2
         (cd "$root" && cmake --preset "$preset" --log-level=WARNING >/dev/null) || fail "The build could not be set up."
     fi
-    cmake --build "$build" --parallel "$jobs" --target "$@" >&2 </dev/null || fail "The build failed."
+    # Says nothing when nothing was stale.
+    cmake --build "$build" --parallel "$jobs" --target "$@" </dev/null |
+        { grep -v -e '^\[0/[0-9]*\] Re-checking globbed directories' -e '^ninja: no work to do\.$' || true; } >&2 ||
+        fail "The build failed."
 }
