@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -60,6 +61,20 @@ struct Rect {
     }
     constexpr bool intersects(const Rect& other) const {
         return left() <= other.right() && other.left() <= right() && bottom() <= other.top() && other.bottom() <= top();
+    }
+    constexpr bool isEmpty() const { return size.width <= 0 || size.height <= 0; }
+    constexpr float area() const { return isEmpty() ? 0 : size.width * size.height; }
+    /// The part that both share; a box of no size where they do not overlap.
+    constexpr Rect intersection(const Rect& other) const {
+        const Vec2 low{std::max(left(), other.left()), std::max(bottom(), other.bottom())};
+        const Vec2 high{std::min(right(), other.right()), std::min(top(), other.top())};
+        return high.x > low.x && high.y > low.y ? Rect{low, {high.x - low.x, high.y - low.y}} : Rect{low, {}};
+    }
+    /// The smallest box that holds both.
+    constexpr Rect united(const Rect& other) const {
+        const Vec2 low{std::min(left(), other.left()), std::min(bottom(), other.bottom())};
+        const Vec2 high{std::max(right(), other.right()), std::max(top(), other.top())};
+        return {low, {high.x - low.x, high.y - low.y}};
     }
     constexpr bool operator==(const Rect&) const = default;
 };

@@ -29,14 +29,9 @@ Rect between(Vec2 low, Vec2 high) {
     return {low, {high.x - low.x, high.y - low.y}};
 }
 
-bool isEmpty(const Rect& box) {
-    return box.size.width <= 0 || box.size.height <= 0;
-}
-
 Rect around(const Rect& a, const Rect& b) {
-    if (isEmpty(a) || isEmpty(b)) return isEmpty(b) ? a : b;
-    return between({std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())},
-                   {std::max(a.right(), b.right()), std::max(a.top(), b.top())});
+    if (a.isEmpty() || b.isEmpty()) return b.isEmpty() ? a : b;
+    return a.united(b);
 }
 
 /// For a label, only its letters.
@@ -97,9 +92,8 @@ int kinship(const Node* node, const Node* other) {
 }  // namespace
 
 std::optional<Rect> overlap(const Rect& a, const Rect& b) {
-    const Rect common = between({std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())},
-                                {std::min(a.right(), b.right()), std::min(a.top(), b.top())});
-    return isEmpty(common) ? std::nullopt : std::optional(common);
+    const Rect common = a.intersection(b);
+    return common.isEmpty() ? std::nullopt : std::optional(common);
 }
 
 std::string Sight::text() const {
@@ -142,7 +136,7 @@ void Screen::collect(Node& node, Rect view, Sight sight) {
         if (!isField || dynamic_cast<const Label*>(child)) collect(*child, innerView, inner);
     }
 
-    const bool sizeless = isEmpty(sight.wholeBox);
+    const bool sizeless = sight.wholeBox.isEmpty();
     sight.box = overlap(sight.wholeBox, view).value_or(Rect{sight.wholeBox.center(), {}});
     for (std::size_t i = index + 1; sizeless && i < sights_.size(); ++i) {
         sight.wholeBox = sight.box = around(sight.box, sights_[i].box);
@@ -150,7 +144,7 @@ void Screen::collect(Node& node, Rect view, Sight sight) {
     sights_[index] = sight;
 
     const bool showsChildren = sights_.size() > index + 1;
-    const bool inView = !isEmpty(sight.box) || (sizeless && view.contains(sight.box.origin));
+    const bool inView = !sight.box.isEmpty() || (sizeless && view.contains(sight.box.origin));
     if (!inView && !showsChildren && !node.isModal() && reach_ == Reach::InView) sights_.pop_back();
 }
 

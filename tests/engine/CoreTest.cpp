@@ -3,6 +3,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Json.h"
 #include "engine/core/Md5.h"
 #include "engine/core/Random.h"
@@ -13,6 +14,28 @@ namespace engine {
 namespace {
 
 using namespace std::string_literals;
+
+TEST(GeometryTest, BoxesShareAndHoldEachOther) {
+    const Rect a{{0, 0}, {10, 10}};
+    struct Case {
+        Rect b;
+        Rect shared;
+        Rect both;
+    };
+    const Case cases[] = {
+        {{{5, 5}, {10, 10}}, {{5, 5}, {5, 5}}, {{0, 0}, {15, 15}}},
+        {{{2, 3}, {4, 4}}, {{2, 3}, {4, 4}}, a},
+        {{{10, 0}, {5, 5}}, {{10, 0}, {}}, {{0, 0}, {15, 10}}},  // touching shares nothing
+        {{{20, 20}, {1, 1}}, {{20, 20}, {}}, {{0, 0}, {21, 21}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(a.intersection(c.b), c.shared);
+        EXPECT_EQ(c.b.intersection(a).area(), c.shared.area());
+        EXPECT_EQ(a.united(c.b), c.both);
+    }
+    EXPECT_TRUE(Rect{}.isEmpty());
+    EXPECT_EQ((Rect{{0, 0}, {-3, 4}}.area()), 0);
+}
 
 TEST(JsonTest, TextSurvivesARoundTrip) {
     const std::string text = R"({"b":[1,-2,0.1,true,null],"a":"僵尸\n\"\u0000","big":9007199254740993,"e":{}})";

@@ -30,12 +30,6 @@ constexpr float kNarrowerShape = 30;
 /// The places tried for the box's middle lie on a grid of this step.
 constexpr float kGrid = 8;
 
-float commonArea(const Rect& a, const Rect& b) {
-    const float width = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
-    const float height = std::min(a.top(), b.top()) - std::max(a.bottom(), b.bottom());
-    return width > 0 && height > 0 ? width * height : 0;
-}
-
 Rect boxAround(Vec2 center, Size size) {
     return {center - size.at(Anchor::Center), size};
 }
@@ -46,24 +40,10 @@ std::array<Rect, 3> piecesOf(const Rect& box, const TipsFootprint& tips) {
         box, {box.origin + tips.figure.origin, tips.figure.size}, {box.origin + tips.close.origin, tips.close.size}};
 }
 
-/// The part that both share, or an empty box.
-Rect common(const Rect& a, const Rect& b) {
-    const Vec2 low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
-    const Vec2 high{std::min(a.right(), b.right()), std::min(a.top(), b.top())};
-    return high.x > low.x && high.y > low.y ? Rect{low, {high.x - low.x, high.y - low.y}} : Rect{low, {}};
-}
-
-/// The smallest box that holds both.
-Rect bounds(const Rect& a, const Rect& b) {
-    const Vec2 low{std::min(a.left(), b.left()), std::min(a.bottom(), b.bottom())};
-    const Vec2 high{std::max(a.right(), b.right()), std::max(a.top(), b.top())};
-    return {low, {high.x - low.x, high.y - low.y}};
-}
-
 /// Moves the box as little as takes to keep it and its figure inside the screen.
 Vec2 keepInside(Vec2 center, const TipsFootprint& tips, const Rect& screen) {
     const auto pieces = piecesOf(boxAround(center, tips.box), tips);
-    const Rect whole = bounds(bounds(pieces[0], pieces[1]), pieces[2]);
+    const Rect whole = pieces[0].united(pieces[1]).united(pieces[2]);
     const auto shift = [](float low, float high, float min, float max) {
         if (high - low > max - min) return min - low;
         return low < min ? min - low : high > max ? max - high : 0.f;
@@ -76,8 +56,8 @@ Vec2 keepInside(Vec2 center, const TipsFootprint& tips, const Rect& screen) {
 float covered(Vec2 center, const TipsFootprint& tips, TipsObstacles clear) {
     float area = 0;
     for (const Rect& piece : piecesOf(boxAround(center, tips.box), tips)) {
-        for (const Rect& word : clear.words) area += commonArea(piece, word);
-        for (const Rect& control : clear.controls) area += kControlShare * commonArea(piece, control);
+        for (const Rect& word : clear.words) area += piece.intersection(word).area();
+        for (const Rect& control : clear.controls) area += kControlShare * piece.intersection(control).area();
     }
     return area;
 }
@@ -105,7 +85,7 @@ Vec2 arrowEnd(const Rect& hole, GuideArrow side) {
 /// What the arrow sweeps through.
 Rect arrowSpan(const Rect& hole, GuideArrow side) {
     const Size square{kArrowWidth, kArrowWidth};
-    return bounds(boxAround(edgeOf(hole, side), square), boxAround(arrowEnd(hole, side), square));
+    return boxAround(edgeOf(hole, side), square).united(boxAround(arrowEnd(hole, side), square));
 }
 
 /// In points of covered words, of what the arrow itself takes along its swing, outside the hole, which is the
@@ -116,12 +96,14 @@ float coveredByArrow(const Rect& hole, GuideArrow side, TipsObstacles clear) {
     float area = 0;
     for (const float along : kAlong) {
         const Rect piece = boxAround(edgeOf(hole, side) + directionOf(side) * (kArrowReach * along), kPiece);
-        const Rect inHole = common(piece, hole);
-        const auto outside = [&](const Rect& thing) { return commonArea(piece, thing) - commonArea(inHole, thing); };
+        const Rect inHole = piece.intersection(hole);
+        const auto outside = [&](const Rect& thing) {
+            return piece.intersection(thing).area() - inHole.intersection(thing).area();
+        };
         for (const Rect& word : clear.words) area += outside(word);
         for (const Rect& control : clear.controls) {
             // The control pointed at stands in the hole, and so may what holds it.
-            if (commonArea(control, hole) == 0) area += kControlShare * outside(control);
+            if (control.intersection(hole).area() == 0) area += kControlShare * outside(control);
         }
     }
     return area;
@@ -195,9 +177,9 @@ TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const T
         const float apart = distance(meetingEdge(box, *side), {meeting, {}});
         float c = kFarShare * std::max(0.f, apart - kMeetsArrow);
         // An arrow that would leave the screen points from nowhere.
-        if (commonArea(arrow, screen) < arrow.size.width * arrow.size.height * 0.75f) c += kBlocksTheWay;
+        if (arrow.intersection(screen).area() < arrow.area() * 0.75f) c += kBlocksTheWay;
         for (const Rect& piece : piecesOf(box, tips)) {
-            if (commonArea(piece, hole) > 0 || commonArea(piece, arrow) > 0) c += kBlocksTheWay;
+            if (piece.intersection(hole).area() > 0 || piece.intersection(arrow).area() > 0) c += kBlocksTheWay;
         }
         // Words are counted only where they could tell two places apart.
         if (c < kBlocksTheWay) c += covered(center, tips, clear) + coveredByArrow(hole, *side, clear);
