@@ -159,7 +159,8 @@ void EMailLayer::addTable() {
         .text = tr("L_xshm"),
         .available =
             [this] {
-                return !switching_ && !arriving_.reading() && isDownloaded(tab_) && totalOf(tab_) > std::ssize(recordsOf(tab_));
+                return !switching_ && !arriving_.reading() && isDownloaded(tab_) &&
+                       totalOf(tab_) > std::ssize(recordsOf(tab_));
             },
         .load = [this] { RequestMailData(recordsOf(tab_).empty() ? 0 : recordsOf(tab_).back().id); },
     };
