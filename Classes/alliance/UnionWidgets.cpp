@@ -55,7 +55,8 @@ TableView& addTable(Node& pane, const Node& headers, const Node& footer, std::fu
     const Size view{kUnionRowSize.width, headers.box().bottom() - footer.box().top() - 8};
     auto fill = [makeRow = std::move(makeRow)](Node& cell, int index) { cell.add(makeRow(index), centered()); };
     if (emptyKey.empty()) {
-        return pane.add(ui::table(view, kUnionRowSize.height + 6, std::move(count), std::move(fill)), below(headers, 4));
+        return pane.add(ui::table(view, kUnionRowSize.height + 6, std::move(count), std::move(fill)),
+                        below(headers, 4));
     }
     EmptyNote note = noteWhenEmpty(std::move(count), emptyKey);
     auto& table = pane.add(ui::table(view, kUnionRowSize.height + 6, note.count, std::move(fill)), below(headers, 4));
