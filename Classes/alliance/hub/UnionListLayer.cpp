@@ -48,12 +48,11 @@ UnionListLayer::UnionListLayer(Size size) : Layer(size) {
         [this](int index) { return createUnionSpr(shownAt(index)); });
     nothingFound_ =
         &add(ui::label(tr("L_wzdppjg"), font(24).fitted(kUnionRowSize.width)), centered().named("seachLabel"));
-    showRanking();
-    readArrivingRanking();
+    showList();
 
     listen({DispatchMsgType::UnionRankListLoaded}, [this] {
-        showRanking();
-        readArrivingRanking();
+        listing_ = Listing::Ranking;
+        showList();
     });
     listen({DispatchMsgType::UnionSearchLoaded}, [this] { showFound(); });
     if (!model.getDownUnionRankList()) request(GameOperateType::GetUnionRankList, Json(), {});
@@ -92,30 +91,23 @@ void UnionListLayer::showFound() {
     table_->reload();
 }
 
-void UnionListLayer::showAgain() {
+void UnionListLayer::showList() {
+    UnionData& model = UnionData::getInstance();
+    // The rows in view are laid out when the first of them come and when the last have come, not at every slice.
+    if (model.isRankListArriving() && !model.readRankListSlice()) {
+        everyFrame(
+            [this](float) {
+                if (!UnionData::getInstance().readRankListSlice()) return;
+                stopTimer(kArrivingTimer);
+                showList();
+            },
+            kArrivingTimer);
+    }
     switch (listing_) {
         case Listing::Ranking: return showRanking();
         case Listing::Joinable: return showJoinable();
-        case Listing::Found: return;
+        case Listing::Found: return showFound();
     }
-}
-
-void UnionListLayer::readArrivingRanking() {
-    if (!UnionData::getInstance().isRankListArriving() || readRankingSlice()) return;
-    everyFrame(
-        [this](float) {
-            if (readRankingSlice()) stopTimer(kArrivingTimer);
-        },
-        kArrivingTimer);
-}
-
-bool UnionListLayer::readRankingSlice() {
-    UnionData& model = UnionData::getInstance();
-    const bool first = model.rankList().empty();
-    const bool done = model.readRankListSlice();
-    // The rows in view are laid out when the first of them come and when the last have come, not at every slice.
-    if (first || done) showAgain();
-    return done;
 }
 
 int UnionListLayer::shownCount() const {
@@ -129,16 +121,21 @@ int UnionListLayer::shownCount() const {
 }
 
 const UnionStruct& UnionListLayer::shownAt(int index) const {
+    // The table may ask for a row of a model that was emptied under it, as at a logout.
+    static const UnionStruct kNone;
+    const auto entry = [](const std::vector<UnionStruct>& list, std::size_t place) -> const UnionStruct& {
+        return place < list.size() ? list[place] : kNone;
+    };
     const UnionData& model = UnionData::getInstance();
     const auto place = static_cast<std::size_t>(index);
     switch (listing_) {
         case Listing::Ranking:
-            if (own_) return place == 0 ? *own_ : model.rankList()[place - 1];
-            return model.rankList()[place];
-        case Listing::Joinable: return model.rankList()[joinable_[place]];
+            if (!own_) return entry(model.rankList(), place);
+            return place == 0 ? *own_ : entry(model.rankList(), place - 1);
+        case Listing::Joinable: return place < joinable_.size() ? entry(model.rankList(), joinable_[place]) : kNone;
         case Listing::Found: break;
     }
-    return model.searchResult()[place];
+    return entry(model.searchResult(), place);
 }
 
 NodePtr UnionListLayer::createUnionSpr(const UnionStruct& alliance) {

@@ -25,12 +25,9 @@ private:
     void showJoinable();
     /// Says so when nothing was found.
     void showFound();
-    /// Shows the chosen list again, as the ranking has grown.
-    void showAgain();
-    /// Reads the arriving ranking, a slice now and the rest a slice a frame.
-    void readArrivingRanking();
-    /// True once the ranking has all come.
-    bool readRankingSlice();
+    /// Shows the chosen list, after the first slice of a ranking that is arriving; the rest is read a slice a frame
+    /// and shown once it has all come.
+    void showList();
 
     int shownCount() const;
     const UnionStruct& shownAt(int index) const;
