@@ -68,6 +68,8 @@ void openLevelInfo(int chapter, int level) {
 showCheckpointsInfoLayer::showCheckpointsInfoLayer(int chapter, int level)
     : Popup({.title = tr("L_gkxq"), .size = {1_own, 1.56_own}, .dim = 180}), chapter_(chapter), level_(level) {
     setName("levelInfo");
+    // It only informs, so Return closes it as the back key does.
+    panel().onConfirmKey([this] { close(); });
     if (MapData::getInstance().getIsMapStageData(chapter, level)) {
         initUI();
     } else {

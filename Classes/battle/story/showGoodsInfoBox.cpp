@@ -39,6 +39,7 @@ showGoodsInfoBox::showGoodsInfoBox(PveBuffConfig firstLevel)
     setTouchListener(
         {.began = [](const Touch&) { return Claim::Swallow; }, .ended = [this](const Touch&) { close(); }});
     onBackKey([this] { close(); });
+    onConfirmKey([this] { close(); });
 
     auto content = ui::column(8, 0, createHeader());
     for (int level = 1; level <= storyBuffLevels(firstLevel_.id); ++level) {

@@ -156,8 +156,10 @@ void WorldDetailedLayer::initCollectItem() {
 
 void WorldDetailedLayer::addOwnBaseActions() {
     panel().add(ui::label(coordinatesText(building_.position), font(22).fitted(kSideWidth)), atPoint(kSideCentre, 146));
-    panel().add(ui::button("secLVHealthBn01.png", tr("L_jrjd"), [this] { enterTheBaseItemCallback(); }),
-                atPoint(panel().width() / 2, kActionsY).named("enterBase"));
+    auto& enter = panel().add(ui::button("secLVHealthBn01.png", tr("L_jrjd"), [this] { enterTheBaseItemCallback(); }),
+                              atPoint(panel().width() / 2, kActionsY).named("enterBase"));
+    // The card's one answer.
+    panel().onConfirmKey([&enter] { enter.click(); });
 }
 
 void WorldDetailedLayer::attackItemCallback() {
