@@ -111,6 +111,8 @@ Deed key(Words& words) {
         {"right", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Right, select); }},
         {"home", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Home, select); }},
         {"end", [](EditBox& box, bool select, bool) { box.moveCaret(Move::End, select); }},
+        {"up", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Up, select); }},
+        {"down", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Down, select); }},
         {"backspace", [](EditBox& box, bool, bool) { box.backspace(); }},
         {"delete", [](EditBox& box, bool, bool) { box.deleteForward(); }},
         {"a", [](EditBox& box, bool, bool) { box.selectAll(); }},
@@ -129,7 +131,7 @@ Deed key(Words& words) {
     }
     const auto found = kEditing.find(name);
     if (found == kEditing.end()) {
-        words.complain("left, right, home, end, backspace, delete, a, tab, return, space or escape");
+        words.complain("left, right, up, down, home, end, backspace, delete, a, tab, return, space or escape");
         return {};
     }
     return [action = found->second, shift, command, confirms = name == "return"](Context& context) -> Problem {
