@@ -211,28 +211,45 @@ TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const T
                           const Rect& screen, TipsObstacles clear) {
     std::vector<ArrowPose> poses = arrowPoses(hole, wanted, screen, clear);
     if (poses.empty()) poses.push_back({wanted, hole.center()});
+    // The cheapest first, so that the search for a place can stop at the first that costs more than one found.
+    std::ranges::stable_sort(poses, {}, &ArrowPose::cost);
+    struct Sweep {
+        std::array<Vec2, 4> span;
+        Rect bounds;
+        /// Where the box meets the arrow's far end.
+        Vec2 tail;
+    };
+    std::vector<Sweep> sweeps;
+    for (const ArrowPose& pose : poses) {
+        const auto span = arrowSpan(pose);
+        sweeps.push_back({span, boundsWithin(span, kEverywhere),
+                          pose.foot + directionOf(pose.side) * (kArrowLength * 1.5f + pose.swing + kGap)});
+    }
     // The pose that the box's place settles on, for each place tried.
-    const ArrowPose* chosen = &poses.front();
+    std::size_t chosen = 0;
     const auto cost = [&](const TipsFootprint& tips, Vec2 center) {
         const auto pieces = piecesOf(boxAround(center, tips.box), tips);
+        const bool overHole =
+            std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.intersection(hole).area() > 0; });
         float c = kBlocksTheWay * 2;
-        for (const ArrowPose& pose : poses) {
-            const auto arrow = arrowSpan(pose);
-            const Vec2 tail = pose.foot + directionOf(pose.side) * (kArrowLength * 1.5f + pose.swing + kGap);
-            float mine = pose.cost + kFarShare * std::max(0.f, distance(pieces[0], {tail, {}}) - kMeetsArrow);
-            for (const Rect& piece : pieces) {
-                if (piece.intersection(hole).area() > 0 || arrowOver(arrow, piece) > 0) mine += kBlocksTheWay;
-            }
-            if (mine < c) c = mine, chosen = &pose;
+        for (std::size_t i = 0; i < poses.size() && poses[i].cost < c; ++i) {
+            const Sweep& sweep = sweeps[i];
+            float mine = poses[i].cost + kFarShare * std::max(0.f, distance(pieces[0], {sweep.tail, {}}) - kMeetsArrow);
+            if (mine >= c) continue;
+            const auto overArrow = [&](const Rect& piece) {
+                return piece.intersection(sweep.bounds).area() > 0 && arrowOver(sweep.span, piece) > 0;
+            };
+            if (overHole || std::ranges::any_of(pieces, overArrow)) mine += kBlocksTheWay;
+            if (mine < c) c = mine, chosen = i;
         }
         // Words are counted only where they could tell two places apart.
         return c < kBlocksTheWay ? c + covered(center, tips, clear) : c;
     };
     TipsPlace place = cheapest(shapes, screen, cost);
     cost(shapes[place.shape], place.center);
-    place.arrow = chosen->side;
-    place.arrowFoot = chosen->foot;
-    place.arrowSwing = chosen->swing;
+    place.arrow = poses[chosen].side;
+    place.arrowFoot = poses[chosen].foot;
+    place.arrowSwing = poses[chosen].swing;
     return place;
 }
 
