@@ -10,6 +10,9 @@ namespace {
 
 /// Below this many pixels to a texel, plain bilinear sampling starts to skip texels.
 constexpr float kReducedScale = 0.55f;
+/// How many batches back a quad looks for one of its material, so that a frame of many batches costs no more than
+/// a few comparisons a quad.
+constexpr int kBatchesLookedBack = 32;
 
 std::uint8_t multiply(std::uint8_t first, std::uint8_t second) {
     return static_cast<std::uint8_t>((first * second + 127) / 255);
@@ -21,6 +24,22 @@ Color premultiplied(Color color) {
 
 bool isReduced(Vec2 edge, float texels) {
     return edge.x * edge.x + edge.y * edge.y < texels * texels * (kReducedScale * kReducedScale);
+}
+
+/// The upright box around its corners, as the rasteriser gets them.
+Rect boundsOf(const DrawList::Quad& quad) {
+    Vec2 low = quad.corners[0].position;
+    Vec2 high = low;
+    for (const DrawList::Vertex& corner : quad.corners) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+/// Shares a pixel. Boxes that only touch do not: a pixel whose centre lies on the edge between them is one's alone.
+bool overlaps(const Rect& first, const Rect& second) {
+    return !first.intersection(second).isEmpty();
 }
 
 }  // namespace
@@ -35,6 +54,9 @@ void Renderer::begin(Size frameSize, float pixelScale) {
     list_.frameSize = frameSize;
     list_.quads.clear();
     list_.batches.clear();
+    batchBounds_.clear();
+    batchOfQuad_.clear();
+    joinedEarlier_ = false;
     brush_ = {};
     pixelScale_ = pixelScale;
     ++frame_;
@@ -74,8 +96,42 @@ void Renderer::addQuad(const Texture* texture, const Rect& texels, const Rect& b
     // A picture squeezed one way only would blur the other way if it went through mipmaps.
     const bool reduced = isReduced(across, texels.size.width) && isReduced(up, texels.size.height);
     const DrawList::Material material{texture, brush_.look, reduced, clips_.back()};
-    if (list_.batches.empty() || list_.batches.back().material != material) list_.batches.push_back({material});
-    ++list_.batches.back().quadCount;
+    const Rect bounds = boundsOf(list_.quads.back()).intersection(material.clip);
+    const int last = static_cast<int>(list_.batches.size()) - 1;
+    int joined = -1;
+    for (int batch = last; batch >= 0 && batch >= last - kBatchesLookedBack; --batch) {
+        if (list_.batches[batch].material == material) {
+            joined = batch;
+            break;
+        }
+        if (overlaps(batchBounds_[batch], bounds)) break;
+    }
+    if (joined < 0) {
+        joined = last + 1;
+        list_.batches.push_back({material});
+        batchBounds_.push_back(bounds);
+    } else {
+        batchBounds_[joined] = batchBounds_[joined].united(bounds);
+        joinedEarlier_ |= joined != last;
+    }
+    ++list_.batches[joined].quadCount;
+    batchOfQuad_.push_back(joined);
+}
+
+const DrawList& Renderer::end() {
+    if (!joinedEarlier_) return list_;
+    // Each quad goes after those of its batch that came before it, so overlapping quads keep their order.
+    batchStarts_.assign(list_.batches.size(), 0);
+    for (std::size_t batch = 1; batch < batchStarts_.size(); ++batch) {
+        batchStarts_[batch] = batchStarts_[batch - 1] + list_.batches[batch - 1].quadCount;
+    }
+    sorted_.resize(list_.quads.size());
+    for (std::size_t quad = 0; quad < list_.quads.size(); ++quad) {
+        sorted_[batchStarts_[batchOfQuad_[quad]]++] = list_.quads[quad];
+    }
+    list_.quads.swap(sorted_);
+    joinedEarlier_ = false;
+    return list_;
 }
 
 void Renderer::pushClip(const Rect& box) {

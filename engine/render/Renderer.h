@@ -8,7 +8,9 @@ namespace engine {
 /// The product of two colours, alpha included.
 Color operator*(Color first, Color second);
 
-/// Turns what nodes draw into a `DrawList`: drops what is out of view and joins what can be drawn in one call.
+/// Turns what nodes draw into a `DrawList`: drops what is out of view and joins what can be drawn in one call. A quad
+/// joins an earlier batch of its material when nothing drawn since overlaps it, so that the same pixels come out with
+/// fewer calls: the labels of a list and the icons between them, say, are two batches rather than one a row each.
 class Renderer {
 public:
     /// Applies to everything drawn until it is changed.
@@ -21,7 +23,8 @@ public:
 
     /// Starts a frame of `frameSize` pixels, with `pixelScale` of them to a design point.
     void begin(Size frameSize, float pixelScale);
-    const DrawList& list() const { return list_; }
+    /// Puts the quads in the order of their batches, and gives the frame.
+    const DrawList& end();
     float pixelScale() const { return pixelScale_; }
     /// Counts the frames begun, from 1.
     std::uint64_t frame() const { return frame_; }
@@ -41,6 +44,14 @@ private:
     void addQuad(const Texture* texture, const Rect& texels, const Rect& box);
 
     DrawList list_;
+    /// For each batch, the pixels that its quads cover, within their clip.
+    std::vector<Rect> batchBounds_;
+    /// For each quad in the order drawn, its batch.
+    std::vector<int> batchOfQuad_;
+    /// Some quad joined a batch before the last, so the quads are not in their batches' order yet.
+    bool joinedEarlier_ = false;
+    std::vector<DrawList::Quad> sorted_;
+    std::vector<int> batchStarts_;
     Brush brush_;
     float pixelScale_ = 1;
     std::uint64_t frame_ = 0;

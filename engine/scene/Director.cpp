@@ -156,7 +156,7 @@ const DrawList& Director::record() {
     state_->stage.layOut();
     state_->renderer.begin(state_->frameSize, scale);
     state_->stage.render(state_->renderer, Affine::of(-visibleRect().origin * scale, 0, {scale, scale}));
-    return state_->renderer.list();
+    return state_->renderer.end();
 }
 
 void Director::draw() {
