@@ -111,6 +111,8 @@ Deed key(Words& words) {
         {"right", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Right, select); }},
         {"home", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Home, select); }},
         {"end", [](EditBox& box, bool select, bool) { box.moveCaret(Move::End, select); }},
+        {"up", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Up, select); }},
+        {"down", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Down, select); }},
         {"backspace", [](EditBox& box, bool, bool) { box.backspace(); }},
         {"delete", [](EditBox& box, bool, bool) { box.deleteForward(); }},
         {"a", [](EditBox& box, bool, bool) { box.selectAll(); }},
@@ -121,7 +123,7 @@ Deed key(Words& words) {
     if (name == "escape") return back(words);
     const auto found = kEditing.find(name);
     if (found == kEditing.end()) {
-        words.complain("left, right, home, end, backspace, delete, a, tab, return or escape");
+        words.complain("left, right, up, down, home, end, backspace, delete, a, tab, return or escape");
         return {};
     }
     return [action = found->second, shift, command, confirms = name == "return"](Context& context) -> Problem {

@@ -204,9 +204,9 @@ void writePointFindings(ReportColumn& page, const Json& report) {
     page.section(tr("L_ziyxinx"));
     page.line(fmt::format("{} {}", tr("L_zszytis", {{"name", resource}}), report["createPerHour"].asInt()));
     if (holder.empty()) return;
-    page.line(tr("L_ysjzy", {{"name", GeneralMethod::CSreplace(holderLine, ":", "")},
-                             {"rename", resource},
-                             {"num", report["haveGet"].asInt()}}));
+    // The holder's line without its colon, in either form.
+    const std::string holderName = GeneralMethod::CSreplace(GeneralMethod::CSreplace(holderLine, ":", ""), "：", "");
+    page.line(tr("L_ysjzy", {{"name", holderName}, {"rename", resource}, {"num", report["haveGet"].asInt()}}));
 }
 
 void showResources(ReportColumn& page, std::string_view picture, std::string text) {
