@@ -26,22 +26,6 @@ bool isReduced(Vec2 edge, float texels) {
     return edge.x * edge.x + edge.y * edge.y < texels * texels * (kReducedScale * kReducedScale);
 }
 
-/// The upright box around its corners, as the rasteriser gets them.
-Rect boundsOf(const DrawList::Quad& quad) {
-    Vec2 low = quad.corners[0].position;
-    Vec2 high = low;
-    for (const DrawList::Vertex& corner : quad.corners) {
-        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
-        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
-    }
-    return {low, {high.x - low.x, high.y - low.y}};
-}
-
-/// Shares a pixel. Boxes that only touch do not: a pixel whose centre lies on the edge between them is one's alone.
-bool overlaps(const Rect& first, const Rect& second) {
-    return !first.intersection(second).isEmpty();
-}
-
 }  // namespace
 
 Color operator*(Color first, Color second) {
@@ -54,7 +38,7 @@ void Renderer::begin(Size frameSize, float pixelScale) {
     list_.frameSize = frameSize;
     list_.quads.clear();
     list_.batches.clear();
-    batchBounds_.clear();
+    batchExtents_.clear();
     batchOfQuad_.clear();
     joinedEarlier_ = false;
     brush_ = {};
@@ -74,6 +58,16 @@ void Renderer::draw(const Texture& texture, const Rect& texels, const Rect& box)
 
 void Renderer::fill(const Rect& box) {
     addQuad(nullptr, {}, box);
+}
+
+Renderer::Extent Renderer::extentOf(Vec2 corner, Vec2 across, Vec2 up, const Rect& clip) {
+    const Vec2 far = corner + across + up;
+    const Vec2 side = corner + across;
+    const Vec2 top = corner + up;
+    return {{std::max({std::min({corner.x, side.x, top.x, far.x}), clip.left()}),
+             std::max({std::min({corner.y, side.y, top.y, far.y}), clip.bottom()})},
+            {std::min({std::max({corner.x, side.x, top.x, far.x}), clip.right()}),
+             std::min({std::max({corner.y, side.y, top.y, far.y}), clip.top()})}};
 }
 
 void Renderer::addQuad(const Texture* texture, const Rect& texels, const Rect& box) {
@@ -96,7 +90,7 @@ void Renderer::addQuad(const Texture* texture, const Rect& texels, const Rect& b
     // A picture squeezed one way only would blur the other way if it went through mipmaps.
     const bool reduced = isReduced(across, texels.size.width) && isReduced(up, texels.size.height);
     const DrawList::Material material{texture, brush_.look, reduced, clips_.back()};
-    const Rect bounds = boundsOf(list_.quads.back()).intersection(material.clip);
+    const Extent extent = extentOf(corner, across, up, material.clip);
     const int last = static_cast<int>(list_.batches.size()) - 1;
     int joined = -1;
     for (int batch = last; batch >= 0 && batch >= last - kBatchesLookedBack; --batch) {
@@ -104,14 +98,14 @@ void Renderer::addQuad(const Texture* texture, const Rect& texels, const Rect& b
             joined = batch;
             break;
         }
-        if (overlaps(batchBounds_[batch], bounds)) break;
+        if (batchExtents_[batch].overlaps(extent)) break;
     }
     if (joined < 0) {
         joined = last + 1;
         list_.batches.push_back({material});
-        batchBounds_.push_back(bounds);
+        batchExtents_.push_back(extent);
     } else {
-        batchBounds_[joined] = batchBounds_[joined].united(bounds);
+        batchExtents_[joined].add(extent);
         joinedEarlier_ |= joined != last;
     }
     ++list_.batches[joined].quadCount;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/Affine.h"
 #include "engine/render/DrawList.h"
 
@@ -41,11 +43,29 @@ public:
     void popClip();
 
 private:
+    /// An upright box by its corners, which are exactly those of the quads that it holds: a size would round.
+    struct Extent {
+        Vec2 low;
+        Vec2 high;
+
+        /// Shares a pixel. Boxes that only touch do not: a pixel whose centre lies on the edge between them is one's
+        /// alone.
+        bool overlaps(const Extent& other) const {
+            return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+        }
+        void add(const Extent& other) {
+            low = {std::min(low.x, other.low.x), std::min(low.y, other.low.y)};
+            high = {std::max(high.x, other.high.x), std::max(high.y, other.high.y)};
+        }
+    };
+
+    /// The upright box around a quad's corners, as the rasteriser gets them, within the clip.
+    static Extent extentOf(Vec2 corner, Vec2 across, Vec2 up, const Rect& clip);
     void addQuad(const Texture* texture, const Rect& texels, const Rect& box);
 
     DrawList list_;
     /// For each batch, the pixels that its quads cover, within their clip.
-    std::vector<Rect> batchBounds_;
+    std::vector<Extent> batchExtents_;
     /// For each quad in the order drawn, its batch.
     std::vector<int> batchOfQuad_;
     /// Some quad joined a batch before the last, so the quads are not in their batches' order yet.
