@@ -4,12 +4,16 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Md5.h"
 #include "engine/core/WorkerThread.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
@@ -43,9 +47,9 @@ std::array<float, 4> sliceEdges(float length, float firstBorder, float lastBorde
 /// Decodes on a thread of its own, and hands what it decoded to the main thread for uploading. It decodes ahead only
 /// so much more than has been uploaded, since each decoded image waits in memory for its upload.
 struct ImageLoader {
-    struct Decoded {
+    struct Arrival {
         std::weak_ptr<ImageFile> file;
-        std::optional<Image> image;
+        ImageFile::Decoded decoded;
         std::size_t bytes;
     };
     struct Upload {
@@ -72,26 +76,26 @@ struct ImageLoader {
             const auto bytes = static_cast<std::size_t>(file->size_.width * file->size_.height) * 4;
             ahead += bytes;
             thread.enqueue([this, file = file->weak_from_this(), path = file->path_, bytes]() mutable {
-                auto image = Image::load(path);
+                auto result = ImageFile::decode(path);
                 const std::lock_guard lock(mutex);
-                decoded.push_back({std::move(file), std::move(image), bytes});
+                decoded.push_back({std::move(file), std::move(result), bytes});
             });
         }
     }
 
     void takeDecoded() {
-        std::vector<Decoded> arrived;
+        std::vector<Arrival> arrived;
         {
             const std::lock_guard lock(mutex);
             arrived.swap(decoded);
         }
         decoding -= static_cast<int>(arrived.size());
-        for (Decoded& result : arrived) {
+        for (Arrival& result : arrived) {
             const auto file = result.file.lock();
-            if (file && file->state_ == ImageFile::State::Decoding && result.image) {
-                file->setDecoded(std::move(result.image), result.bytes);
+            if (file && file->state_ == ImageFile::State::Decoding && result.decoded.image) {
+                file->setDecoded(std::move(result.decoded), result.bytes);
             } else {
-                if (file && file->state_ == ImageFile::State::Decoding) file->setDecoded(std::nullopt);
+                if (file && file->state_ == ImageFile::State::Decoding) file->setDecoded({});
                 ahead -= result.bytes;
             }
         }
@@ -107,13 +111,15 @@ struct ImageLoader {
     }
 
     std::mutex mutex;
-    std::vector<Decoded> decoded;
+    std::vector<Arrival> decoded;
     /// Asked for and not yet taken in, whether decoding or waiting to.
     int decoding = 0;
     std::deque<std::weak_ptr<ImageFile>> waiting;
     /// The bytes of what is being decoded or waits for its upload.
     std::size_t ahead = 0;
     std::deque<Upload> uploads;
+    /// The textures uploaded whole, by the digest of their files.
+    std::unordered_map<std::string, std::weak_ptr<Texture>> uploaded;
     /// Last, so that it stops before the rest goes.
     WorkerThread thread;
 };
@@ -126,18 +132,32 @@ ImageLoader& loader() {
 ImageFile::ImageFile(std::string name, std::string path, Size size)
     : name_(std::move(name)), path_(std::move(path)), size_(size) {}
 
-void ImageFile::setDecoded(std::optional<Image> image) {
-    setDecoded(std::move(image), 0);
+ImageFile::Decoded ImageFile::decode(const std::string& path) {
+    Decoded decoded{Image::load(path), {}};
+    if (!decoded.image) return decoded;
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    if (file) decoded.digest = md5(bytes);
+    return decoded;
 }
 
-void ImageFile::setDecoded(std::optional<Image> image, std::size_t aheadBytes) {
-    if (state_ == State::Uploaded && texture_) return;
-    if (!image) {
+void ImageFile::setDecoded(Decoded decoded) {
+    setDecoded(std::move(decoded), 0);
+}
+
+void ImageFile::setDecoded(Decoded decoded, std::size_t aheadBytes) {
+    if (state_ == State::Uploaded && *texture_) return;
+    if (!decoded.image) {
         state_ = State::Damaged;
         reportMissing("picture", name_);
         return;
     }
-    decoded_ = std::move(image);
+    digest_ = std::move(decoded.digest);
+    if (shareUploaded()) {
+        loader().ahead -= aheadBytes;
+        return;
+    }
+    decoded_ = std::move(decoded.image);
     uploadedRows_ = 0;
     state_ = State::Decoded;
     loader().uploads.push_back({weak_from_this(), aheadBytes});
@@ -150,25 +170,43 @@ void ImageFile::uploadAtOnce() {
 
 const Texture& ImageFile::texture() {
     static const Texture none;
-    if (state_ == State::Uploaded && texture_) return texture_;
+    if (state_ == State::Uploaded && *texture_) return *texture_;
     if (state_ == State::Damaged || !Gpu::current()) return none;
     // Lapsed with its context, or never asked for.
     if (state_ == State::Uploaded || state_ == State::Untouched) loader().request(*this);
     return none;
 }
 
+bool ImageFile::shareUploaded() {
+    const auto same = digest_.empty() ? loader().uploaded.end() : loader().uploaded.find(digest_);
+    const auto texture = same != loader().uploaded.end() ? same->second.lock() : nullptr;
+    if (!texture || !*texture) return false;
+    // Another name for a file already uploaded: its texture serves both, and this copy goes at once.
+    texture_ = texture;
+    decoded_.reset();
+    state_ = State::Uploaded;
+    return true;
+}
+
 bool ImageFile::uploadSome(std::size_t& budget) {
+    // A file of the same bytes may have been uploaded since this one was decoded.
+    if (uploadedRows_ == 0 && shareUploaded()) return true;
     const Image& image = *decoded_;
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
-    if (uploadedRows_ == 0) texture_.allocate(image.width, image.height);
+    if (uploadedRows_ == 0) {
+        // A texture shared before it lapsed stays the others' until they are uploaded again.
+        if (texture_.use_count() > 1) texture_ = std::make_shared<Texture>();
+        texture_->allocate(image.width, image.height);
+    }
     const auto remaining = static_cast<std::size_t>(image.height - uploadedRows_);
     const int rows = static_cast<int>(std::clamp<std::size_t>(budget / rowBytes, 1, remaining));
-    texture_.uploadRows(image, uploadedRows_, rows);
+    texture_->uploadRows(image, uploadedRows_, rows);
     uploadedRows_ += rows;
     budget -= std::min(budget, rows * rowBytes);
     if (uploadedRows_ < image.height) return false;
     decoded_.reset();
     state_ = State::Uploaded;
+    if (!digest_.empty()) loader().uploaded[digest_] = texture_;
     return true;
 }
 

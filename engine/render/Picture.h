@@ -20,22 +20,32 @@ public:
     ImageFile(const ImageFile&) = delete;
     ImageFile& operator=(const ImageFile&) = delete;
 
+    /// What a file decodes to, and a digest of its bytes: files of the same bytes share one texture.
+    struct Decoded {
+        std::optional<Image> image;
+        std::string digest;
+    };
+    /// Any thread.
+    static Decoded decode(const std::string& path);
+
     const std::string& path() const { return path_; }
     Size size() const { return size_; }
     /// Takes the result of decoding the file elsewhere, to be uploaded; empty when that failed, which is reported.
-    void setDecoded(std::optional<Image> image);
+    void setDecoded(Decoded decoded);
     /// Uploads what was decoded, whole, unless there is no GL context.
     void uploadAtOnce();
     /// Holds nothing while the file is on its way, and when it is damaged. Asks for it on first need.
     const Texture& texture();
-    bool isUploaded() const { return state_ == State::Uploaded && texture_; }
+    bool isUploaded() const { return state_ == State::Uploaded && *texture_; }
 
 private:
     friend struct ImageLoader;
     enum class State : std::uint8_t { Untouched, Decoding, Decoded, Uploaded, Damaged };
 
     /// `aheadBytes` go back to the loader once the image is uploaded.
-    void setDecoded(std::optional<Image> image, std::size_t aheadBytes);
+    void setDecoded(Decoded decoded, std::size_t aheadBytes);
+    /// Takes the texture of a file of the same bytes that is uploaded, if there is one.
+    bool shareUploaded();
     /// Uploads rows within the budget, in bytes, and takes them from it. True once the whole image is uploaded.
     bool uploadSome(std::size_t& budget);
 
@@ -44,8 +54,10 @@ private:
     Size size_;
     State state_ = State::Untouched;
     std::optional<Image> decoded_;
+    std::string digest_;
     int uploadedRows_ = 0;
-    Texture texture_;
+    /// Shared with the files of the same bytes that were uploaded before.
+    std::shared_ptr<Texture> texture_ = std::make_shared<Texture>();
 };
 
 /// The files on their way to the graphics card. Main thread only.

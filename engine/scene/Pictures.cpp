@@ -101,11 +101,11 @@ void loadAsync(std::string name, std::function<void(bool loaded)> done) {
     if (file->isUploaded()) return Scheduler::main().post([done = std::move(done)] { notify(done, true); });
     Scheduler& scheduler = decoder().scheduler;
     decoder().thread.enqueue([&scheduler, file = std::move(file), done = std::move(done)]() mutable {
-        auto image = Image::load(file->path());
+        auto decoded = ImageFile::decode(file->path());
         // Everything is moved on, since a texture may only be released on the main thread.
-        scheduler.post([file = std::move(file), done = std::move(done), image = std::move(image)]() mutable {
-            const bool loaded = image.has_value();
-            file->setDecoded(std::move(image));
+        scheduler.post([file = std::move(file), done = std::move(done), decoded = std::move(decoded)]() mutable {
+            const bool loaded = decoded.image.has_value();
+            file->setDecoded(std::move(decoded));
             // Uploaded at once: the next file reuses the memory, and no screen has to pay for it when it opens.
             file->uploadAtOnce();
             notify(done, loaded);

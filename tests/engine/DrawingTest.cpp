@@ -205,6 +205,27 @@ char id=49 x=10 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=10)");
     EXPECT_THAT(drawnAt(30, 10), Shows(kRed));
 }
 
+TEST_F(DrawingTest, FilesOfTheSameBytesShareATextureInEachWindow) {
+    writePicture("red.png", {10, 10}, {kRed});
+    writeFile("copy.png", *files::read("red.png"));
+    writePicture("blue.png", {10, 10}, {kBlue});
+    add<Sprite>(scene, corner(0, 0), "red.png");
+    add<Sprite>(scene, corner(40, 0), "blue.png");
+    for (int window = 0; window < 2; ++window) {
+        if (window > 0) openWindow();
+        const int textures = Gpu::current()->counters().textures;
+        // Once its copy is uploaded, or in the same frame.
+        if (window == 0) pictures::finishLoading();
+        add<Sprite>(scene, corner(20, 0), "copy.png");
+        EXPECT_THAT(drawnAt(25, 5), Shows(kRed));
+        EXPECT_EQ(Gpu::current()->counters().textures, textures + 2);
+        // The two side by side are one batch.
+        EXPECT_THAT(director.record().batches, SizeIs(2));
+        const std::tuple<int, int, Color> expected[] = {{5, 5, kRed}, {25, 5, kRed}, {45, 5, kBlue}, {65, 5, kBlack}};
+        for (const auto& [x, y, color] : expected) EXPECT_THAT(drawnAt(x, y), Shows(color)) << x << ", " << window;
+    }
+}
+
 TEST_F(DrawingTest, ADamagedPictureDrawsNothingAndOthersOutliveTheWindow) {
     writePicture("whole.png", {64, 64}, {kGreen});
     writeFile("cut.png", files::read("whole.png")->substr(0, 50));
