@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/widgets/Button.h"
@@ -39,6 +41,27 @@ Deed expectEnabled(Words& words) {
         return !buttonAt(target) ? "there is no such button"
                : wanted          ? "the button is disabled"
                                  : "the button is enabled";
+    };
+}
+
+/// Waits until both are in view, then holds if the parts of them in view keep at least the gap between them. It does
+/// not wait for that: what moves away later would pass.
+Deed expectApart(Words& words) {
+    Target first = Target::read(words);
+    if (!words.accept("and")) words.complain("and");
+    Target second = Target::read(words);
+    const float gap = words.accept("by") ? static_cast<float>(words.number()) : 0;
+    return [first = std::move(first), second = std::move(second), gap](Context& context) -> Problem {
+        const auto bothShown = [&] { return Screen().find(first) && Screen().find(second); };
+        if (Problem problem = context.await(bothShown, "the two did not both appear")) return problem;
+        const Screen screen;
+        const Rect a = screen.find(first)->box;
+        const Rect b = screen.find(second)->box;
+        const float across = std::max(a.left() - b.right(), b.left() - a.right());
+        const float upright = std::max(a.bottom() - b.top(), b.bottom() - a.top());
+        const float distance = std::max(across, upright);
+        if (gap > 0 ? distance >= gap : distance > 0) return {};
+        return fmt::format("they lie {:.0f} points apart", distance);
     };
 }
 
@@ -87,6 +110,7 @@ constexpr Command kCommands[] = {
     {"expect-not", expectShown<false>},
     {"expect-enabled", expectEnabled<true>},
     {"expect-disabled", expectEnabled<false>},
+    {"expect-apart", expectApart},
     {"shot", shot},
     {"tree", tree},
     {"patience", patience},
