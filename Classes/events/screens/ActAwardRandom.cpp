@@ -12,8 +12,9 @@
 namespace game {
 namespace {
 
-/// The height of the credit's toast, as a share of the visible area: over the event's header.
-constexpr float kToastHeight = 0.7f;
+/// Between the top of the view and the credit's toast, which stands over the screen's title: below it lie the event's
+/// details, and below them the ring's prizes.
+constexpr float kToastMargin = 6;
 
 struct GridPlace {
     int column;
@@ -36,12 +37,12 @@ void sendDraw(DrawType type, ReplyCallback onReply) {
     RequestType(SocketRequestType::DrawAwardRandom).send({{"type", type}}, std::move(onReply));
 }
 
-/// Credits a draw's award. Its toast stands over the event's header, where it hides none of the ring's prizes.
+/// Credits a draw's award. Its toast hangs from the top of the view, where it hides neither the details nor a prize.
 void creditDrawn(const Json& award) {
     const std::string gained = Hero::getInstance().addAward(award);
     if (award.isNull()) return;
-    present<PopUpMsgSprite>(z::kToast, fill(tr("L_gxndd"), {{"award", gained}}))
-        .setPosition(VisibleRect::getVisibleRect().at({0.5f, kToastHeight}));
+    auto& toast = present<PopUpMsgSprite>(z::kToast, fill(tr("L_gxndd"), {{"award", gained}}));
+    toast.setPosition(VisibleRect::getVisibleRect().at({0.5f, 1}) - Vec2{0, kToastMargin + toast.height() / 2});
 }
 
 void showAwardCall(std::string_view prize) {
