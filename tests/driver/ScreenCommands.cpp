@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "engine/widgets/Button.h"
@@ -55,13 +53,9 @@ Deed expectApart(Words& words) {
         const auto bothShown = [&] { return Screen().find(first) && Screen().find(second); };
         if (Problem problem = context.await(bothShown, "the two did not both appear")) return problem;
         const Screen screen;
-        const Rect a = screen.find(first)->box;
-        const Rect b = screen.find(second)->box;
-        const float across = std::max(a.left() - b.right(), b.left() - a.right());
-        const float upright = std::max(a.bottom() - b.top(), b.bottom() - a.top());
-        const float distance = std::max(across, upright);
-        if (gap > 0 ? distance >= gap : distance > 0) return {};
-        return fmt::format("they lie {:.0f} points apart", distance);
+        const float apart = distance(screen.find(first)->box, screen.find(second)->box);
+        if (gap > 0 ? apart >= gap : apart > 0) return {};
+        return fmt::format("they lie {:.0f} points apart", apart);
     };
 }
 
