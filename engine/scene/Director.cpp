@@ -189,7 +189,11 @@ void Director::backKey() {
 }
 
 void Director::confirmKey() {
-    state_->stage.confirmKey();
+    state_->stage.confirmKey(false);
+}
+
+void Director::spaceKey() {
+    state_->stage.confirmKey(true);
 }
 
 void Director::reset() {

@@ -60,6 +60,7 @@ void handleKey(const SDL_KeyboardEvent& event) {
     EditBox* box = EditBox::focused();
     if (!box) {
         if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !event.repeat) Director::get().confirmKey();
+        if (key == SDLK_SPACE && !event.repeat) Director::get().spaceKey();
         return;
     }
     // While an input method is composing, the keys are its own.

@@ -78,13 +78,14 @@ NodePtr goodsCell(const AwardKey& key, int count) {
                       goods.propertyA > 1 ? "+" + GeneralMethod::changeFloatToString(amount) : "");
 }
 
-/// Only wild monsters leave spoils: experience first, then the goods, two to a row.
+/// Only wild monsters leave spoils, so only their reports have the section: experience first, then the goods, two to a
+/// row.
 void writeSpoils(ReportColumn& page, const Json& report) {
     constexpr float kSecondColumn = 0.61f;
-    const bool wild = contentTypeOf(report) == ReportContentType::WildPoint;
+    if (contentTypeOf(report) != ReportContentType::WildPoint) return;
     const Json& award = report["award"];
-    page.section(tr(wild && award.isNull() ? "L_zlpw" : "L_zlp"));
-    if (!wild || award.isNull()) return;
+    page.section(tr(award.isNull() ? "L_zlpw" : "L_zlp"));
+    if (award.isNull()) return;
 
     page.put(spoilsCell("powUp16.png", award["Exp"].asInt(), tr("L_jingyan")));
     bool rowIsFull = false;

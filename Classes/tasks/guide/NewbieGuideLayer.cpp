@@ -209,6 +209,8 @@ void NewbieGuideLayer::showTipsWaitClick(std::string text, std::function<void()>
     setTipsContent(std::move(text));
     addTapHint();
     onTap_ = std::move(onTap);
+    // On a desktop, Return or Space moves the dialogue on as a tap does.
+    onConfirmKey([this] { onTouchEnded(); }, true);
 }
 
 void NewbieGuideLayer::addTapHint() {
