@@ -201,6 +201,8 @@ void installMailbox(Registry& registry) {
         deliver(player, {mail["sender"].asString(kSystemSender), mail["title"].asString(), mail["content"].asString(),
                          mail["award"].asString()});
     });
+    // A mailbox with nothing in it, for a role that has not been sent anything yet.
+    registry.cheat("emptyMailbox", [](Player& player, const Json&) { player.state<Mailbox>().records.clear(); });
     // An inbox filled up to that many mails, filed without a push, that its list sends in one page.
     registry.cheat("paddedMailbox", [](Player& player, const Json& argument) {
         Mailbox& mailbox = player.state<Mailbox>();
