@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kNotAuthorized = 401;
 constexpr int kNotHandled = 404;
+/// The room for unwritten bytes that is kept between replies.
+constexpr std::size_t kKeptRoom = 1 << 20;
 
 }  // namespace
 
@@ -77,6 +79,8 @@ void GameServer::flush() {
     std::string& bytes = client_->unwritten;
     const ssize_t count = ::send(client_->socket.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
     if (count > 0) bytes.erase(0, count);
+    // A long reply's room is not kept once it has gone out.
+    if (bytes.empty() && bytes.capacity() > kKeptRoom) std::string().swap(bytes);
 }
 
 void GameServer::send(std::string_view name, const Json& body) {

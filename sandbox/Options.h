@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace sandbox {
@@ -13,6 +14,9 @@ struct Options {
     std::string packFolder;
     PlayerKind player = PlayerKind::New;
     std::uint64_t seed = 1;
+    /// How many of the latest requests the record keeps. A test that checks what was sent reads them all; a game
+    /// played for hours, or the benchmarks, need only a few.
+    std::size_t requestsKept = std::numeric_limits<std::size_t>::max();
 };
 
 }  // namespace sandbox

@@ -27,13 +27,13 @@ Registry installFeatures() {
 }
 
 struct Sandbox::State {
-    explicit State(Options options) : world(std::move(options), registry) {}
+    explicit State(Options options) : transcript(options.requestsKept), world(std::move(options), registry) {}
 
     /// Guards all below against the web server's threads.
     mutable std::mutex mutex;
     const Registry registry = installFeatures();
-    World world;
     Transcript transcript;
+    World world;
     GameServer game{world, transcript};
     WebServer web{world, transcript, mutex};
 };
@@ -81,7 +81,8 @@ Traffic Sandbox::traffic() const {
 
 std::vector<Request> Sandbox::received() const {
     const std::lock_guard lock(state_->mutex);
-    return state_->transcript.requests();
+    const auto& requests = state_->transcript.requests();
+    return {requests.begin(), requests.end()};
 }
 
 void Sandbox::answer(std::string name, std::optional<Json> reply) {

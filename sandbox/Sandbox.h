@@ -36,7 +36,7 @@ public:
     /// The server's figures, for a client that settles in its own way.
     game::Traffic traffic() const;
 
-    /// Every request so far, oldest first.
+    /// The requests that the record keeps (`Options::requestsKept`), oldest first.
     std::vector<Request> received() const;
     /// Replaces the reply to the next request that goes by `name` (see `Request`), or withholds it when `reply` is
     /// empty. That request changes nothing. The reply goes out exactly as given.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +27,9 @@ struct Request {
 /// The record of what was asked, and the answers that a test wants given in place of the sandbox's own.
 class Transcript {
 public:
+    /// Keeps the latest `kept` requests.
+    explicit Transcript(std::size_t kept = std::numeric_limits<std::size_t>::max()) : kept_(kept) {}
+
     struct Answer {
         std::string name;
         /// Empty to withhold the reply.
@@ -33,10 +39,12 @@ public:
     void script(Answer answer) { answers_.push_back(std::move(answer)); }
     /// Notes a request, and uses up the oldest answer scripted for it.
     std::optional<Answer> record(Request request);
-    const std::vector<Request>& requests() const { return requests_; }
+    /// The latest, oldest first.
+    const std::deque<Request>& requests() const { return requests_; }
 
 private:
-    std::vector<Request> requests_;
+    std::size_t kept_;
+    std::deque<Request> requests_;
     std::vector<Answer> answers_;
 };
 

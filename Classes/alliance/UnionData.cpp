@@ -63,6 +63,7 @@ void UnionData::destroyInstance() {
 void UnionData::clearUnionData() {
     UnionData cleared;
     cleared.rankList_ = std::move(rankList_);
+    cleared.arrivingRanking_ = std::move(arrivingRanking_);
     cleared.searchResult_ = std::move(searchResult_);
     *this = std::move(cleared);
 }
@@ -265,7 +266,20 @@ void UnionData::initUnionEventRecordData(const Json& rows) {
 }
 
 void UnionData::initUnionRankListData(const Json& rows) {
+    arrivingRanking_.stop();
     rankList_ = readRows(rows, UnionStruct::fromListRow);
+}
+
+void UnionData::initUnionRankListData(const Reply& reply) {
+    rankList_.clear();
+    arrivingRanking_.start(reply, {"data"});
+    rankList_.reserve(arrivingRanking_.rowCount());
+}
+
+bool UnionData::readRankListSlice() {
+    return arrivingRanking_.readSlice([this](const Json& row, std::size_t) {
+        if (row.isArray()) rankList_.push_back(UnionStruct::fromListRow(row));
+    });
 }
 
 void UnionData::initSearchUnionData(const Json& rows) {

@@ -5,6 +5,7 @@
 
 #include "alliance/rules/UnionRules.h"
 #include "base/rules/ResourceType.h"
+#include "net/ReplyRows.h"
 #include "shell/Prelude.h"
 
 namespace game {
@@ -99,6 +100,12 @@ public:
 
     // Other alliances.
     void initUnionRankListData(const Json& rows);
+    /// Takes the ranking from a reply's "data" a slice at a time, as a long one would hold up a frame: the list is
+    /// emptied now, and each `readRankListSlice` adds the next rows to it.
+    void initUnionRankListData(const Reply& reply);
+    /// True once the whole ranking has been read, and at once when none is arriving.
+    bool readRankListSlice();
+    bool isRankListArriving() const { return arrivingRanking_.reading(); }
     void initSearchUnionData(const Json& rows);
     const std::vector<UnionStruct>& rankList() const { return rankList_; }
     const std::vector<UnionStruct>& searchResult() const { return searchResult_; }
@@ -168,6 +175,7 @@ private:
 
     bool downUnionRankList_ = false;
     std::vector<UnionStruct> rankList_;
+    ReplyRows arrivingRanking_;
     std::vector<UnionStruct> searchResult_;
 };
 

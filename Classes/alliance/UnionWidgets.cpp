@@ -50,6 +50,20 @@ EmptyNote noteWhenEmpty(std::function<int()> count, std::string_view textKey) {
     return {counting, place};
 }
 
+TableView& addTable(Node& pane, const Node& headers, const Node& footer, std::function<int()> count,
+                    std::function<NodePtr(int index)> makeRow, std::string_view emptyKey) {
+    const Size view{kUnionRowSize.width, headers.box().bottom() - footer.box().top() - 8};
+    auto fill = [makeRow = std::move(makeRow)](Node& cell, int index) { cell.add(makeRow(index), centered()); };
+    if (emptyKey.empty()) {
+        return pane.add(ui::table(view, kUnionRowSize.height + 6, std::move(count), std::move(fill)),
+                        below(headers, 4));
+    }
+    EmptyNote note = noteWhenEmpty(std::move(count), emptyKey);
+    auto& table = pane.add(ui::table(view, kUnionRowSize.height + 6, note.count, std::move(fill)), below(headers, 4));
+    note.place(table);
+    return table;
+}
+
 Node& addColumnHeaders(Node& pane, const std::vector<ui::Column>& columns) {
     auto& strip = pane.add(ui::picture("unionHeadBg.png"), inside(Anchor::Top, {0, 16}));
     ui::addColumns(strip, columns, font(20).colored(kHeaderInk));

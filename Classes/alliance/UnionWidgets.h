@@ -28,19 +28,18 @@ struct EmptyNote {
 };
 EmptyNote noteWhenEmpty(std::function<int()> count, std::string_view textKey);
 
-/// Adds a table between the headers and the footer, with a row for each of `records`, which must outlive it. While
+/// Adds a table between the headers and the footer, with `count()` rows, the one at an index made by `makeRow`. While
 /// there is none, it says `emptyKey`, unless that is empty.
+TableView& addTable(Node& pane, const Node& headers, const Node& footer, std::function<int()> count,
+                    std::function<NodePtr(int index)> makeRow, std::string_view emptyKey = {});
+
+/// The same with a row for each of `records`, which must outlive the table.
 template <class Record, class MakeRow>
 TableView& addTable(Node& pane, const Node& headers, const Node& footer, const std::vector<Record>& records,
                     MakeRow makeRow, std::string_view emptyKey = {}) {
-    const Size view{kUnionRowSize.width, headers.box().bottom() - footer.box().top() - 8};
-    const auto count = [&records] { return static_cast<int>(records.size()); };
-    const auto fill = [&records, makeRow](Node& cell, int index) { cell.add(makeRow(records[index]), centered()); };
-    if (emptyKey.empty()) return pane.add(ui::table(view, kUnionRowSize.height + 6, count, fill), below(headers, 4));
-    EmptyNote note = noteWhenEmpty(count, emptyKey);
-    auto& table = pane.add(ui::table(view, kUnionRowSize.height + 6, note.count, fill), below(headers, 4));
-    note.place(table);
-    return table;
+    return addTable(
+        pane, headers, footer, [&records] { return static_cast<int>(records.size()); },
+        [&records, makeRow](int index) -> NodePtr { return makeRow(records[index]); }, emptyKey);
 }
 
 /// The own alliance's members, placed by `ranking` and listed by `listing`, with the player first.

@@ -39,6 +39,16 @@ Reply::Reply(std::string text) {
     });
 }
 
+std::optional<engine::Json> Reply::takeIfLast() {
+    if (read_.use_count() != 1) return std::nullopt;
+    // Nobody else can see it change: this is its only copy, and it was made as a changeable object.
+    Read& read = const_cast<Read&>(*read_);
+    std::optional<engine::Json> json(std::move(read.json));
+    read.json = {};
+    std::string().swap(read.text);
+    return json;
+}
+
 int Reply::code() const {
     return read_->json["backCode"].asInt();
 }

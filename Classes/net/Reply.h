@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ public:
     bool has(std::string_view key) const { return read_->json.has(key); }
     /// The text as it arrived.
     const std::string& text() const { return read_->text; }
+
+    /// The document, taken out of the last copy of a reply so that its reader can free it as it goes, and the text
+    /// let go with it; this then reads as null. Empty, and nothing changed, while other copies share the reply.
+    std::optional<engine::Json> takeIfLast();
 
 private:
     struct Read {

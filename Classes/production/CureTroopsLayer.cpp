@@ -68,10 +68,10 @@ void askForCure(const Cure& cure) {
 
 std::unique_ptr<ui::Button> cureButton(const Cure& cure) {
     const bool nothingToCure = cure.isForAll() && MonsterCreateData::getInstance().getCureAllInfect() == 0;
-    auto button = ui::button(cure.useGold ? "secLVHealthBn01.png" : "secLVHealthBn02.png", [cure, nothingToCure] {
-        if (!nothingToCure) askForCure(cure);
-    });
-    if (nothingToCure) button->setSilent();
+    auto button =
+        ui::button(cure.useGold ? "secLVHealthBn01.png" : "secLVHealthBn02.png", [cure] { askForCure(cure); });
+    // With no one wounded, a tap does nothing, not even the sound; the grey look and the list's notice say why.
+    button->setEnabled(!nothingToCure);
     button->setName(cure.useGold ? "gold" : "infect");
 
     const float textWidth = button->width() - 62;

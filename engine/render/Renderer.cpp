@@ -10,6 +10,9 @@ namespace {
 
 /// Below this many pixels to a texel, plain bilinear sampling starts to skip texels.
 constexpr float kReducedScale = 0.55f;
+/// How many batches back a quad looks for one of its material, so that a frame of many batches costs no more than
+/// a few comparisons a quad.
+constexpr int kBatchesLookedBack = 32;
 
 std::uint8_t multiply(std::uint8_t first, std::uint8_t second) {
     return static_cast<std::uint8_t>((first * second + 127) / 255);
@@ -35,6 +38,9 @@ void Renderer::begin(Size frameSize, float pixelScale) {
     list_.frameSize = frameSize;
     list_.quads.clear();
     list_.batches.clear();
+    batchExtents_.clear();
+    batchOfQuad_.clear();
+    joinedEarlier_ = false;
     brush_ = {};
     pixelScale_ = pixelScale;
     ++frame_;
@@ -52,6 +58,16 @@ void Renderer::draw(const Texture& texture, const Rect& texels, const Rect& box)
 
 void Renderer::fill(const Rect& box) {
     addQuad(nullptr, {}, box);
+}
+
+Renderer::Extent Renderer::extentOf(Vec2 corner, Vec2 across, Vec2 up, const Rect& clip) {
+    const Vec2 far = corner + across + up;
+    const Vec2 side = corner + across;
+    const Vec2 top = corner + up;
+    return {{std::max({std::min({corner.x, side.x, top.x, far.x}), clip.left()}),
+             std::max({std::min({corner.y, side.y, top.y, far.y}), clip.bottom()})},
+            {std::min({std::max({corner.x, side.x, top.x, far.x}), clip.right()}),
+             std::min({std::max({corner.y, side.y, top.y, far.y}), clip.top()})}};
 }
 
 void Renderer::addQuad(const Texture* texture, const Rect& texels, const Rect& box) {
@@ -74,8 +90,42 @@ void Renderer::addQuad(const Texture* texture, const Rect& texels, const Rect& b
     // A picture squeezed one way only would blur the other way if it went through mipmaps.
     const bool reduced = isReduced(across, texels.size.width) && isReduced(up, texels.size.height);
     const DrawList::Material material{texture, brush_.look, reduced, clips_.back()};
-    if (list_.batches.empty() || list_.batches.back().material != material) list_.batches.push_back({material});
-    ++list_.batches.back().quadCount;
+    const Extent extent = extentOf(corner, across, up, material.clip);
+    const int last = static_cast<int>(list_.batches.size()) - 1;
+    int joined = -1;
+    for (int batch = last; batch >= 0 && batch >= last - kBatchesLookedBack; --batch) {
+        if (list_.batches[batch].material == material) {
+            joined = batch;
+            break;
+        }
+        if (batchExtents_[batch].overlaps(extent)) break;
+    }
+    if (joined < 0) {
+        joined = last + 1;
+        list_.batches.push_back({material});
+        batchExtents_.push_back(extent);
+    } else {
+        batchExtents_[joined].add(extent);
+        joinedEarlier_ |= joined != last;
+    }
+    ++list_.batches[joined].quadCount;
+    batchOfQuad_.push_back(joined);
+}
+
+const DrawList& Renderer::end() {
+    if (!joinedEarlier_) return list_;
+    // Each quad goes after those of its batch that came before it, so overlapping quads keep their order.
+    batchStarts_.assign(list_.batches.size(), 0);
+    for (std::size_t batch = 1; batch < batchStarts_.size(); ++batch) {
+        batchStarts_[batch] = batchStarts_[batch - 1] + list_.batches[batch - 1].quadCount;
+    }
+    sorted_.resize(list_.quads.size());
+    for (std::size_t quad = 0; quad < list_.quads.size(); ++quad) {
+        sorted_[batchStarts_[batchOfQuad_[quad]]++] = list_.quads[quad];
+    }
+    list_.quads.swap(sorted_);
+    joinedEarlier_ = false;
+    return list_;
 }
 
 void Renderer::pushClip(const Rect& box) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -8,6 +9,7 @@
 
 #include "engine/actions/Timeline.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/WorkerThread.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
@@ -18,7 +20,7 @@ namespace engine {
 namespace {
 
 constexpr Size kDefaultSize{1136, 640};
-/// Returning memory takes about a millisecond, so it is done at most this often.
+/// Returning memory takes a millisecond or more, so it is done at most this often.
 constexpr float kSecondsBetweenReturns = 2;
 
 bool hasArea(Size size) {
@@ -26,9 +28,16 @@ bool hasArea(Size size) {
 }
 
 /// Gives the system back the pages that freed memory holds within the heap, not only at its end. Pictures, labels and
-/// screens of every size come and go, and the holes that they leave would otherwise stay resident.
+/// screens of every size come and go, and the holes that they leave would otherwise stay resident. It takes time that
+/// grows with what is given back, and holds the heap meanwhile, so it runs on a thread of its own and gives back the
+/// heap's free top a slice at a time, letting the other threads allocate in between.
 void returnFreedMemory() {
 #if defined(__GLIBC__)
+    constexpr std::size_t kSlice = std::size_t{2} << 20;
+    for (std::size_t kept = mallinfo2().keepcost; kept > kSlice;) {
+        kept -= kSlice;
+        malloc_trim(kept);
+    }
     malloc_trim(0);
 #endif
 }
@@ -49,6 +58,7 @@ struct Director::State {
     /// Nodes have been destroyed since memory was last returned.
     bool freed = false;
     float secondsToReturn = 0;
+    WorkerThread returner;
 
     float pixelScale() const {
         return std::max(frameSize.width / designSize.width, frameSize.height / designSize.height);
@@ -134,8 +144,8 @@ void Director::update(float seconds) {
     state_->stage.layOut();
     state_->freed |= state_->stage.destroyRetired();
     state_->secondsToReturn -= seconds;
-    if (state_->freed && state_->secondsToReturn <= 0) {
-        returnFreedMemory();
+    if (state_->freed && state_->secondsToReturn <= 0 && state_->returner.isIdle()) {
+        state_->returner.enqueue(returnFreedMemory);
         state_->freed = false;
         state_->secondsToReturn = kSecondsBetweenReturns;
     }
@@ -146,7 +156,7 @@ const DrawList& Director::record() {
     state_->stage.layOut();
     state_->renderer.begin(state_->frameSize, scale);
     state_->stage.render(state_->renderer, Affine::of(-visibleRect().origin * scale, 0, {scale, scale}));
-    return state_->renderer.list();
+    return state_->renderer.end();
 }
 
 void Director::draw() {
@@ -189,7 +199,11 @@ void Director::backKey() {
 }
 
 void Director::confirmKey() {
-    state_->stage.confirmKey();
+    state_->stage.confirmKey(false);
+}
+
+void Director::spaceKey() {
+    state_->stage.confirmKey(true);
 }
 
 void Director::reset() {

@@ -65,6 +65,8 @@ public:
     void backKey();
     /// Return, when no edit box has the focus.
     void confirmKey();
+    /// The space bar, when no edit box has the focus: it confirms only where that moves a story on.
+    void spaceKey();
 
     /// Destroys the scene and returns to the settings of a new director: between tests, and before the program ends.
     void reset();

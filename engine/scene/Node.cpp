@@ -346,8 +346,9 @@ void Node::onBackKey(std::function<void()> callback) {
     onBackKey_ = std::move(callback);
 }
 
-void Node::onConfirmKey(std::function<void()> callback) {
+void Node::onConfirmKey(std::function<void()> callback, bool alsoSpace) {
     onConfirmKey_ = std::move(callback);
+    confirmsOnSpace_ = alsoSpace;
 }
 
 }  // namespace engine

@@ -167,7 +167,8 @@ public:
     /// The back key goes to the frontmost shown node that has a handler.
     void onBackKey(std::function<void()> callback);
     /// The confirming key (Return) goes to the frontmost shown node that handles either key, if it handles this one.
-    void onConfirmKey(std::function<void()> callback);
+    /// Where the node moves a story on, the space bar confirms too.
+    void onConfirmKey(std::function<void()> callback, bool alsoSpace = false);
 
 protected:
     /// The node has got its parent, and is about to be placed.
@@ -235,6 +236,7 @@ private:
     bool clips_ = false;
     bool covers_ = false;
     bool modal_ = false;
+    bool confirmsOnSpace_ = false;
     bool laysOut_ = false;
     bool inScene_ = false;
     /// On the stage's list of nodes whose timelines run.

@@ -91,10 +91,11 @@ void Stage::backKey() {
     if (Node* handler = root_ ? findKeyHandler(*root_, handlesBack) : nullptr) notify(handler->onBackKey_);
 }
 
-void Stage::confirmKey() {
+void Stage::confirmKey(bool space) {
     // A dialog in front that has nothing to confirm keeps the key from the one behind it.
     const Handles handlesEither = [](const Node& node) { return node.onBackKey_ || node.onConfirmKey_; };
-    if (Node* handler = root_ ? findKeyHandler(*root_, handlesEither) : nullptr) notify(handler->onConfirmKey_);
+    Node* handler = root_ ? findKeyHandler(*root_, handlesEither) : nullptr;
+    if (handler && (!space || handler->confirmsOnSpace_)) notify(handler->onConfirmKey_);
 }
 
 Node* Stage::findKeyHandler(Node& node, Handles handles) {

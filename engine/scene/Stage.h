@@ -30,7 +30,7 @@ public:
     bool destroyRetired();
     void render(Renderer& renderer, const Affine& worldToFrame);
     void backKey();
-    void confirmKey();
+    void confirmKey(bool space);
 
 private:
     using Handles = bool (*)(const Node& node);

@@ -41,6 +41,8 @@ void handleEditingKey(EditBox& box, SDL_Keycode key, std::uint16_t modifiers) {
         case SDLK_RIGHT: return box.moveCaret(EditBox::Move::Right, shift);
         case SDLK_HOME: return box.moveCaret(EditBox::Move::Home, shift);
         case SDLK_END: return box.moveCaret(EditBox::Move::End, shift);
+        case SDLK_UP: return box.moveCaret(EditBox::Move::Up, shift);
+        case SDLK_DOWN: return box.moveCaret(EditBox::Move::Down, shift);
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return command ? box.pressCommandReturn() : box.pressReturn();
         case SDLK_TAB: return box.focusNext(shift);
@@ -58,6 +60,7 @@ void handleKey(const SDL_KeyboardEvent& event) {
     EditBox* box = EditBox::focused();
     if (!box) {
         if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !event.repeat) Director::get().confirmKey();
+        if (key == SDLK_SPACE && !event.repeat) Director::get().spaceKey();
         return;
     }
     // While an input method is composing, the keys are its own.

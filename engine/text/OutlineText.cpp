@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <list>
 #include <unordered_map>
 
 #include "engine/render/Gpu.h"
@@ -20,7 +21,9 @@ constexpr float kSmallestSize = 4;
 constexpr float kShrinkStep = 0.95f;
 /// In pixels; a larger text is painted at a lower resolution.
 constexpr float kLongestSide = 4096;
-constexpr std::size_t kMostRemembered = 4096;
+/// More than the texts that the screens show again and again, which the times and counts that change every second
+/// then pass through without pushing out.
+constexpr std::size_t kMostRemembered = 1536;
 
 /// A glyph of a laid out text, at its origin in the layout's lengths, y downwards.
 struct PlacedGlyph {
@@ -122,6 +125,33 @@ Measurement measureFitted(std::string_view text, const TextStyle& style) {
     return result;
 }
 
+/// The measurements of the texts used last, up to a bound, beyond which the least recently used are forgotten.
+class Remembered {
+public:
+    const Measurement* find(const std::string& key) {
+        const auto found = index_.find(key);
+        if (found == index_.end()) return nullptr;
+        order_.splice(order_.begin(), order_, found->second);
+        return &found->second->second;
+    }
+
+    const Measurement& add(std::string key, Measurement measurement) {
+        if (order_.size() >= kMostRemembered) {
+            index_.erase(order_.back().first);
+            order_.pop_back();
+        }
+        order_.emplace_front(std::move(key), std::move(measurement));
+        index_.emplace(order_.front().first, order_.begin());
+        return order_.front().second;
+    }
+
+private:
+    /// The most recently used first.
+    std::list<std::pair<std::string, Measurement>> order_;
+    /// Its keys lie in `order_`.
+    std::unordered_map<std::string_view, decltype(order_)::iterator> index_;
+};
+
 /// Screens are rebuilt with the same texts again and again, and shaping is the dear part.
 Measurement measure(std::string_view text, const TextStyle& style) {
     // The text, then the face and the numbers that shape it, as bytes.
@@ -132,10 +162,9 @@ Measurement measure(std::string_view text, const TextStyle& style) {
         key.append(reinterpret_cast<const char*>(&number), sizeof number);
     }
     key.push_back(static_cast<char>(style.align));
-    static std::unordered_map<std::string, Measurement> remembered;
-    if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
-    if (remembered.size() >= kMostRemembered) remembered.clear();
-    return remembered[std::move(key)] = measureFitted(text, style);
+    static Remembered remembered;
+    if (const Measurement* found = remembered.find(key)) return *found;
+    return remembered.add(std::move(key), measureFitted(text, style));
 }
 
 class OutlineText final : public TextBlock {

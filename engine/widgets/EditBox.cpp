@@ -181,8 +181,21 @@ void EditBox::moveCaret(Move move, bool select) {
     switch (move) {
         case Move::Left: caret_ = selecting && !select ? std::min(caret_, anchor_) : std::max(caret_ - 1, 0); break;
         case Move::Right: caret_ = selecting && !select ? std::max(caret_, anchor_) : std::min(caret_ + 1, end); break;
-        case Move::Home: caret_ = 0; break;
-        case Move::End: caret_ = end; break;
+        case Move::Home: {
+            const std::size_t feed = caret_ > 0 ? characters_.rfind(U'\n', caret_ - 1) : std::u32string::npos;
+            caret_ = !options_.multiLine || feed == std::u32string::npos ? 0 : static_cast<int>(feed) + 1;
+            break;
+        }
+        case Move::End: {
+            const std::size_t feed = characters_.find(U'\n', caret_);
+            caret_ = !options_.multiLine || feed == std::u32string::npos ? end : static_cast<int>(feed);
+            break;
+        }
+        case Move::Up:
+        case Move::Down:
+            if (!options_.multiLine) return;
+            caret_ = caretOnNextLine(move == Move::Up ? 1 : -1);
+            break;
     }
     if (!select) anchor_ = caret_;
     refresh();
@@ -277,6 +290,33 @@ Vec2 EditBox::placeOf(int index, const TextStyle& style) const {
     // A text's top stays where it is as it grows, so the lines before the index lie as they do in the whole.
     const Label probe(before, style);
     return {probe.textEnd().x, label_.height() - probe.height()};
+}
+
+int EditBox::caretOnNextLine(int direction) const {
+    const int end = static_cast<int>(characters_.size());
+    // An input method's unfinished text would shift the places; it moves nothing until it is done.
+    if (characters_.empty() || !composition_.empty()) return caret_;
+    const TextStyle& style = label_.style();
+    const float half = Label::measure("Ag", style).height / 2;
+    const Vec2 here = placeOf(caret_, style);
+    // Lines are counted upwards from the foot, so places lie lower, or on the same line, as the index grows.
+    const float line = here.y + 2 * half * static_cast<float>(direction);
+    const auto firstWhere = [](int from, int to, auto&& holds) {
+        while (from < to) {
+            const int middle = from + (to - from) / 2;
+            holds(middle) ? to = middle : from = middle + 1;
+        }
+        return from;
+    };
+    const int first = firstWhere(0, end + 1, [&](int index) { return placeOf(index, style).y < line + half; });
+    const int past = firstWhere(first, end + 1, [&](int index) { return placeOf(index, style).y < line - half; });
+    if (first >= past) return direction > 0 ? 0 : end;
+    // Along a line, places lie further right as the index grows.
+    const int right = firstWhere(first, past, [&](int index) { return placeOf(index, style).x >= here.x; });
+    if (right == first) return first;
+    if (right == past) return past - 1;
+    const float leftGap = here.x - placeOf(right - 1, style).x;
+    return leftGap < placeOf(right, style).x - here.x ? right - 1 : right;
 }
 
 void EditBox::refresh() {

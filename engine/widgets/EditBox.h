@@ -52,7 +52,10 @@ public:
     void focus();
     void endEditing();
 
-    enum class Move { Left, Right, Home, End };
+    /// In a box of several lines Home and End go to the start and end of the caret's line, and Up and Down to the
+    /// place on the line shown above or below that lies nearest the caret, or to the text's start or end from its
+    /// first or last line. In a single line Home and End take the whole text, and Up and Down do nothing.
+    enum class Move { Left, Right, Home, End, Up, Down };
 
     /// Input, from the window or a test. Typed or pasted text replaces the selection or goes in at the caret.
     void insert(std::string_view text);
@@ -95,6 +98,8 @@ private:
     std::u32string shownCharacters() const;
     /// Where a character index of the shown text lies: its left and its line's foot, from the label's bottom left.
     Vec2 placeOf(int index, const TextStyle& style) const;
+    /// Where Up (`direction` 1) or Down (-1) takes the caret in a box of several lines.
+    int caretOnNextLine(int direction) const;
     void layOutField();
     void refresh();
     void showSelection(Vec2 start, Vec2 end, float lineHeight, float right);

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
@@ -22,6 +24,9 @@ constexpr int kFramesPerStroke = kFramesPerSecond;
 /// Time for the world map to load its area, during which it takes no touch.
 constexpr int kFramesBetweenStrokes = 10;
 constexpr float kPanRadius = 200;
+/// No benchmark checks what was sent, so the sandbox's record keeps only the latest requests, and does not grow over a
+/// hundred tours.
+constexpr std::size_t kRequestsKept = 64;
 
 launcher::Options veteransOptions() {
     launcher::Options options;
@@ -37,7 +42,9 @@ launcher::Options veteransOptions() {
 std::unique_ptr<driver::SandboxLink> startSandbox(const launcher::Options& options, Game::Time time) {
     if (time == Game::Time::Virtual) Clock::useVirtualTime(driver::kStartOfTime);
     Random::shared() = Random(1);
-    auto sandbox = driver::LocalSandbox::start(options.sandboxOptions());
+    sandbox::Options sandboxOptions = options.sandboxOptions();
+    sandboxOptions.requestsKept = kRequestsKept;
+    auto sandbox = driver::LocalSandbox::start(std::move(sandboxOptions));
     require(sandbox && launcher::prepareDevice(options), "the sandbox did not start");
     launcher::useSandbox(sandbox->call(driver::SandboxLink::Operation::WebPort, {}).asInt());
     return sandbox;

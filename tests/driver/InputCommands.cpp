@@ -100,7 +100,7 @@ Deed clear(Words&) {
 }
 
 /// A key of the keyboard, with `shift+` or `ctrl+` before it: the editing keys go to the edit box that has the focus,
-/// Return without one to the dialog in front, and Escape is the back key.
+/// Return without one to the dialog in front, Space without one to a story in front, and Escape is the back key.
 Deed key(Words& words) {
     std::string name = words.word();
     const bool shift = name.starts_with("shift+") && (name.erase(0, 6), true);
@@ -111,6 +111,8 @@ Deed key(Words& words) {
         {"right", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Right, select); }},
         {"home", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Home, select); }},
         {"end", [](EditBox& box, bool select, bool) { box.moveCaret(Move::End, select); }},
+        {"up", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Up, select); }},
+        {"down", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Down, select); }},
         {"backspace", [](EditBox& box, bool, bool) { box.backspace(); }},
         {"delete", [](EditBox& box, bool, bool) { box.deleteForward(); }},
         {"a", [](EditBox& box, bool, bool) { box.selectAll(); }},
@@ -119,9 +121,17 @@ Deed key(Words& words) {
          [](EditBox& box, bool, bool withCommand) { withCommand ? box.pressCommandReturn() : box.pressReturn(); }},
     };
     if (name == "escape") return back(words);
+    if (name == "space") {
+        return [](Context& context) -> Problem {
+            if (EditBox::focused()) return "an edit box has the focus: type \" \" instead";
+            Director::get().spaceKey();
+            context.stage.playFrames(1);
+            return {};
+        };
+    }
     const auto found = kEditing.find(name);
     if (found == kEditing.end()) {
-        words.complain("left, right, home, end, backspace, delete, a, tab, return or escape");
+        words.complain("left, right, up, down, home, end, backspace, delete, a, tab, return, space or escape");
         return {};
     }
     return [action = found->second, shift, command, confirms = name == "return"](Context& context) -> Problem {

@@ -165,10 +165,10 @@ void Monkey::tapControl() {
 void Monkey::editAtRandom(EditBox& box) {
     Random& random = context_.random;
     constexpr EditBox::Move kMoves[] = {EditBox::Move::Left, EditBox::Move::Right, EditBox::Move::Home,
-                                        EditBox::Move::End};
+                                        EditBox::Move::End,  EditBox::Move::Up,    EditBox::Move::Down};
     for (int keys = random.below(8); keys > 0 && EditBox::focused() == &box; --keys) {
         switch (random.below(6)) {
-            case 0: box.moveCaret(kMoves[random.below(4)], random.chance(0.5)); break;
+            case 0: box.moveCaret(kMoves[random.below(std::size(kMoves))], random.chance(0.5)); break;
             case 1: box.backspace(); break;
             case 2: box.deleteForward(); break;
             case 3: box.selectAll(); break;

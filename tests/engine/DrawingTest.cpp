@@ -103,6 +103,26 @@ TEST_F(DrawingTest, SpritesInViewAreDrawnInOneBatchOfAnyLength) {
     EXPECT_THAT(drawnAt(52, 52), Shows(Color()));
 }
 
+TEST_F(DrawingTest, QuadsJoinAnEarlierBatchOfTheirPictureOnlyPastWhatTheyDoNotOverlap) {
+    writePicture("red.png", {10, 10}, {kRed});
+    writePicture("blue.png", {10, 10}, {kBlue});
+    // Side by side, taking turns: two batches, one a picture.
+    for (int x = 0; x < 40; x += 10) add<Sprite>(scene, corner(x, 0), x % 20 ? "blue.png" : "red.png");
+    pictures::finishLoading();
+    EXPECT_THAT(director.record().batches, SizeIs(2));
+    // Over a blue one, a red one cannot be drawn before it.
+    add<Sprite>(scene, corner(35, 0), "red.png");
+    add<Sprite>(scene, corner(60, 0), "blue.png");
+    pictures::finishLoading();
+    const DrawList& list = director.record();
+    ASSERT_THAT(list.batches, SizeIs(3));
+    EXPECT_EQ(list.batches[1].quadCount, 3);
+    const std::tuple<int, int, Color> expected[] = {
+        {5, 5, kRed}, {15, 5, kBlue}, {25, 5, kRed}, {33, 5, kBlue}, {38, 5, kRed}, {44, 5, kRed}, {65, 5, kBlue},
+    };
+    for (const auto& [x, y, color] : expected) EXPECT_THAT(drawnAt(x, y), Shows(color)) << x << ", " << y;
+}
+
 TEST_F(DrawingTest, APictureIsDecodedOffTheFrameAndUploadedOverSeveral) {
     writePicture("tall.png", {1024, 4096}, {kRed});
     add<Sprite>(scene, centered(), "tall.png");

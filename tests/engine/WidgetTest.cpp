@@ -356,6 +356,67 @@ TEST_F(WidgetTest, AnEditBoxEditsAtItsCaretByCharacters) {
     }
 }
 
+TEST_F(WidgetTest, AnEditBoxOfSeveralLinesMovesItsCaretByLines) {
+    using Move = EditBox::Move;
+    struct Case {
+        std::vector<Move> keys;
+        int caret;
+    };
+    // Each starts from the caret after "ab" of the second line; the text's lines are alike, so a line up or down
+    // keeps the caret's column.
+    const std::string text = "abc\nabc\nabc, and more";
+    const Case cases[] = {
+        {{Move::Up}, 2},
+        {{Move::Down}, 10},
+        {{Move::Up, Move::Down}, 6},
+        {{Move::Up, Move::Up}, 0},
+        {{Move::Down, Move::Down}, 21},
+        {{Move::Home}, 4},
+        {{Move::End}, 7},
+        {{Move::Down, Move::End}, 21},
+        {{Move::Up, Move::Home}, 0},
+    };
+    for (const auto& [keys, caret] : cases) {
+        EditBox& box = add<EditBox>(scene, corner(0, 0), Size{300, 120}, EditBox::Options{.multiLine = true});
+        box.focus();
+        box.insert(text);
+        box.moveCaret(Move::Home);
+        box.moveCaret(Move::Up);
+        box.moveCaret(Move::Right);
+        box.moveCaret(Move::Right);
+        ASSERT_EQ(box.caret(), 6);
+        for (const Move key : keys) box.moveCaret(key);
+        EXPECT_EQ(box.caret(), caret);
+        box.remove();
+    }
+
+    // A long line wraps: Up and Down go by the lines shown, Home and End by the text's own; Shift selects.
+    EditBox& box = add<EditBox>(scene, corner(0, 0), Size{120, 200}, EditBox::Options{.multiLine = true});
+    box.focus();
+    box.insert("one two three four five six seven eight nine ten");
+    const int end = box.caret();
+    box.moveCaret(Move::Up, true);
+    EXPECT_GT(box.caret(), 0);
+    EXPECT_LT(box.caret(), end - 3);
+    EXPECT_EQ(box.selectionAnchor(), end);
+    box.moveCaret(Move::Down);
+    EXPECT_EQ(box.caret(), end);
+    box.moveCaret(Move::Home);
+    EXPECT_EQ(box.caret(), 0);
+    box.moveCaret(Move::Down);
+    EXPECT_GT(box.caret(), 3);
+    EXPECT_LT(box.caret(), end);
+
+    // A single line has no lines to move between.
+    EditBox& line = add<EditBox>(scene, corner(0, 300), Size{200, 40}, EditBox::Options());
+    line.insert("a\nb");
+    line.moveCaret(Move::Left);
+    line.moveCaret(Move::Up);
+    EXPECT_EQ(line.caret(), 1);
+    line.moveCaret(Move::Home);
+    EXPECT_EQ(line.caret(), 0);
+}
+
 TEST_F(WidgetTest, AnEditBoxAtItsLimitKeepsWhatFitsAndSaysHowMuchIsUsed) {
     EditBox& box =
         add<EditBox>(scene, corner(0, 0), Size{300, 40}, EditBox::Options{.maxLength = 5, .showsCount = true});

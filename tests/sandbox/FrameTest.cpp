@@ -96,6 +96,21 @@ TEST_F(SandboxFrame, OrdersPushesAroundTheReplyUnlessTheReplyIsScripted) {
                             R"(after {"backCode":-1})", R"(counted {"backCode":-1,"power":5})"));
 }
 
+TEST(SandboxTranscript, KeepsTheLatestRequestsAndStillAnswersAsScripted) {
+    Transcript two(2);
+    Transcript none(0);
+    for (Transcript* transcript : {&two, &none}) {
+        transcript->script({"buyPower", refuse(3)});
+        EXPECT_FALSE(transcript->record({.name = "chat"}));
+        EXPECT_TRUE(transcript->record({.name = "buyPower"}));
+        EXPECT_FALSE(transcript->record({.name = "mail"}));
+    }
+    std::vector<std::string> kept;
+    for (const Request& request : two.requests()) kept.push_back(request.name);
+    EXPECT_THAT(kept, ElementsAre("buyPower", "mail"));
+    EXPECT_THAT(none.requests(), IsEmpty());
+}
+
 TEST_F(SandboxFrame, TimersKeepTheirPaceAcrossAJumpOfTheClock) {
     std::vector<int> moments;
     const auto note = [&] { moments.push_back(static_cast<int>(world->now() - kNoon)); };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Hero.h"
+#include "shell/Captioned.h"
 #include "shell/kit/Choices.h"
 #include "shell/kit/CutomWaitingView.h"
 #include "shell/kit/Duration.h"
@@ -113,6 +114,19 @@ TEST_F(KitTest, ARefusalKeepsEachScreensEnglishWordingAndIsTranslatedElsewhere) 
         const auto shown = shownTexts();
         EXPECT_THAT(shown, testing::Contains(text)) << text;
         if (*title) EXPECT_THAT(shown, testing::Contains(title)) << text;
+    }
+    Locallanguage::choose(LanguageType::English);
+}
+
+TEST_F(KitTest, ACaptionIsSpacedFromItsValueUnlessItsColonIsFullWidth) {
+    for (const auto& [language, text] : {
+             std::pair{LanguageType::English, "From: Ann"},
+             std::pair{LanguageType::Russian, "От: Ann"},
+             std::pair{LanguageType::TraditionalChinese, "來自：Ann"},
+             std::pair{LanguageType::SimplifiedChinese, "来自：Ann"},
+         }) {
+        Locallanguage::choose(language);
+        EXPECT_EQ(captioned("L_lzy", "Ann"), text);
     }
     Locallanguage::choose(LanguageType::English);
 }

@@ -2,6 +2,8 @@
 #include "engine/storage/UserDefaults.h"
 #include "shell/MusicManagement.h"
 #include "shell/Switches.h"
+#include "shell/kit/Choices.h"
+#include "shell/settings/GameSettingLayer.h"
 #include "tests/support/DeviceTest.h"
 
 namespace game {
@@ -52,6 +54,33 @@ TEST_F(Settings, UnknownKeysAndCountriesHaveFallbacks) {
     Locallanguage::releaseData();
     EXPECT_EQ(tr("L_qx"), "Cancel");
     EXPECT_EQ(Locallanguage::share().localizedType, LanguageType::German);
+}
+
+TEST_F(Settings, NoSwitchCaptionIsSetSmallerThanTheOthersInAnyLanguage) {
+    for (const LanguageType language :
+         {LanguageType::English, LanguageType::SimplifiedChinese, LanguageType::TraditionalChinese,
+          LanguageType::German, LanguageType::Russian}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        userDefaults::set("LocaType", language);
+        Locallanguage::releaseData();
+        const GameSettingLayer settings;
+        std::vector<const Node*> nodes{&settings};
+        int captions = 0;
+        while (!nodes.empty()) {
+            const Node& node = *nodes.back();
+            nodes.pop_back();
+            for (const Node* child : node.children()) nodes.push_back(child);
+            const auto* caption = dynamic_cast<const Label*>(&node);
+            if (!caption || !dynamic_cast<const ui::Toggle*>(node.parent())) continue;
+            // Set without its limit, the caption already keeps within it.
+            const TextStyle style = caption->style();
+            const Size natural = Label::measure(caption->text(), style.with(&TextStyle::limit, Size{}));
+            EXPECT_LE(natural.width, style.limit.width) << caption->text();
+            if (style.limit.height > 0) EXPECT_LE(natural.height, style.limit.height) << caption->text();
+            ++captions;
+        }
+        EXPECT_EQ(captions, 4);
+    }
 }
 
 TEST_F(Settings, ASwitchIsOnUntilItsMarkerIsWritten) {

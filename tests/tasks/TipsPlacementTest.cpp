@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "tasks/guide/TipsPlacement.h"
@@ -98,6 +100,61 @@ TEST(TipsPlacementTest, TheArrowPointsFromASideWhereItCrossesNoWords) {
     // Words that stand in the hole are what the arrow points at, and keep it on the side asked for.
     const std::vector<Rect> inHole{{{770, 50}, {100, 30}}};
     EXPECT_EQ(placeTipsBeside(hole, GuideArrow::Above, shapes, kScreen, {inHole}).arrow, GuideArrow::Above);
+}
+
+/// Whether any point of the arrow, anywhere along its swing, lies on the word.
+bool arrowCrosses(const TipsPlace& place, const Rect& word) {
+    const float radians = static_cast<float>(place.arrow) * std::numbers::pi_v<float> / 180;
+    const Vec2 along{std::sin(radians), std::cos(radians)};
+    const Vec2 across{along.y, -along.x};
+    for (float t = 0; t <= kArrowLength + place.arrowSwing; t += 2) {
+        for (float s = -kArrowLength / 2; s <= kArrowLength / 2; s += 2) {
+            if (word.contains(place.arrowFoot + along * t + across * s)) return true;
+        }
+    }
+    return false;
+}
+
+TEST(TipsPlacementTest, TheArrowStepsAlongItsSideSlantsOrSwingsLessRatherThanCrossAWord) {
+    struct Case {
+        const char* what;
+        Rect hole;
+        GuideArrow wanted;
+        std::vector<Rect> words;
+        bool shortSwing;
+    };
+    const Case cases[] = {
+        {"a word over the middle of the side asked for",
+         {{430, 200}, {100, 60}},
+         GuideArrow::Above,
+         {{{470, 270}, {20, 20}}},
+         false},
+        {"a word at the corner asked for",
+         {{900, 580}, {50, 50}},
+         GuideArrow::BelowLeft,
+         {{{860, 530}, {20, 20}}},
+         false},
+        // A button in the bottom-right corner, a label above it and a column of counts to its left, as on a table.
+        {"words on every side the screen leaves",
+         {{800, 10}, {150, 50}},
+         GuideArrow::Left,
+         {{{800, 70}, {150, 20}}, {{700, 0}, {12, 140}}},
+         true},
+    };
+    const TipsFootprint shapes[] = {kWide, kNarrow};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TipsPlace place = placeTipsBeside(c.hole, c.wanted, shapes, kScreen, {c.words});
+        for (const Rect& word : c.words) EXPECT_FALSE(arrowCrosses(place, word));
+        EXPECT_EQ(place.arrowSwing < kArrowSwing, c.shortSwing);
+        const Vec2 foot = place.arrowFoot;
+        EXPECT_TRUE(foot.x >= c.hole.left() && foot.x <= c.hole.right() && foot.y >= c.hole.bottom() &&
+                    foot.y <= c.hole.top() &&
+                    (foot.x == c.hole.left() || foot.x == c.hole.right() || foot.y == c.hole.bottom() ||
+                     foot.y == c.hole.top()))
+            << "the arrow stands on the hole's edge";
+        expectClear(place, shapes[place.shape], c.hole, c.words);
+    }
 }
 
 TEST(TipsPlacementTest, WhereSomethingMustBeCoveredAControlGoesBeforeAWord) {

@@ -20,6 +20,7 @@ constexpr float kNameColumn = 0.28f;
 constexpr float kMembersColumn = 0.5f;
 constexpr float kPowerColumn = 0.68f;
 constexpr float kButtonColumn = 0.9f;
+constexpr int kArrivingTimer = 1;
 
 std::string rowPicture(int rank) {
     return rank >= 1 && rank <= 3 ? fmt::format("hdrank0{}-textbg.png", rank + 1) : "hdrankZaza-textbg.png";
@@ -42,40 +43,99 @@ UnionListLayer::UnionListLayer(Size size) : Layer(size) {
                                                    {tr("L_urs"), kMembersColumn, 0.17f},
                                                    {tr("M_zdl"), kPowerColumn, 0.17f},
                                                    {tr("L_chakan"), kButtonColumn, 0.17f}});
-    table_ = &addTable(*this, headers, bar, shown_, [this](const UnionStruct& entry) { return createUnionSpr(entry); });
+    table_ = &addTable(
+        *this, headers, bar, [this] { return shownCount(); },
+        [this](int index) { return createUnionSpr(shownAt(index)); });
     nothingFound_ =
         &add(ui::label(tr("L_wzdppjg"), font(24).fitted(kUnionRowSize.width)), centered().named("seachLabel"));
-    showRanking();
+    showList();
 
-    listen({DispatchMsgType::UnionRankListLoaded}, [this] { showRanking(); });
-    listen({DispatchMsgType::UnionSearchLoaded}, [this] { showFound(UnionData::getInstance().searchResult()); });
+    listen({DispatchMsgType::UnionRankListLoaded}, [this] {
+        listing_ = Listing::Ranking;
+        showList();
+    });
+    listen({DispatchMsgType::UnionSearchLoaded}, [this] { showFound(); });
     if (!model.getDownUnionRankList()) request(GameOperateType::GetUnionRankList, Json(), {});
 }
 
 void UnionListLayer::showRanking() {
     const UnionData& model = UnionData::getInstance();
-    shown_ = model.rankList();
+    listing_ = Listing::Ranking;
+    own_.reset();
     if (model.hasUnion()) {
-        UnionStruct& own = *shown_.insert(shown_.begin(), model.getUnionBaseData());
-        own.memberCount = static_cast<int>(model.members().size());
+        own_ = model.getUnionBaseData();
+        own_->memberCount = static_cast<int>(model.members().size());
     }
     nothingFound_->setText(tr("L_umlb0"));
     // Said once the list has come.
-    nothingFound_->setVisible(shown_.empty() && model.getDownUnionRankList());
+    nothingFound_->setVisible(shownCount() == 0 && model.getDownUnionRankList() && !model.isRankListArriving());
     table_->reload();
 }
 
 void UnionListLayer::showJoinable() {
-    std::vector<UnionStruct> joinable = UnionData::getInstance().rankList();
-    std::erase_if(joinable, isUnionFull);
-    showFound(std::move(joinable));
+    const std::vector<UnionStruct>& ranking = UnionData::getInstance().rankList();
+    listing_ = Listing::Joinable;
+    joinable_.clear();
+    for (std::size_t place = 0; place < ranking.size(); ++place) {
+        if (!isUnionFull(ranking[place])) joinable_.push_back(place);
+    }
+    nothingFound_->setText(tr("L_wzdppjg"));
+    nothingFound_->setVisible(joinable_.empty() && !UnionData::getInstance().isRankListArriving());
+    table_->reload();
 }
 
-void UnionListLayer::showFound(std::vector<UnionStruct> alliances) {
-    shown_ = std::move(alliances);
+void UnionListLayer::showFound() {
+    listing_ = Listing::Found;
     nothingFound_->setText(tr("L_wzdppjg"));
-    nothingFound_->setVisible(shown_.empty());
+    nothingFound_->setVisible(shownCount() == 0);
     table_->reload();
+}
+
+void UnionListLayer::showList() {
+    UnionData& model = UnionData::getInstance();
+    // The rows in view are laid out when the first of them come and when the last have come, not at every slice.
+    if (model.isRankListArriving() && !model.readRankListSlice()) {
+        everyFrame(
+            [this](float) {
+                if (!UnionData::getInstance().readRankListSlice()) return;
+                stopTimer(kArrivingTimer);
+                showList();
+            },
+            kArrivingTimer);
+    }
+    switch (listing_) {
+        case Listing::Ranking: return showRanking();
+        case Listing::Joinable: return showJoinable();
+        case Listing::Found: return showFound();
+    }
+}
+
+int UnionListLayer::shownCount() const {
+    const UnionData& model = UnionData::getInstance();
+    switch (listing_) {
+        case Listing::Ranking: return static_cast<int>(model.rankList().size()) + (own_ ? 1 : 0);
+        case Listing::Joinable: return static_cast<int>(joinable_.size());
+        case Listing::Found: return static_cast<int>(model.searchResult().size());
+    }
+    return 0;
+}
+
+const UnionStruct& UnionListLayer::shownAt(int index) const {
+    // The table may ask for a row of a model that was emptied under it, as at a logout.
+    static const UnionStruct kNone;
+    const auto entry = [](const std::vector<UnionStruct>& list, std::size_t place) -> const UnionStruct& {
+        return place < list.size() ? list[place] : kNone;
+    };
+    const UnionData& model = UnionData::getInstance();
+    const auto place = static_cast<std::size_t>(index);
+    switch (listing_) {
+        case Listing::Ranking:
+            if (!own_) return entry(model.rankList(), place);
+            return place == 0 ? *own_ : entry(model.rankList(), place - 1);
+        case Listing::Joinable: return place < joinable_.size() ? entry(model.rankList(), joinable_[place]) : kNone;
+        case Listing::Found: break;
+    }
+    return entry(model.searchResult(), place);
 }
 
 NodePtr UnionListLayer::createUnionSpr(const UnionStruct& alliance) {
@@ -90,8 +150,9 @@ NodePtr UnionListLayer::createUnionSpr(const UnionStruct& alliance) {
 
 void UnionListLayer::unionCheckItemCallback(int id) {
     // From the end: the own alliance may be listed twice, and the ranking's entry is the one to show.
-    const auto alliance = std::ranges::find(shown_.rbegin(), shown_.rend(), id, &UnionStruct::id);
-    if (alliance != shown_.rend()) openOverHub<UnionViewLayer>(z::kScreen, *alliance);
+    for (int index = shownCount() - 1; index >= 0; --index) {
+        if (shownAt(index).id == id) return openOverHub<UnionViewLayer>(z::kScreen, shownAt(index));
+    }
 }
 
 }  // namespace game

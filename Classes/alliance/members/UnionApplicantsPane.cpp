@@ -25,7 +25,7 @@ void agreeSocketRequested(const Reply& reply) {
 }  // namespace
 
 UnionApplicantsPane::UnionApplicantsPane(Size size) : Layer(size) {
-    const Node& headers = addColumnHeaders(*this, {{tr("L_cylb"), kNameColumn},
+    const Node& headers = addColumnHeaders(*this, {{tr("L_sqr"), kNameColumn},
                                                    {tr("L_uudj"), kLevelColumn, 0.14f},
                                                    {tr("M_zdl"), kPowerColumn, 0.14f},
                                                    {tr("L_caozuo"), kButtonsColumn}});

@@ -108,8 +108,9 @@ Action revealedLate() {
 GameOverLayer::GameOverLayer(GameOverType type, const Json& reply) : type_(type), won_(reply["win"].asInt() != 0) {
     setName("result");
     dim(180);
-    // Back answers as the OK button does, which every outcome shows.
+    // Back and Return answer as the OK button does, which every outcome shows.
     onBackKey([this] { close(); });
+    onConfirmKey([this] { close(); });
     banner_ =
         &add(std::make_unique<Skeleton>("gameOver.json", "gameOver.atlas"), centered().offset(0, -50).z(kContentZ));
     if (won_ && type != GameOverType::Arena) stars_ = std::clamp(reply["star"].asInt(), 0, kStarsPerLevel);

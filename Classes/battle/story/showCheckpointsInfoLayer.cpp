@@ -12,6 +12,10 @@ namespace {
 
 constexpr float kCellHeight = 112;
 
+std::string withAmount(std::string name, int amount) {
+    return tr("L_mcsl", {{"name", std::move(name)}, {"num", amount}});
+}
+
 NodePtr header(std::string_view textKey) {
     return ui::plate("formTextBg.png", tr(textKey), font(20).colored(color::kCyan));
 }
@@ -30,8 +34,8 @@ public:
 
 NodePtr createRewards(float width, const MapStageInfoData& stage) {
     auto cells = std::make_unique<Cells>(width, 1);
-    cells->put(0, 0, ui::icon("powUp16.png"), fmt::format("{}({})", tr("L_jingyan"), stage.exp));
-    cells->put(1, 0, ui::icon("prestige.png"), fmt::format("{}({})", tr("W_sw_1"), stage.prestige));
+    cells->put(0, 0, ui::icon("powUp16.png"), withAmount(tr("L_jingyan"), stage.exp));
+    cells->put(1, 0, ui::icon("prestige.png"), withAmount(tr("W_sw_1"), stage.prestige));
     return cells;
 }
 
@@ -54,7 +58,7 @@ NodePtr createArmy(float width, const std::vector<PlayerMonsterStruct>& army) {
         const std::string picture =
             stack.type < 1 ? "armyUnknown.png" : MonsterCreateData::getMonsterPicName(stack.type, stack.level);
         cells->put(slot < kBattleRows ? 1 : 0, slot % kBattleRows, ui::icon(picture),
-                   fmt::format("{}({})", stack.name, stack.count));
+                   withAmount(stack.name, stack.count));
     }
     return cells;
 }
@@ -68,6 +72,8 @@ void openLevelInfo(int chapter, int level) {
 showCheckpointsInfoLayer::showCheckpointsInfoLayer(int chapter, int level)
     : Popup({.title = tr("L_gkxq"), .size = {1_own, 1.56_own}, .dim = 180}), chapter_(chapter), level_(level) {
     setName("levelInfo");
+    // It only informs, so Return closes it as the back key does.
+    panel().onConfirmKey([this] { close(); });
     if (MapData::getInstance().getIsMapStageData(chapter, level)) {
         initUI();
     } else {

@@ -39,6 +39,7 @@ showGoodsInfoBox::showGoodsInfoBox(PveBuffConfig firstLevel)
     setTouchListener(
         {.began = [](const Touch&) { return Claim::Swallow; }, .ended = [this](const Touch&) { close(); }});
     onBackKey([this] { close(); });
+    onConfirmKey([this] { close(); });
 
     auto content = ui::column(8, 0, createHeader());
     for (int level = 1; level <= storyBuffLevels(firstLevel_.id); ++level) {
@@ -61,9 +62,8 @@ NodePtr showGoodsInfoBox::createHeader() const {
 
 NodePtr showGoodsInfoBox::initTableCell(int level) const {
     const PveBuffConfig row = GameConfigData::getInstance().getFixedPveBuffData(firstLevel_.id, level);
-    const std::string name = GeneralMethod::getBuffName(firstLevel_.id);
 
-    auto title = ui::label(fmt::format("{}.Lv{}", name, level), font(18).colored(color::kGold).wrapped(lineWidth_));
+    auto title = ui::label(levelText(level), font(18).colored(color::kGold).wrapped(lineWidth_));
     if (level == heldLevel_) {
         title->add(ui::label(tr("L_sxz"), font(18).colored(color::kRed)), inside(Anchor::TopRight, {5, 0}));
     }
@@ -73,9 +73,13 @@ NodePtr showGoodsInfoBox::initTableCell(int level) const {
         createLine("L_tgtj", conditionText(row), level <= heldLevel_ ? color::kWhite : color::kRed));
     if (level > 1) {
         const bool met = level == heldLevel_ || level == heldLevel_ + 1;
-        cell->push(createLine("L_kqtj", fmt::format("{} Lv.{}", name, level - 1), met ? color::kGreen : color::kRed));
+        cell->push(createLine("L_kqtj", levelText(level - 1), met ? color::kGreen : color::kRed));
     }
     return cell;
+}
+
+std::string showGoodsInfoBox::levelText(int level) const {
+    return tr("L_bfdj", {{"name", GeneralMethod::getBuffName(firstLevel_.id)}, {"level", level}});
 }
 
 NodePtr showGoodsInfoBox::createLine(std::string_view captionKey, std::string text, Color color) const {

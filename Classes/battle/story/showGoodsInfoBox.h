@@ -21,6 +21,8 @@ private:
     NodePtr initTableCell(int level) const;
     NodePtr createLine(std::string_view captionKey, std::string text, Color color) const;
     std::string conditionText(const PveBuffConfig& row) const;
+    /// The buff's name with one of its levels.
+    std::string levelText(int level) const;
 
     PveBuffConfig firstLevel_;
     int heldLevel_;

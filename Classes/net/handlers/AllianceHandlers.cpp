@@ -79,7 +79,8 @@ void onSharedResources(const Reply& reply) {
 void onRankList(const Reply& reply) {
     if (reply.ok()) {
         alliance().setDownUnionRankList(true);
-        alliance().initUnionRankListData(reply["data"]);
+        // The list that asked for it reads the rows over the next frames.
+        alliance().initUnionRankListData(reply);
     }
     post(DispatchMsgType::UnionRankListLoaded);
 }

@@ -54,7 +54,7 @@ std::vector<Envelope> EnvelopeReader::feed(std::string_view bytes) {
 
         if (auto envelope = Envelope::fromWire(open_, nameMember_)) complete.push_back(std::move(*envelope));
         // A long envelope's room is not kept for the short ones that follow.
-        if (open_.capacity() > kKeptRoom) open_ = {};
+        if (open_.capacity() > kKeptRoom) std::string().swap(open_);
         open_.clear();
     }
     return complete;
@@ -71,7 +71,7 @@ void EnvelopeReader::refuse(std::string_view following) {
         if (end != std::string::npos) name = head.substr(found + start.size(), end - found - start.size());
     }
     refused_.push_back({std::move(name)});
-    open_ = {};
+    std::string().swap(open_);
     skipping_ = true;
 }
 

@@ -15,7 +15,9 @@ DetailedMsgLayer::DetailedMsgLayer(NodePtr content, float width) {
     setTouchListener(
         {.began = [](const Touch&) { return Claim::Swallow; }, .ended = [this](const Touch&) { close(); }});
     dim(150);
+    // It only informs: back and Return close it as a tap does.
     onBackKey([this] { close(); });
+    onConfirmKey([this] { close(); });
 
     // The holder shrinks a long text into the view, and leaves the panel's own scale to the animations.
     Node& holder = add(ui::group({width, content->height() + 2 * kMargin}), centered());
@@ -28,6 +30,7 @@ DetailedMsgLayer::DetailedMsgLayer(NodePtr content, float width) {
 void DetailedMsgLayer::close() {
     setTouchListener({});
     onBackKey({});
+    onConfirmKey({});
     swallowTouches(false);
     panel_->stopActions();
     panel_->run({act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 0.8f), act::call([this] { remove(); })});

@@ -10,7 +10,7 @@ using detail::panelWidth;
 
 NodePtr initAttackEffectLabel(const TerrainEffect& effect) {
     const Color color = effect.percent < 0 ? color::kRed : color::kGreen;
-    return ui::row(8, ui::label(tr(effect.nameKey) + ":", font(24)),
+    return ui::row(8, ui::label(tr("L_dxmh", {{"name", tr(effect.nameKey)}}), font(24)),
                    ui::label(fmt::format("{:+}%", effect.percent), font(24).colored(color)));
 }
 

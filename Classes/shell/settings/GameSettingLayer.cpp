@@ -53,8 +53,11 @@ void GameSettingLayer::updateButtonDisplay() {
 void GameSettingLayer::createSelectBox(int row, std::string caption, bool on, std::function<void(bool)> onChange) {
     const ui::Toggle::Pictures pictures{"btn_oper-PickOff.png", "btn_oper-PickOn.png"};
     auto& box = panel().add(std::make_unique<ui::Toggle>(on, std::move(onChange), pictures), cell(0, row));
-    // The left end of the picture is the lamp.
-    box.add(ui::label(std::move(caption), font(20).outlined().fitted(0.68f * box.width())), at(0.6f, 0.5f));
+    // The left end of the picture is the lamp. A long caption takes a second line before it takes a smaller size.
+    const float room = 0.68f * box.width();
+    box.add(
+        ui::label(std::move(caption), font(20).outlined().wrapped(room, Align::Center).fitted(room, box.height() - 8)),
+        at(0.6f, 0.5f));
 }
 
 ui::Button& GameSettingLayer::addButton(int column, int row, std::string caption, std::function<void()> onClick) {

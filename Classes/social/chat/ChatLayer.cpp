@@ -128,24 +128,25 @@ void ChatLayer::set_private_chat_name(const std::string& name) {
 // The boxes
 
 void ChatLayer::add_edit_box() {
-    messageBox_ = &addBox("talkPubTextBg1.png", kMaxPublicLength, centered().named("message"));
+    messageBox_ = &addBox("talkPubTextBg1.png", "L_srltnr", kMaxPublicLength, centered().named("message"));
     messageBox_->onReturn = [this] { send_message(); };
 }
 
 void ChatLayer::add_private_chat_name() {
-    receiverBox_ = &addBox("talkSecTextBg1.png", kMaxNameLength, inside(Anchor::Left).named("receiver"));
+    receiverBox_ = &addBox("talkSecTextBg1.png", "L_nc", kMaxNameLength, inside(Anchor::Left).named("receiver"));
     const auto show_contacts = [] { pickContact(openPrivateChat, kContactsZ); };
     inputBar_->add(ui::button("talkSecBn.png", show_contacts), rightOf(*receiverBox_, 4).named("contacts"));
-    messageBox_ = &addBox("talkSecTextBg2.png", kMaxPublicLength, inside(Anchor::Right).named("message"));
+    messageBox_ = &addBox("talkSecTextBg2.png", "L_srltnr", kMaxPublicLength, inside(Anchor::Right).named("message"));
     messageBox_->onReturn = [this] { send_message(); };
 }
 
-EditBox& ChatLayer::addBox(std::string picture, int maxLength, const Placement& placement) {
+EditBox& ChatLayer::addBox(std::string picture, std::string_view hintKey, int maxLength, const Placement& placement) {
     const Size size = GeneralMethod::getSizeFromImage(picture);
-    auto& box = inputBar_->add(
-        std::make_unique<EditBox>(
-            size, EditBox::Options{.background = std::move(picture), .maxLength = maxLength, .showsCount = true}),
-        placement);
+    auto& box = inputBar_->add(std::make_unique<EditBox>(size, EditBox::Options{.background = std::move(picture),
+                                                                                .placeholder = tr(hintKey),
+                                                                                .maxLength = maxLength,
+                                                                                .showsCount = true}),
+                               placement);
     // The tap that ends the typing must not also open a line.
     box.onBegin = [this] {
         stopTimer(kTouchPauseTag);

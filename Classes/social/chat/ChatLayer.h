@@ -44,7 +44,7 @@ private:
 
     void add_edit_box();
     void add_private_chat_name();
-    EditBox& addBox(std::string picture, int maxLength, const Placement& placement);
+    EditBox& addBox(std::string picture, std::string_view hintKey, int maxLength, const Placement& placement);
     void openTouchEnable();
 
     void refresh_tableView();

@@ -1,7 +1,6 @@
 #include "social/mail/EMailLayer.h"
 
 #include <algorithm>
-#include <span>
 
 #include "shell/kit/Kit.h"
 #include "shell/kit/Tabs.h"
@@ -160,7 +159,8 @@ void EMailLayer::addTable() {
         .text = tr("L_xshm"),
         .available =
             [this] {
-                return !switching_ && !arriving_ && isDownloaded(tab_) && totalOf(tab_) > std::ssize(recordsOf(tab_));
+                return !switching_ && !arriving_.reading() && isDownloaded(tab_) &&
+                       totalOf(tab_) > std::ssize(recordsOf(tab_));
             },
         .load = [this] { RequestMailData(recordsOf(tab_).empty() ? 0 : recordsOf(tab_).back().id); },
     };
@@ -259,11 +259,9 @@ void EMailLayer::ReturnMailData(MailTab tab, const Reply& reply) {
         (mail().*box.setDownloaded)(true);
         (mail().*box.setTotal)(reply["total"].asInt());
     }
-    // Kept as it came, so that nothing copies the page before its rows are read.
-    mail().reserve(box.type, reply["list"].items().size());
-    arriving_ = reply;
+    arriving_.start(reply, {"list"});
     arrivingTab_ = tab;
-    rowsRead_ = 0;
+    reserved_ = false;
     if (readArrivingRows()) return;
     everyFrame(
         [this](float) {
@@ -273,13 +271,15 @@ void EMailLayer::ReturnMailData(MailTab tab, const Reply& reply) {
 }
 
 bool EMailLayer::readArrivingRows() {
-    if (!arriving_) return true;
-    const std::span<const Json> rows = (*arriving_)["list"].items();
-    const std::size_t end = std::min(rowsRead_ + kRowsPerFrame, rows.size());
-    const bool first = rowsRead_ == 0;
-    for (; rowsRead_ < end; ++rowsRead_) boxOf(arrivingTab_).addRow(rows[rowsRead_]);
-    const bool done = rowsRead_ == rows.size();
-    if (done) arriving_.reset();
+    if (!arriving_.reading()) return true;
+    const Box& box = boxOf(arrivingTab_);
+    // Room for the rows is made once the page's text has gone, so that the two are not held together.
+    if (!reserved_ && !arriving_.shared()) {
+        mail().reserve(box.type, arriving_.rowCount() - arriving_.rowsRead());
+        reserved_ = true;
+    }
+    const bool first = arriving_.rowsRead() == 0;
+    const bool done = arriving_.readSlice([&box](const Json& row, std::size_t) { box.addRow(row); });
     // The rows in view are laid out when the first of them come and when the last have come, not at every slice.
     if (first || done) refresh(arrivingTab_);
     return done;
@@ -309,8 +309,8 @@ void EMailLayer::deleteAllReadMessages() {
 
 void EMailLayer::ReturnDeleteMailData(MailTab tab, const Reply& reply) {
     if (!accepted(reply, Success::NotPositive)) return;
-    if (arriving_ && arrivingTab_ == tab) {
-        arriving_.reset();
+    if (arriving_.reading() && arrivingTab_ == tab) {
+        arriving_.stop();
         stopTimer(kArrivingTimer);
     }
     (mail().*boxOf(tab).clear)();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "net/ReplyRows.h"
 #include "shell/kit/FramedScreen.h"
 
 namespace engine {
@@ -29,9 +28,6 @@ public:
     static void deleteMailData(MailTab tab, int id);
     /// Shows a list as the model has it now, fetching its first page if need be; nothing unless it is the chosen one.
     void refresh(MailTab tab);
-
-    /// The rows of a page that are taken into the model in one frame.
-    static constexpr std::size_t kRowsPerFrame = 200;
 
 private:
     void addTabs();
@@ -63,9 +59,9 @@ private:
     Label* total_ = nullptr;
     ui::Button* clear_ = nullptr;
     /// A long page is read over several frames, and no other is asked for meanwhile.
-    std::optional<Reply> arriving_;
+    ReplyRows arriving_;
     MailTab arrivingTab_ = MailTab::Inbox;
-    std::size_t rowsRead_ = 0;
+    bool reserved_ = false;
     Live<EMailLayer> live_{this};
 };
 

@@ -78,13 +78,14 @@ NodePtr goodsCell(const AwardKey& key, int count) {
                       goods.propertyA > 1 ? "+" + GeneralMethod::changeFloatToString(amount) : "");
 }
 
-/// Only wild monsters leave spoils: experience first, then the goods, two to a row.
+/// Only wild monsters leave spoils, so only their reports have the section: experience first, then the goods, two to a
+/// row.
 void writeSpoils(ReportColumn& page, const Json& report) {
     constexpr float kSecondColumn = 0.61f;
-    const bool wild = contentTypeOf(report) == ReportContentType::WildPoint;
+    if (contentTypeOf(report) != ReportContentType::WildPoint) return;
     const Json& award = report["award"];
-    page.section(tr(wild && award.isNull() ? "L_zlpw" : "L_zlp"));
-    if (!wild || award.isNull()) return;
+    page.section(tr(award.isNull() ? "L_zlpw" : "L_zlp"));
+    if (award.isNull()) return;
 
     page.put(spoilsCell("powUp16.png", award["Exp"].asInt(), tr("L_jingyan")));
     bool rowIsFull = false;
@@ -204,9 +205,9 @@ void writePointFindings(ReportColumn& page, const Json& report) {
     page.section(tr("L_ziyxinx"));
     page.line(fmt::format("{} {}", tr("L_zszytis", {{"name", resource}}), report["createPerHour"].asInt()));
     if (holder.empty()) return;
-    page.line(tr("L_ysjzy", {{"name", GeneralMethod::CSreplace(holderLine, ":", "")},
-                             {"rename", resource},
-                             {"num", report["haveGet"].asInt()}}));
+    // The holder's line without its colon, in either form.
+    const std::string holderName = GeneralMethod::CSreplace(GeneralMethod::CSreplace(holderLine, ":", ""), "：", "");
+    page.line(tr("L_ysjzy", {{"name", holderName}, {"rename", resource}, {"num", report["haveGet"].asInt()}}));
 }
 
 void showResources(ReportColumn& page, std::string_view picture, std::string text) {

@@ -27,24 +27,12 @@ constexpr float kFigureSink = 0.04f;
 constexpr Vec2 kCloseInset{12, 10};
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSwingSeconds = 0.5f;
-constexpr float kArrowSwing = 30;
 /// The frame stands this far outside the hole, so that it takes the whole of what it shows, label and rim included,
 /// while a tap beside the control still misses it.
 constexpr float kHoleMargin = 6;
 
 Rect grown(const Rect& box, float by) {
     return {box.origin - Vec2{by, by}, {box.size.width + 2 * by, box.size.height + 2 * by}};
-}
-
-Vec2 edgeOf(GuideArrow side) {
-    switch (side) {
-        case GuideArrow::Right: return Anchor::Right;
-        case GuideArrow::Below: return Anchor::Bottom;
-        case GuideArrow::BelowLeft: return Anchor::BottomLeft;
-        case GuideArrow::Left: return Anchor::Left;
-        case GuideArrow::Above: break;
-    }
-    return Anchor::Top;
 }
 
 Rect worldBoxOf(const Node& node, const Rect& local) {
@@ -155,7 +143,7 @@ void NewbieGuideLayer::placeTips() {
     TipsPlace place;
     if (arrow_->isVisible()) {
         place = placeTipsBeside(grown(hole_->worldBox(), kHoleMargin), wantedSide_, shapes, screen, clear);
-        pointArrow(place.arrow);
+        pointArrow(place.arrow, toLocal(place.arrowFoot), place.arrowSwing);
     } else {
         place = placeTipsNear(toWorld(wantedTips_), shapes, screen, clear);
     }
@@ -183,11 +171,11 @@ void NewbieGuideLayer::setCouldTouchPositionAndArrowRotate(Vec2 center, GuideArr
     placeTips();
 }
 
-void NewbieGuideLayer::pointArrow(GuideArrow side) {
+void NewbieGuideLayer::pointArrow(GuideArrow side, Vec2 foot, float swing) {
     const auto degrees = static_cast<float>(side);
     const float radians = degrees * std::numbers::pi_v<float> / 180;
-    const Vec2 away = Vec2{std::sin(radians), std::cos(radians)} * kArrowSwing;
-    arrow_->place(atPoint(grown(hole_->box(), kHoleMargin).at(edgeOf(side)), Anchor::Bottom));
+    const Vec2 away = Vec2{std::sin(radians), std::cos(radians)} * swing;
+    arrow_->place(atPoint(foot, Anchor::Bottom));
     arrow_->setRotation(degrees);
     arrow_->setVisible(true);
     arrow_->stopActions();
@@ -209,6 +197,8 @@ void NewbieGuideLayer::showTipsWaitClick(std::string text, std::function<void()>
     setTipsContent(std::move(text));
     addTapHint();
     onTap_ = std::move(onTap);
+    // On a desktop, Return or Space moves the dialogue on as a tap does.
+    onConfirmKey([this] { onTouchEnded(); }, true);
 }
 
 void NewbieGuideLayer::addTapHint() {

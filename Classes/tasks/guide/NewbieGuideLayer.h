@@ -48,7 +48,8 @@ private:
     Sights sightsOnScreen() const;
     TextStyle tipsStyle(float room) const;
     void placeTips();
-    void pointArrow(GuideArrow side);
+    /// `foot`, on the hole's edge, in the overlay's space.
+    void pointArrow(GuideArrow side, Vec2 foot, float swing);
     void addTapHint();
     void setCouldTouch(bool couldTouch);
     Claim onTouchBegan(const Touch& touch) const;

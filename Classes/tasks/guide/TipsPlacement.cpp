@@ -4,20 +4,19 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <optional>
+#include <vector>
 
 namespace game {
 namespace {
 
 /// Between the arrow's far end and the box, and between the box and the screen's edge.
 constexpr float kGap = 6;
-constexpr float kArrowWidth = 60;
 /// Covering the hole or the arrow is worse than covering any amount of words.
 constexpr float kBlocksTheWay = 1e9f;
+/// An arrow across a word reads as pointing at it, however little of it the arrow takes.
+constexpr float kCrossesWord = 200;
 /// A control is larger than its words, most of it a picture, and may be covered before them.
 constexpr float kControlShare = 0.25f;
-/// How far from a corner of the box the arrow meets it, at most.
-constexpr float kCornerInset = 40;
 /// How far from the room kept clear around the arrow's end the box still meets it. A box that stands further off
 /// seems to point at nothing, and stays there only where it covers less than it would nearer.
 constexpr float kMeetsArrow = 24;
@@ -25,8 +24,14 @@ constexpr float kMeetsArrow = 24;
 constexpr float kFarShare = 0.5f;
 /// The side asked for wins over another that covers no more than this of words.
 constexpr float kWantedSide = 40;
+/// An arrow off the middle of a side, or slanting from a corner not asked for, wins only where it crosses fewer words,
+/// and so does one with the shorter swing.
+constexpr float kOffMiddle = 15;
+constexpr float kShortSwing = 10;
 /// A narrower, taller shape reads worse, and wins only where it covers less.
 constexpr float kNarrowerShape = 30;
+/// A box that holds any other.
+constexpr Rect kEverywhere{{-1e6f, -1e6f}, {2e6f, 2e6f}};
 /// The places tried for the box's middle lie on a grid of this step.
 constexpr float kGrid = 8;
 
@@ -67,77 +72,113 @@ Vec2 directionOf(GuideArrow side) {
     return {std::sin(radians), std::cos(radians)};
 }
 
-Vec2 edgeOf(const Rect& hole, GuideArrow side) {
-    switch (side) {
-        case GuideArrow::Right: return hole.at(Anchor::Right);
-        case GuideArrow::Below: return hole.at(Anchor::Bottom);
-        case GuideArrow::BelowLeft: return hole.at(Anchor::BottomLeft);
-        case GuideArrow::Left: return hole.at(Anchor::Left);
-        case GuideArrow::Above: break;
+/// One way for the arrow to point at the hole, and what it costs before the box is placed: the words that it crosses,
+/// and how far it strays from the middle of the side asked for.
+struct ArrowPose {
+    GuideArrow side;
+    Vec2 foot;
+    float swing = kArrowSwing;
+    float cost = 0;
+};
+
+/// What of the polygon lies on the kept side of one of a box's edges: where `side` of a point, less `bound`, is not
+/// below zero.
+template <typename Side>
+std::vector<Vec2> cut(const std::vector<Vec2>& polygon, Side side, float bound) {
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i];
+        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        const float a = side(from) - bound;
+        const float b = side(to) - bound;
+        if (a >= 0) kept.push_back(from);
+        if ((a >= 0) != (b >= 0)) kept.push_back(from + (to - from) * (a / (a - b)));
     }
-    return hole.at(Anchor::Top);
+    return kept;
 }
 
-Vec2 arrowEnd(const Rect& hole, GuideArrow side) {
-    return edgeOf(hole, side) + directionOf(side) * kArrowReach;
+/// The upright box around the part of a convex polygon, its corners given in turn, that lies in `box`: of no size
+/// where none does. Tighter than the box around a turned rectangle, whose corners stand off its sides.
+Rect boundsWithin(std::span<const Vec2> polygon, const Rect& box) {
+    std::vector<Vec2> part(polygon.begin(), polygon.end());
+    part = cut(
+        part, [](Vec2 p) { return p.x; }, box.left());
+    part = cut(
+        part, [](Vec2 p) { return -p.x; }, -box.right());
+    part = cut(
+        part, [](Vec2 p) { return p.y; }, box.bottom());
+    part = cut(
+        part, [](Vec2 p) { return -p.y; }, -box.top());
+    if (part.empty()) return {box.origin, {}};
+    Vec2 low = part.front();
+    Vec2 high = part.front();
+    for (const Vec2 point : part) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
 }
 
-/// What the arrow sweeps through.
-Rect arrowSpan(const Rect& hole, GuideArrow side) {
-    const Size square{kArrowWidth, kArrowWidth};
-    return boxAround(edgeOf(hole, side), square).united(boxAround(arrowEnd(hole, side), square));
+/// All that the arrow sweeps through along its swing, corner by corner: its picture, turned, from the hole's edge to
+/// the far end of its reach.
+std::array<Vec2, 4> arrowSpan(const ArrowPose& pose) {
+    const Vec2 along = directionOf(pose.side);
+    const Vec2 across = Vec2{along.y, -along.x} * (kArrowLength / 2);
+    const Vec2 end = pose.foot + along * (kArrowLength + pose.swing);
+    return {pose.foot - across, pose.foot + across, end + across, end - across};
 }
 
-/// In points of covered words, of what the arrow itself takes along its swing, outside the hole, which is the
-/// arrow's to point at: a slanting arrow crosses less than the box around it.
-float coveredByArrow(const Rect& hole, GuideArrow side, TipsObstacles clear) {
-    constexpr std::array kAlong{0.25f, 0.5f, 0.75f};
-    constexpr Size kPiece{kArrowReach / 2, kArrowReach / 2};
+/// How much of `thing` the arrow takes, by the box around that part.
+float arrowOver(const std::array<Vec2, 4>& span, const Rect& thing) {
+    return boundsWithin(span, thing).area();
+}
+
+/// In points of covered words, of what the arrow takes outside the hole, which is the arrow's to point at.
+float coveredByArrow(const ArrowPose& pose, const Rect& hole, TipsObstacles clear) {
+    const auto span = arrowSpan(pose);
+    const auto outside = [&](const Rect& thing) {
+        return arrowOver(span, thing) - arrowOver(span, hole.intersection(thing));
+    };
     float area = 0;
-    for (const float along : kAlong) {
-        const Rect piece = boxAround(edgeOf(hole, side) + directionOf(side) * (kArrowReach * along), kPiece);
-        const Rect inHole = piece.intersection(hole);
-        const auto outside = [&](const Rect& thing) {
-            return piece.intersection(thing).area() - inHole.intersection(thing).area();
-        };
-        for (const Rect& word : clear.words) area += outside(word);
-        for (const Rect& control : clear.controls) {
-            // The control pointed at stands in the hole, and so may what holds it.
-            if (control.intersection(hole).area() == 0) area += kControlShare * outside(control);
-        }
+    for (const Rect& word : clear.words) {
+        if (const float crossed = outside(word); crossed > 0) area += crossed + kCrossesWord;
+    }
+    for (const Rect& control : clear.controls) {
+        // The control pointed at stands in the hole, and so may what holds it.
+        if (control.intersection(hole).area() == 0) area += kControlShare * outside(control);
     }
     return area;
 }
 
-/// The side from which an arrow between the box and the hole points, if the box lies wholly past one.
-std::optional<GuideArrow> sideFacing(const Rect& box, const Rect& hole) {
-    const float reach = kArrowReach + kGap;
-    if (box.right() < hole.left() && box.top() < hole.bottom()) return GuideArrow::BelowLeft;
-    if (box.bottom() >= hole.top() + reach) return GuideArrow::Above;
-    if (box.top() <= hole.bottom() - reach) return GuideArrow::Below;
-    if (box.left() >= hole.right() + reach) return GuideArrow::Right;
-    if (box.right() <= hole.left() - reach) return GuideArrow::Left;
-    return std::nullopt;
-}
-
-/// The part of the box's edge that faces the hole along which the arrow may meet it: short of the corners, but for a
-/// slanting arrow, which meets a corner.
-Rect meetingEdge(const Rect& box, GuideArrow side) {
-    const auto inset = [](float length) { return std::min(kCornerInset, length / 2); };
-    switch (side) {
-        case GuideArrow::Above:
-        case GuideArrow::Below: {
-            const float dx = inset(box.size.width);
-            return {box.origin + Vec2{dx, 0}, {box.size.width - 2 * dx, box.size.height}};
+/// Every way for the arrow to point at the hole that keeps it on the screen: from the middle of each side, from
+/// nearer either end of it, and slanting from each corner.
+std::vector<ArrowPose> arrowPoses(const Rect& hole, GuideArrow wanted, const Rect& screen, TipsObstacles clear) {
+    struct Foot {
+        GuideArrow side;
+        Vec2 share;
+    };
+    constexpr std::array kFeet{
+        Foot{GuideArrow::Above, {0.5f, 1}},   Foot{GuideArrow::Below, {0.5f, 0}},   Foot{GuideArrow::Left, {0, 0.5f}},
+        Foot{GuideArrow::Right, {1, 0.5f}},   Foot{GuideArrow::Above, {0.2f, 1}},   Foot{GuideArrow::Above, {0.8f, 1}},
+        Foot{GuideArrow::Below, {0.2f, 0}},   Foot{GuideArrow::Below, {0.8f, 0}},   Foot{GuideArrow::Left, {0, 0.2f}},
+        Foot{GuideArrow::Left, {0, 0.8f}},    Foot{GuideArrow::Right, {1, 0.2f}},   Foot{GuideArrow::Right, {1, 0.8f}},
+        Foot{GuideArrow::AboveRight, {1, 1}}, Foot{GuideArrow::BelowRight, {1, 0}}, Foot{GuideArrow::BelowLeft, {0, 0}},
+        Foot{GuideArrow::AboveLeft, {0, 1}},
+    };
+    std::vector<ArrowPose> poses;
+    for (const Foot& foot : kFeet) {
+        for (const float swing : {kArrowSwing, kArrowSwing / 3}) {
+            ArrowPose pose{foot.side, hole.at(foot.share), swing};
+            // An arrow that would leave the screen points from nowhere.
+            const auto span = arrowSpan(pose);
+            if (arrowOver(span, screen) < arrowOver(span, kEverywhere) * 0.75f) continue;
+            const bool middle = foot.share.x == 0.5f || foot.share.y == 0.5f;
+            pose.cost = coveredByArrow(pose, hole, clear) + (foot.side == wanted ? -kWantedSide : 0) +
+                        (middle || foot.side == wanted ? 0 : kOffMiddle) + (swing < kArrowSwing ? kShortSwing : 0);
+            poses.push_back(pose);
         }
-        case GuideArrow::Right:
-        case GuideArrow::Left: {
-            const float dy = inset(box.size.height);
-            return {box.origin + Vec2{0, dy}, {box.size.width, box.size.height - 2 * dy}};
-        }
-        case GuideArrow::BelowLeft: break;
     }
-    return box;
+    return poses;
 }
 
 /// How far apart the two are, edge to edge.
@@ -168,25 +209,47 @@ TipsPlace cheapest(std::span<const TipsFootprint> shapes, const Rect& screen, Co
 
 TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const TipsFootprint> shapes,
                           const Rect& screen, TipsObstacles clear) {
+    std::vector<ArrowPose> poses = arrowPoses(hole, wanted, screen, clear);
+    if (poses.empty()) poses.push_back({wanted, hole.center()});
+    // The cheapest first, so that the search for a place can stop at the first that costs more than one found.
+    std::ranges::stable_sort(poses, {}, &ArrowPose::cost);
+    struct Sweep {
+        std::array<Vec2, 4> span;
+        Rect bounds;
+        /// Where the box meets the arrow's far end.
+        Vec2 tail;
+    };
+    std::vector<Sweep> sweeps;
+    for (const ArrowPose& pose : poses) {
+        const auto span = arrowSpan(pose);
+        sweeps.push_back({span, boundsWithin(span, kEverywhere),
+                          pose.foot + directionOf(pose.side) * (kArrowLength * 1.5f + pose.swing + kGap)});
+    }
+    // The pose that the box's place settles on, for each place tried.
+    std::size_t chosen = 0;
     const auto cost = [&](const TipsFootprint& tips, Vec2 center) {
-        const Rect box = boxAround(center, tips.box);
-        const auto side = sideFacing(box, hole);
-        if (!side) return kBlocksTheWay * 2;
-        const Rect arrow = arrowSpan(hole, *side);
-        const Vec2 meeting = arrowEnd(hole, *side) + directionOf(*side) * (kArrowWidth / 2 + kGap);
-        const float apart = distance(meetingEdge(box, *side), {meeting, {}});
-        float c = kFarShare * std::max(0.f, apart - kMeetsArrow);
-        // An arrow that would leave the screen points from nowhere.
-        if (arrow.intersection(screen).area() < arrow.area() * 0.75f) c += kBlocksTheWay;
-        for (const Rect& piece : piecesOf(box, tips)) {
-            if (piece.intersection(hole).area() > 0 || piece.intersection(arrow).area() > 0) c += kBlocksTheWay;
+        const auto pieces = piecesOf(boxAround(center, tips.box), tips);
+        const bool overHole =
+            std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.intersection(hole).area() > 0; });
+        float c = kBlocksTheWay * 2;
+        for (std::size_t i = 0; i < poses.size() && poses[i].cost < c; ++i) {
+            const Sweep& sweep = sweeps[i];
+            float mine = poses[i].cost + kFarShare * std::max(0.f, distance(pieces[0], {sweep.tail, {}}) - kMeetsArrow);
+            if (mine >= c) continue;
+            const auto overArrow = [&](const Rect& piece) {
+                return piece.intersection(sweep.bounds).area() > 0 && arrowOver(sweep.span, piece) > 0;
+            };
+            if (overHole || std::ranges::any_of(pieces, overArrow)) mine += kBlocksTheWay;
+            if (mine < c) c = mine, chosen = i;
         }
         // Words are counted only where they could tell two places apart.
-        if (c < kBlocksTheWay) c += covered(center, tips, clear) + coveredByArrow(hole, *side, clear);
-        return *side == wanted ? c - kWantedSide : c;
+        return c < kBlocksTheWay ? c + covered(center, tips, clear) : c;
     };
     TipsPlace place = cheapest(shapes, screen, cost);
-    place.arrow = sideFacing(boxAround(place.center, shapes[place.shape].box), hole).value_or(wanted);
+    cost(shapes[place.shape], place.center);
+    place.arrow = poses[chosen].side;
+    place.arrowFoot = poses[chosen].foot;
+    place.arrowSwing = poses[chosen].swing;
     return place;
 }
 

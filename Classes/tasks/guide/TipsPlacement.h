@@ -6,8 +6,18 @@
 
 namespace game {
 
-/// The side of the hole from which the guide's arrow points at it, as the arrow's rotation in degrees.
-enum class GuideArrow { Above = 0, Right = 90, Below = 180, BelowLeft = 225, Left = 270 };
+/// The side of the hole from which the guide's arrow points at it, as the arrow's rotation in degrees. A slanting arrow
+/// stands on the hole's corner.
+enum class GuideArrow {
+    Above = 0,
+    AboveRight = 45,
+    Right = 90,
+    BelowRight = 135,
+    Below = 180,
+    BelowLeft = 225,
+    Left = 270,
+    AboveLeft = 315,
+};
 
 /// What the guide's text takes of the screen: its box, the figure that stands at its top-left corner, and the close
 /// button on its top-right corner.
@@ -18,15 +28,22 @@ struct TipsFootprint {
     Rect close;
 };
 
-/// Where the text box goes, by its middle, in which of the shapes offered, and from which side the arrow points.
+/// Where the text box goes, by its middle, in which of the shapes offered, from which side the arrow points, and the
+/// point of the hole's edge on which the arrow's tip stands.
 struct TipsPlace {
     Vec2 center;
     std::size_t shape = 0;
     GuideArrow arrow = GuideArrow::Above;
+    Vec2 arrowFoot;
+    float arrowSwing = 0;
 };
 
-/// The distance from the hole's edge to the far end of the arrow, at the far end of its swing.
-inline constexpr float kArrowReach = 90;
+/// The arrow's picture is this long and as wide, and swings this far from the hole and back; a third as far where
+/// the whole swing would cross words.
+inline constexpr float kArrowLength = 60;
+inline constexpr float kArrowSwing = 30;
+/// The distance from the hole's edge to the far end of the arrow, at the far end of its whole swing.
+inline constexpr float kArrowReach = kArrowLength + kArrowSwing;
 
 /// What the text should keep clear of, in the world's space: the words on the screen, and its controls, which may be
 /// covered before words.
@@ -35,11 +52,12 @@ struct TipsObstacles {
     std::span<const Rect> controls;
 };
 
-/// Puts the text at the far end of the arrow, beside the hole and wholly inside `screen`, over as little of `clear` as
-/// can be, in one of `shapes` (the same text wrapped at several widths; an earlier one wins a tie). Nearer the arrow's
-/// end is better, and the wanted side is better still; the box, its figure and its close button never cover the hole
-/// or the arrow, nor stand off the arrow's end, if any place avoids that. All in one space, as the world's. `shapes`
-/// is not empty.
+/// Points the arrow at the hole from the side, and the point of that side, where it crosses the fewest words: the
+/// middle of the side asked for is better, a straight arrow better than a slanting one. Puts the text at the arrow's
+/// far end, ahead of it or beside it, wholly inside `screen`, over as little of `clear` as can be, in one of `shapes`
+/// (the same text wrapped at several widths; an earlier one wins a tie). The box, its figure and its close button
+/// never cover the hole or the arrow, nor stand off the arrow's end, if any place avoids that. All in one space, as
+/// the world's. `shapes` is not empty.
 TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const TipsFootprint> shapes,
                           const Rect& screen, TipsObstacles clear);
 

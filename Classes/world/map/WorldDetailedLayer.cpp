@@ -102,7 +102,8 @@ TerrainType WorldDetailedLayer::initTerrain() {
         const TerrainType terrain = terrainAt(step);
         if (terrain == TerrainType::None) continue;
         const std::string place = fmt::format("({})", tileText(building_.position + step));
-        const auto terrainItemCallback = [=] { present(DetailedMsgLayer::create(terrain, place), z::kAlert); };
+        // The terrain's name goes before the place, a space apart.
+        const auto terrainItemCallback = [=] { present(DetailedMsgLayer::create(terrain, " " + place), z::kAlert); };
         panel().add(ui::button(getTerrainFileName(terrain), terrainItemCallback),
                     atPoint(kSquareCentre + step * kCell).z(1).named(place));
     }
@@ -128,7 +129,8 @@ void WorldDetailedLayer::initAttackEffectLabel(TerrainType attackTerrain) {
     for (const TerrainEffect& effect : terrainEffects(attackTerrain)) {
         const std::string name = effect.nameKey.empty() ? "" : tr(effect.nameKey);
         const Color color = effect.percent < 0 ? color::kRed : color::kGreen;
-        box.add(ui::label(name + ":", font(22).fitted(0.58f * kSideWidth)), at(0.08f, share, Anchor::Left));
+        box.add(ui::label(tr("L_dxmh", {{"name", name}}), font(22).fitted(0.58f * kSideWidth)),
+                at(0.08f, share, Anchor::Left));
         box.add(ui::label(fmt::format("{:+}%", effect.percent), font(22).colored(color)),
                 at(0.92f, share, Anchor::Right));
         share -= 0.4f;
@@ -156,8 +158,10 @@ void WorldDetailedLayer::initCollectItem() {
 
 void WorldDetailedLayer::addOwnBaseActions() {
     panel().add(ui::label(coordinatesText(building_.position), font(22).fitted(kSideWidth)), atPoint(kSideCentre, 146));
-    panel().add(ui::button("secLVHealthBn01.png", tr("L_jrjd"), [this] { enterTheBaseItemCallback(); }),
-                atPoint(panel().width() / 2, kActionsY).named("enterBase"));
+    auto& enter = panel().add(ui::button("secLVHealthBn01.png", tr("L_jrjd"), [this] { enterTheBaseItemCallback(); }),
+                              atPoint(panel().width() / 2, kActionsY).named("enterBase"));
+    // The card's one answer.
+    panel().onConfirmKey([&enter] { enter.click(); });
 }
 
 void WorldDetailedLayer::attackItemCallback() {

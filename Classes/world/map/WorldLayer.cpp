@@ -1,7 +1,6 @@
 #include "world/map/WorldLayer.h"
 
 #include <algorithm>
-#include <span>
 
 #include "base/Hero.h"
 #include "net/SocketChat.h"
@@ -127,7 +126,7 @@ void WorldLayer::onAttached() {
 
 void WorldLayer::onExit() {
     stopTimer(kArrivingTag);
-    arriving_.reset();
+    arriving_.stop();
     areaRequestIdle_ = true;
     WorldMapData::getIntence().clearAllData();
 }
@@ -217,15 +216,14 @@ void WorldLayer::setScoket(Vec2 centre) {
 void WorldLayer::socketRequestCompleted(const Reply& reply) {
     if (!isSuccess(reply, Success::Negative)) {
         // One that has yet to be read wholly is left alone: this answers nothing that it holds.
-        if (!arriving_) areaRequestIdle_ = true;
+        if (!arriving_.reading()) areaRequestIdle_ = true;
         return;
     }
     WorldMapData::getIntence().removeSomeData(requestedCentre_);
     WorldMapData::getIntence().reserve(static_cast<std::size_t>(reply["hero"].size()) +
                                        static_cast<std::size_t>(reply["resource"].size()));
     // The rest of an area that is being read gives way to the newer one, as its buildings would.
-    arriving_ = reply;
-    rowsRead_ = 0;
+    arriving_.start(reply, {"hero", "resource"});
     if (readArrivingRows()) return;
     everyFrame(
         [this](float) {
@@ -235,26 +233,15 @@ void WorldLayer::socketRequestCompleted(const Reply& reply) {
 }
 
 bool WorldLayer::readArrivingRows() {
-    if (!arriving_) return true;
-    const auto isOfType = [](const Json& row, MapBuildingType type) {
-        return row[2].asInt() == static_cast<int>(type);
-    };
-    const std::span<const Json> bases = (*arriving_)["hero"].items();
-    const std::span<const Json> points = (*arriving_)["resource"].items();
-    const std::size_t end = std::min(rowsRead_ + kRowsPerFrame, bases.size() + points.size());
-    for (; rowsRead_ < end; ++rowsRead_) {
-        if (rowsRead_ < bases.size()) {
-            const Json& row = bases[rowsRead_];
-            if (isOfType(row, MapBuildingType::PlayerBase)) addBuilding(readBase(row));
-        } else {
-            const Json& row = points[rowsRead_ - bases.size()];
-            if (isOfType(row, MapBuildingType::ResourcePoint)) addBuilding(readResourcePoint(row));
-        }
-    }
+    if (!arriving_.reading()) return true;
+    const bool done = arriving_.readSlice([this](const Json& row, std::size_t list) {
+        const bool base = list == 0;
+        const MapBuildingType type = base ? MapBuildingType::PlayerBase : MapBuildingType::ResourcePoint;
+        if (row[2].asInt() == static_cast<int>(type)) addBuilding(base ? readBase(row) : readResourcePoint(row));
+    });
     drawNearView(true);
-    if (rowsRead_ < bases.size() + points.size()) return false;
+    if (!done) return false;
 
-    arriving_.reset();
     areaRequestIdle_ = true;
     // Not from within this reply: the socket has yet to retire its callback, and would take the new one for it.
     if (waitingCentre_) after(0, [this] { checkWaitRequestPoint(); });

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "net/ReplyRows.h"
 #include "shell/kit/Layer.h"
 #include "world/WorldMapData.h"
 
@@ -45,7 +46,7 @@ public:
     void socketRequestCompleted(const Reply& reply);
 
     /// How many rows of an area reply are read in a frame.
-    static constexpr std::size_t kRowsPerFrame = 200;
+    static constexpr std::size_t kRowsPerFrame = ReplyRows::kRowsPerSlice;
 
 private:
     enum class TouchState { Idle, HoldingBuilding, Dragging };
@@ -87,9 +88,8 @@ private:
     std::optional<Vec2> waitingCentre_;
     Vec2 requestedCentre_;
     bool areaRequestIdle_ = false;
-    /// The area reply whose rows are being read, and how many of them have been.
-    std::optional<Reply> arriving_;
-    std::size_t rowsRead_ = 0;
+    /// The area reply whose rows are being read.
+    ReplyRows arriving_;
 
     TouchState touchState_ = TouchState::Idle;
     /// An area reply may take it away from under the finger.
