@@ -35,8 +35,14 @@ void Timer::shorten(double seconds) {
     if (isRunning()) entry_->due = std::max(entry_->due - seconds, entry_->timeline->now());
 }
 
+Timeline::Timeline() : epoch_(engine::Clock::now() - engine::Clock::monotonic()) {}
+
 double Timeline::now() const {
-    return replayedMoment_.value_or(engine::Clock::now());
+    return replayedMoment_.value_or(present());
+}
+
+double Timeline::present() const {
+    return epoch_ + engine::Clock::monotonic();
 }
 
 Timer Timeline::after(double seconds, std::function<void()> action) {
@@ -46,13 +52,13 @@ Timer Timeline::after(double seconds, std::function<void()> action) {
 }
 
 void Timeline::runDue() {
-    const double present = engine::Clock::now();
+    const double until = present();
     while (true) {
         std::erase_if(timers_, [](const Timer& timer) { return !timer.isRunning(); });
         const auto first = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
             return a.entry_->due < b.entry_->due;
         });
-        if (first == timers_.end() || first->entry_->due > present + kTolerance) break;
+        if (first == timers_.end() || first->entry_->due > until + kTolerance) break;
         replayedMoment_ = first->entry_->due;
         first->finishNow();
     }

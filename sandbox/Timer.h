@@ -35,17 +35,25 @@ private:
     std::shared_ptr<Entry> entry_;
 };
 
-/// The world's timers, on `engine::Clock`.
+/// The world's timers, on the server's own clock. That clock starts at the device's wall-clock time and then goes on
+/// by elapsed time (`engine::Clock::monotonic`), as a server's would: the player setting the device's clock moves
+/// nothing here.
 class Timeline {
 public:
+    Timeline();
+
     /// Seconds since 1970. While a timer runs, the moment at which it was due: so a chain of timers keeps its pace
-    /// however far the clock has jumped.
+    /// however far time has gone on since the last update.
     double now() const;
+    /// Seconds since 1970 by the server's clock, even while a timer runs.
+    double present() const;
     Timer after(double seconds, std::function<void()> action);
     /// Runs what is due, earliest first and ties in the order of scheduling.
     void runDue();
 
 private:
+    /// The server's time when the monotonic clock read zero.
+    double epoch_;
     std::vector<Timer> timers_;
     std::optional<double> replayedMoment_;
 };

@@ -48,6 +48,7 @@ public:
 
     /// Seconds since 1970; see `Timeline::now`.
     double now() const { return timeline_.now(); }
+    double present() const { return timeline_.present(); }
     double secondsToMidnight() const;
     Timer after(double seconds, std::function<void()> action) { return timeline_.after(seconds, std::move(action)); }
     void runDueTimers() { timeline_.runDue(); }

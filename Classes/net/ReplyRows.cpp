@@ -12,10 +12,10 @@ void ReplyRows::start(const Reply& reply, std::initializer_list<std::string_view
     for (const std::string& list : lists_) rowCount_ += reply[list].items().size();
 }
 
-bool ReplyRows::readSlice(const Read& read) {
+bool ReplyRows::readSlice(const Read& read, std::size_t most) {
     if (!reply_) return true;
     if (!owned_) owned_ = reply_->takeIfLast();
-    const std::size_t end = std::min(rowsRead_ + kRowsPerSlice, rowCount_);
+    const std::size_t end = std::min(rowsRead_ + most, rowCount_);
     std::size_t listStart = 0;
     for (std::size_t list = 0; list < lists_.size() && rowsRead_ < end; ++list) {
         const std::span<const engine::Json> rows = document()[lists_[list]].items();

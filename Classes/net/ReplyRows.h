@@ -27,8 +27,9 @@ public:
 
     /// Whatever an earlier reply still had to be read is given up.
     void start(const Reply& reply, std::initializer_list<std::string_view> lists);
-    /// Reads the next slice; true once every row has been read, and at once when nothing is being read.
-    bool readSlice(const Read& read);
+    /// Reads the next slice, of at most that many rows; true once every row has been read, and at once when nothing
+    /// is being read.
+    bool readSlice(const Read& read, std::size_t most = kRowsPerSlice);
     /// Gives up the rows still to be read.
     void stop();
 

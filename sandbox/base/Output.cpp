@@ -42,7 +42,7 @@ void produceEveryMinute(Player& player) {
             player.state<Undelivered>().parts[resource] += outputOf(player, buildings, resource);
         }
         // When the clock has jumped, the minutes in between make one delivery.
-        if (engine::Clock::now() - player.now() < kDeliverySeconds) deliver(player, buildings);
+        if (player.world().present() - player.now() < kDeliverySeconds) deliver(player, buildings);
         produceEveryMinute(player);
     });
 }

@@ -59,7 +59,7 @@ Json recActCreateMonster(Player& player, const Json& body) {
     ActCreateMonsterStr* entry = breedingEntry(player, goal);
     if (!entry || entry->progress < kBreedingGoal || std::exchange(entry->received, true)) return refuse(kNotDue);
 
-    const std::tm now = engine::Clock::localTime();
+    const std::tm now = engine::Clock::localTime(static_cast<std::int64_t>(player.now()));
     player.state<EventProgress>().breedingRecords.push_back(
         {fmt::format("{:02}/{:02} {:02}:{:02}", now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min), goal.record()});
     return {{"award", grant(player, {{goal.rewardKey(), kBreedingReward}})}};

@@ -114,7 +114,11 @@ void welcomeByName(Player& player, const RequestServed& request) {
     std::string gift;
     for (const auto& [key, number] : newPlayerGift())
         gift += fmt::format("{}{}={}", gift.empty() ? "" : "+", key, number);
-    deliver(player, {.title = "Your starter gift", .content = "With the compliments of headquarters.", .award = gift});
+    static constexpr Wording kWords{
+        .title = {"Your starter gift", "新手礼物", "新手禮物", "Dein Startgeschenk", "Подарок новичку"},
+        .content = {"With the compliments of headquarters.", "总部敬赠。", "總部敬贈。",
+                    "Mit den besten Empfehlungen des Hauptquartiers.", "С наилучшими пожеланиями от штаба."}};
+    deliver(player, {.award = gift, .wording = &kWords});
 }
 
 Json recReinforce(Player& player, const Json&) {

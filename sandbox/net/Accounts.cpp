@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "net/rules/AccountOperation.h"
 #include "sandbox/Player.h"
+#include "sandbox/base/Role.h"
 #include "sandbox/net/Site.h"
 
 namespace sandbox {
@@ -152,6 +153,8 @@ Json fetchRole(World& world, const Json& form) {
     Player* player = world.findPlayer(form["hreo_id"].asString());
     if (!player) return result(RoleResult::NoSuchRole);
     world.setCurrentPlayer(*player);
+    // The country that the client gives is the role's, and says which language its system mails are in.
+    if (const std::string country = form["locale"].asString(); !country.empty()) player->state<Role>().locale = country;
     const Json identity{{"hero_id", player->id()}, {"locale", form["locale"].asString()}};
     return result(RoleResult::Success).set("data", Json(identity).merge(player->compose(Document::Role)));
 }

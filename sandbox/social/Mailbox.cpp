@@ -26,7 +26,13 @@ struct Record {
     std::string award{};
     bool read = false;
     bool claimed = false;
+    /// A system mail is worded in the reader's language when it is read.
+    const Wording* wording = nullptr;
 };
+
+std::size_t wordingOf(Player& player) {
+    return wordingIndex(player.state<Role>().locale);
+}
 
 /// The three boxes share one run of ids, since a record is read and deleted by its id alone.
 struct Mailbox {
@@ -43,9 +49,11 @@ struct Mailbox {
         return found != records.end() ? &found->second : nullptr;
     }
 
-    Json row(int id) const {
+    Json row(int id, std::size_t language) const {
         const Record& record = records.at(id);
-        return Json{{"id", id}, {"haveRead", record.read ? 1 : 0}}.merge(record.heading);
+        Json row = Json{{"id", id}, {"haveRead", record.read ? 1 : 0}}.merge(record.heading);
+        if (record.wording) row.set("title", record.wording->title.at(language));
+        return row;
     }
 
     int unread(MailBoxType box) const {
@@ -74,7 +82,8 @@ Registry::Handler listOf(MailBoxType box) {
         for (const auto& [id, record] : mailbox.records) {
             if (record.box != box) continue;
             ++total;
-            if ((maxId == 0 || id < maxId) && std::cmp_less(list.size(), mailbox.pageSize)) list.push(mailbox.row(id));
+            if ((maxId == 0 || id < maxId) && std::cmp_less(list.size(), mailbox.pageSize))
+                list.push(mailbox.row(id, wordingOf(player)));
         }
         return {{"total", total}, {"list", list}};
     };
@@ -84,7 +93,9 @@ Json readEmail(Player& player, const Json& body) {
     Record* record = player.state<Mailbox>().find(body["id"]);
     if (!record) return refuse(kRefused);
     record->read = true;
-    Json reply{{"content", CBase64::Encode(record->content)}};
+    const std::string content =
+        record->wording ? std::string(record->wording->content.at(wordingOf(player))) : record->content;
+    Json reply{{"content", CBase64::Encode(content)}};
     if (!record->award.empty()) reply.set("award", record->award).set("getAward", record->claimed ? 1 : 0);
     return reply;
 }
@@ -129,12 +140,25 @@ Json sendUnionEmail(Player& player, const Json& body) {
 
 }  // namespace
 
+std::size_t wordingIndex(std::string_view country) {
+    constexpr std::pair<std::string_view, std::size_t> kCountries[] = {
+        {"CN", 1}, {"SG", 1}, {"TW", 2}, {"HK", 2}, {"MO", 2}, {"DE", 3}, {"AT", 3}, {"CH", 3}, {"RU", 4}, {"BY", 4}};
+    const auto* found = std::ranges::find(kCountries, country, &std::pair<std::string_view, std::size_t>::first);
+    return found != std::end(kCountries) ? found->second : 0;
+}
+
 void deliver(Player& player, const Letter& letter) {
     Json heading{{"sender", letter.sender}, {"title", letter.title}, {"time", timeText(player, letter.hoursOld)}};
     if (!letter.award.empty()) heading.set("type", kMailWithAward);
     Mailbox& mailbox = player.state<Mailbox>();
-    const int id = mailbox.file({MailBoxType::Inbox, heading, letter.content, letter.award, letter.read});
-    player.push("newEmail", mailbox.row(id).set("title", CBase64::Encode(letter.title)));
+    const int id = mailbox.file({.box = MailBoxType::Inbox,
+                                 .heading = heading,
+                                 .content = letter.content,
+                                 .award = letter.award,
+                                 .read = letter.read,
+                                 .wording = letter.wording});
+    Json row = mailbox.row(id, wordingOf(player));
+    player.push("newEmail", row.set("title", CBase64::Encode(row["title"].asString())));
 }
 
 void keepCopy(Player& player, const std::string& receiver, const Letter& letter) {
@@ -152,7 +176,7 @@ void installMailbox(Registry& registry) {
     });
     registry.onFact<ReportWritten>([](Player& player, const ReportWritten& report) {
         const int id = fileReport(player, {{"type", report.type}, {"target", report.target}}, report.content, false);
-        player.push("newReport", player.state<Mailbox>().row(id));
+        player.push("newReport", player.state<Mailbox>().row(id, wordingOf(player)));
     });
     registry.onFact<Scouted>([](Player& player, const Scouted& scouted) {
         scouted.id = fileReport(player, scouted.title, scouted.report, true);
@@ -177,6 +201,8 @@ void installMailbox(Registry& registry) {
         deliver(player, {mail["sender"].asString(kSystemSender), mail["title"].asString(), mail["content"].asString(),
                          mail["award"].asString()});
     });
+    // A mailbox with nothing in it, for a role that has not been sent anything yet.
+    registry.cheat("emptyMailbox", [](Player& player, const Json&) { player.state<Mailbox>().records.clear(); });
     // An inbox filled up to that many mails, filed without a push, that its list sends in one page.
     registry.cheat("paddedMailbox", [](Player& player, const Json& argument) {
         Mailbox& mailbox = player.state<Mailbox>();

@@ -1,12 +1,23 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "sandbox/Player.h"
 #include "social/rules/Mail.h"
 
 // A player's inbox, out box and reports.
 namespace sandbox {
+
+/// A system mail in each of the client's languages: en, zh, zh-TW, de, ru.
+struct Wording {
+    std::array<std::string_view, 5> title;
+    std::array<std::string_view, 5> content;
+};
+
+/// Which of a `Wording`'s languages a client speaks, by the country it gave at login.
+std::size_t wordingIndex(std::string_view country);
 
 struct Letter {
     std::string sender = kSystemSender;
@@ -17,6 +28,8 @@ struct Letter {
     bool read = false;
     /// How long ago it was sent.
     int hoursOld = 0;
+    /// For a system mail, its title and content in every language, in place of `title` and `content`.
+    const Wording* wording = nullptr;
 };
 
 /// Puts a letter into the inbox and tells the client.

@@ -115,7 +115,8 @@ Json fileScoutReport(Player& player, const Site& site) {
     report.merge({{"placeX", static_cast<int>(site.tile.x)},
                   {"placeY", static_cast<int>(site.tile.y)},
                   {"terrain", site.terrain},
-                  {"time", fmt::format("{:%Y-%m-%d %H:%M:%S}", engine::Clock::localTime())},
+                  {"time", fmt::format("{:%Y-%m-%d %H:%M:%S}",
+                                       engine::Clock::localTime(static_cast<std::int64_t>(player.now())))},
                   {"army", armyFormJson(site.army)}});
     const std::string target =
         site.isBase() ? "Hero_" + site.owner->name : "Resource_" + std::to_string(static_cast<int>(site.resource));

@@ -56,7 +56,8 @@ void reportClash(Player& player, ReportType type, const Clash& clash) {
                  {"place", clash.defender.name},
                  {"placeX", static_cast<int>(clash.tile.x)},
                  {"placeY", static_cast<int>(clash.tile.y)},
-                 {"time", fmt::format("{:%Y-%m-%d %H:%M:%S}", engine::Clock::localTime())},
+                 {"time", fmt::format("{:%Y-%m-%d %H:%M:%S}",
+                                      engine::Clock::localTime(static_cast<std::int64_t>(player.now())))},
                  {"win", (result.won ? clash.attacker : clash.defender).name},
                  {"process", result.document.toJson()}};
     if (atBase) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/UserDefaults.h"
 #include "host/Analytics.h"
@@ -49,6 +50,14 @@ Deed background(Words& words) {
         if (!seconds) return Problem();
         context.stage.wait(*seconds);
         return comeBack(context);
+    };
+}
+
+/// As a player sets the device's clock: only the wall clock moves, and the sandbox goes by the monotonic one.
+Deed jumpClock(Words& words) {
+    return [seconds = readSeconds(words)](Context&) {
+        Clock::jump(seconds);
+        return Problem();
     };
 }
 
@@ -140,6 +149,7 @@ constexpr Command kCommands[] = {
     {"wait", wait},
     {"background", background},
     {"foreground", [](Words&) -> Deed { return comeBack; }},
+    {"jump-clock", jumpClock},
     {"expect-notification", expectNotification<true>},
     {"expect-no-notification", expectNotification<false>},
     {"expect-opened", expectOpened},

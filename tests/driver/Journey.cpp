@@ -95,10 +95,19 @@ int playLife(const Options& options, std::span<const Step> steps, SandboxLink* s
     return continueInNewProcess(options, remaining, sandbox);
 }
 
+/// Goes on with the old process's clocks, the monotonic one too: the sandbox there goes by it.
+void takeOverClocks(const Handover& handover) {
+    Clock::useVirtualTime(handover.now);
+    // Sets the monotonic clock alone, however far it is from the old process's.
+    const double behind = handover.monotonic - Clock::monotonic();
+    Clock::advance(behind);
+    Clock::jump(-behind);
+}
+
 int resume(const Options& options) {
     const auto handover = receiveHandover();
     if (!handover) return launcher::kUsageStatus;
-    if (handover->sandbox) Clock::useVirtualTime(handover->now);
+    if (handover->sandbox) takeOverClocks(*handover);
     return playLife(options, handover->steps, handover->sandbox.get());
 }
 

@@ -53,23 +53,30 @@ auto pick(const Range& choices, Random& random) {
     return choices[random.below(static_cast<int>(std::size(choices)))];
 }
 
+/// Wraps without copying what is inside, which would take time in the square of the depth.
 Json nested(Json value, int depth) {
-    while (depth-- > 0) value = Json::array().push(std::move(value));
+    while (depth-- > 0) {
+        Json outer = Json::array();
+        outer.push(std::move(value));
+        value = std::move(outer);
+    }
     return value;
 }
 
 Json ofAnotherType(const Json& value, Random& random) {
-    const Json others[] = {Json(),
-                           true,
-                           -0.5,
-                           1e300,
-                           "text",
-                           Json::array(),
-                           Json::object(),
-                           nested(value, 1),
-                           nested(1, Json::kMaxDepth / 2),
-                           nested(1, Json::kMaxDepth * 4)};
-    return pick(others, random);
+    // Only the one picked is made: the deep ones and a copy of a long list take a while.
+    using Make = Json (*)(const Json&);
+    constexpr Make kOthers[] = {[](const Json&) { return Json(); },
+                                [](const Json&) { return Json(true); },
+                                [](const Json&) { return Json(-0.5); },
+                                [](const Json&) { return Json(1e300); },
+                                [](const Json&) { return Json("text"); },
+                                [](const Json&) { return Json::array(); },
+                                [](const Json&) { return Json::object(); },
+                                [](const Json& value) { return nested(value, 1); },
+                                [](const Json&) { return nested(1, Json::kMaxDepth / 2); },
+                                [](const Json&) { return nested(1, Json::kMaxDepth * 4); }};
+    return pick(kOthers, random)(value);
 }
 
 Json resized(const Json& array, Random& random) {

@@ -101,6 +101,7 @@ int continueInNewProcess(const launcher::Options& options, std::span<const Step>
                                     return Json::array({step.place, step.text, step.attempted});
                                 })},
         {"now", engine::Clock::now()},
+        {"monotonic", engine::Clock::monotonic()},
         {"sandbox", sandbox != nullptr},
     });
     while (const auto call = channel.receive()) {
@@ -119,7 +120,7 @@ std::optional<Handover> receiveHandover() {
     const auto message = link->channel.receive();
     if (!message) return std::nullopt;
 
-    Handover handover{.now = (*message)["now"].asDouble()};
+    Handover handover{.now = (*message)["now"].asDouble(), .monotonic = (*message)["monotonic"].asDouble()};
     for (const Json& step : (*message)["steps"].items())
         handover.steps.push_back({step[0].asString(), step[1].asString(), step[2].asBool()});
     if ((*message)["sandbox"].asBool()) handover.sandbox = std::move(link);

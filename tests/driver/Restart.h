@@ -17,7 +17,9 @@ int continueInNewProcess(const launcher::Options& options, std::span<const Step>
 /// What the new process takes over.
 struct Handover {
     std::vector<Step> steps;
+    /// The old process's clocks: its wall clock, which the journey may have set, and the monotonic one.
     double now = 0;
+    double monotonic = 0;
     std::unique_ptr<SandboxLink> sandbox;
 };
 

@@ -23,7 +23,7 @@ Json LocalSandbox::call(Operation operation, const Json& arguments) {
     const Json& body = arguments["body"];
     switch (operation) {
         case Operation::WebPort: return sandbox_->webPort();
-        case Operation::Update: return update(arguments["now"].asDouble());
+        case Operation::Update: return update(arguments["monotonic"].asDouble());
         case Operation::Cheat: return sandbox_->cheat(name, body);
         case Operation::TickOff: return tickOff(name, body);
         case Operation::Outstanding: return outstanding();
@@ -36,8 +36,9 @@ Json LocalSandbox::call(Operation operation, const Json& arguments) {
     return {};
 }
 
-Json LocalSandbox::update(double now) {
-    if (now > Clock::now()) Clock::advance(now - Clock::now());
+Json LocalSandbox::update(double monotonic) {
+    // By the monotonic clock, which the sandbox goes by: the client's wall clock may have been set.
+    if (monotonic > Clock::monotonic()) Clock::advance(monotonic - Clock::monotonic());
     sandbox_->update();
     const game::Traffic traffic = sandbox_->traffic();
     return Json::array({traffic.connecting, traffic.connected, traffic.sent, traffic.received});

@@ -20,7 +20,7 @@ class SandboxLink {
 public:
     enum class Operation {
         WebPort,      ///< Gives the port.
-        Update,       ///< {now}: catches up with that time and serves the socket; gives the server's traffic.
+        Update,       ///< {monotonic}: catches up with that time and serves the socket; gives the server's traffic.
         Push,         ///< {name, body}
         Answer,       ///< {name, body}: a null body withholds the reply.
         Drop,         ///< Closes the game connection.
@@ -46,7 +46,7 @@ public:
     engine::Json call(Operation operation, const engine::Json& arguments) override;
 
 private:
-    engine::Json update(double now);
+    engine::Json update(double monotonic);
     bool tickOff(std::string_view name, const engine::Json& body);
     engine::Json outstanding();
     std::vector<sandbox::Request> requests();

@@ -96,6 +96,12 @@ std::optional<Rect> overlap(const Rect& a, const Rect& b) {
     return common.isEmpty() ? std::nullopt : std::optional(common);
 }
 
+float distance(const Rect& a, const Rect& b) {
+    const float across = std::max(a.left() - b.right(), b.left() - a.right());
+    const float upright = std::max(a.bottom() - b.top(), b.bottom() - a.top());
+    return std::max(across, upright);
+}
+
 std::string Sight::text() const {
     if (const auto* label = dynamic_cast<const Label*>(node)) return label->text();
     const auto* field = dynamic_cast<const EditBox*>(node);

@@ -55,5 +55,7 @@ const std::string& classOf(const engine::Node& node);
 
 /// Empty when the two do not meet.
 std::optional<engine::Rect> overlap(const engine::Rect& a, const engine::Rect& b);
+/// The gap between the two along the axis where it is widest; negative when they overlap, zero when they touch.
+float distance(const engine::Rect& a, const engine::Rect& b);
 
 }  // namespace driver

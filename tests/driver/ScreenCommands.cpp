@@ -42,6 +42,23 @@ Deed expectEnabled(Words& words) {
     };
 }
 
+/// Waits until both are in view, then holds if the parts of them in view keep at least the gap between them. It does
+/// not wait for that: what moves away later would pass.
+Deed expectApart(Words& words) {
+    Target first = Target::read(words);
+    if (!words.accept("and")) words.complain("and");
+    Target second = Target::read(words);
+    const float gap = words.accept("by") ? static_cast<float>(words.number()) : 0;
+    return [first = std::move(first), second = std::move(second), gap](Context& context) -> Problem {
+        const auto bothShown = [&] { return Screen().find(first) && Screen().find(second); };
+        if (Problem problem = context.await(bothShown, "the two did not both appear")) return problem;
+        const Screen screen;
+        const float apart = distance(screen.find(first)->box, screen.find(second)->box);
+        if (gap > 0 ? apart >= gap : apart > 0) return {};
+        return fmt::format("they lie {:.0f} points apart", apart);
+    };
+}
+
 void pose(Context& context, bool atOnce) {
     if (!atOnce) context.stage.wait(kPoseSeconds);
 }
@@ -87,6 +104,7 @@ constexpr Command kCommands[] = {
     {"expect-not", expectShown<false>},
     {"expect-enabled", expectEnabled<true>},
     {"expect-disabled", expectEnabled<false>},
+    {"expect-apart", expectApart},
     {"shot", shot},
     {"tree", tree},
     {"patience", patience},

@@ -85,7 +85,7 @@ void Stage::settle() {
 
 bool Stage::isAtRest() {
     if (!HttpClient::get().isIdle() || !pictures::isIdle()) return false;
-    const Json figures = sandbox_->call(SandboxLink::Operation::Update, {{"now", Clock::now()}});
+    const Json figures = sandbox_->call(SandboxLink::Operation::Update, {{"monotonic", Clock::monotonic()}});
     const game::Traffic server{
         .connecting = figures[0].asBool(),
         .connected = figures[1].asBool(),

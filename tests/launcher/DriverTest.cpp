@@ -62,6 +62,21 @@ TEST(RequestSubset, ComparesOnlyTheMembersThatItNames) {
     for (const auto& [part, expected] : cases) EXPECT_EQ(contains(body, *Json::parse(part)), expected) << part;
 }
 
+TEST(Distance, IsTheWidestGapAndNegativeForAnOverlap) {
+    const Rect box{{100, 100}, {50, 20}};
+    const std::pair<Rect, float> cases[] = {
+        {{{160, 100}, {10, 10}}, 10},   // beside
+        {{{160, 125}, {10, 10}}, 10},   // beside and above: the wider gap counts
+        {{{100, 60}, {50, 20}}, 20},    // below
+        {{{150, 100}, {10, 10}}, 0},    // touching
+        {{{140, 110}, {30, 30}}, -10},  // overlapping
+    };
+    for (const auto& [other, expected] : cases) {
+        EXPECT_EQ(distance(box, other), expected) << other.left() << " " << other.bottom();
+        EXPECT_EQ(distance(other, box), expected);
+    }
+}
+
 TEST_F(Driver, ChoosesAmongMatches) {
     addLabel(scene, "Go", {500, 300}, "lowerRight");
     addLabel(scene, "Go", {100, 500}, "upper");

@@ -49,6 +49,20 @@ TEST(ReplyRows, ReadsTheListsInTurnASliceAtATime) {
     EXPECT_TRUE(rows.readSlice([](const Json&, std::size_t) { FAIL() << "nothing is being read"; }));
 }
 
+TEST(ReplyRows, AShorterSliceReadsOnFromWhereItStopped) {
+    ReplyRows rows;
+    rows.start(replyOf(3, 250), {"a", "b"});
+    std::vector<int> read;
+    const auto note = [&](const Json& row, std::size_t) { read.push_back(row[0].asInt()); };
+    EXPECT_FALSE(rows.readSlice(note, 5));
+    EXPECT_EQ(rows.rowsRead(), 5U);
+    EXPECT_FALSE(rows.readSlice(note));
+    EXPECT_EQ(rows.rowsRead(), 5 + ReplyRows::kRowsPerSlice);
+    EXPECT_TRUE(rows.readSlice(note, 100));
+    ASSERT_EQ(read.size(), 253U);
+    for (int row = 0; row < 253; ++row) EXPECT_EQ(read[row], row);
+}
+
 TEST(ReplyRows, LeavesAReplyThatOthersHoldAsItWasAndTakesOneItHoldsAlone) {
     const Reply kept = replyOf(300, 0);
     ReplyRows shared;

@@ -128,6 +128,18 @@ TEST_F(SandboxFrame, TimersKeepTheirPaceAcrossAJumpOfTheClock) {
     EXPECT_THAT(moments, ElementsAre(5, 25, 30));
 }
 
+TEST_F(SandboxFrame, SettingTheDeviceClockMovesNoTimeOfTheServer) {
+    logIn();
+    const Timer timer = world->after(60, [] {});
+    for (const double jump : {86'400.0, -2 * 86'400.0}) {
+        engine::Clock::jump(jump);
+        engine::Clock::advance(20);
+        EXPECT_THAT(arrivals(), IsEmpty()) << "no midnight has passed on the server";
+    }
+    EXPECT_EQ(timer.remaining(), 20);
+    EXPECT_DOUBLE_EQ(world->now(), kNoon + 40);
+}
+
 TEST_F(SandboxFrame, EachMidnightStartsOneNewDay) {
     int days = 0;
     registry.onNewDay([&](Player&) { ++days; });

@@ -4,6 +4,7 @@
 #include "sandbox/base/Energy.h"
 #include "sandbox/base/Wallet.h"
 #include "sandbox/production/Monsters.h"
+#include "sandbox/social/Mailbox.h"
 #include "tests/support/SandboxWorld.h"
 
 namespace sandbox {
@@ -25,6 +26,12 @@ TEST_F(PlayerState, APriceIsPaidWholeOrNotAtAll) {
     EXPECT_EQ(wallet.resources, ResourcesData());
     EXPECT_EQ(wallet.gems, 6);
     EXPECT_EQ(wallet.count(4, 3), 0);
+}
+
+TEST(SystemMail, IsWordedInTheLanguageOfTheCountryTheClientGave) {
+    const std::pair<std::string_view, std::size_t> cases[] = {{"US", 0}, {"", 0},   {"FR", 0}, {"CN", 1}, {"TW", 2},
+                                                              {"HK", 2}, {"DE", 3}, {"AT", 3}, {"RU", 4}, {"ru", 0}};
+    for (const auto& [country, language] : cases) EXPECT_EQ(wordingIndex(country), language) << country;
 }
 
 TEST_F(PlayerState, EnergyRecoversUpToTheCeiling) {

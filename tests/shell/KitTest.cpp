@@ -279,11 +279,13 @@ TEST_F(KitTest, ACountdownKeepsItsLettersInEnglishAndChineseAndWordsItsUnitsElse
              Case{LanguageType::English, 200000, "2d7h"},
              Case{LanguageType::SimplifiedChinese, 7260, "2h1m"},
              Case{LanguageType::English, -5, "0s"},
-             Case{LanguageType::German, 200000, "2T 7Std"},
-             Case{LanguageType::German, 3600, "1Std 0Min"},
-             Case{LanguageType::Russian, 24780, "6ч 53мин"},
-             Case{LanguageType::Russian, 61, "1мин 1с"},
-             Case{LanguageType::Russian, -5, "0с"},
+             Case{LanguageType::German, 200000, "2 T. 7 Std."},
+             Case{LanguageType::German, 3600, "1 Std. 0 Min."},
+             Case{LanguageType::German, 2591, "43 Min. 11 Sek."},
+             Case{LanguageType::German, 2, "2 Sek."},
+             Case{LanguageType::Russian, 24780, "6 ч 53 мин"},
+             Case{LanguageType::Russian, 61, "1 мин 1 с"},
+             Case{LanguageType::Russian, -5, "0 с"},
          }) {
         Locallanguage::choose(language);
         EXPECT_EQ(ui::countdownText(seconds), shown) << static_cast<int>(language) << " " << seconds;

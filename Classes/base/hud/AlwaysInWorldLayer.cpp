@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kWorldMapLevel = 3;
 constexpr float kNarrowStripScale = 0.9f;
+/// Keeps the bottom bar's last caption clear of the fold switch.
+constexpr float kGapBeforeFold = 8;
 
 void setMapShown(MapKind map, bool shown) {
     switch (map) {
@@ -80,7 +82,7 @@ void AlwaysInWorldLayer::initMainItemUI() {
     queueColumn_ =
         &add(std::make_unique<hud::QueueColumn>(foldSwitch.height()), atPoint(foldSwitch.position() - Vec2{4, 0}).z(1));
 
-    const float room = foldSwitch.box().left() - mapToggle_->width();
+    const float room = foldSwitch.box().left() - kGapBeforeFold - mapToggle_->width();
     bottomBar_ = &add(std::make_unique<hud::BottomMenu>(mapToggle_->width() / 2, room,
                                                         [&foldSwitch](bool any) { foldSwitch.setWaiting(any); }),
                       atPoint(mapToggle_->width() / 2, -2, Anchor::BottomLeft));

@@ -52,6 +52,10 @@ RankingLayer::RankingLayer()
                            [this] { sendRankingData(*shown_); }};
     table_ = &panel().add(ui::pagedTable({kBoardRowSize.width, 0.865f * panel().height()}, rows, more),
                           inside(Anchor::Bottom, {0, 14}));
+    emptyNote_ =
+        &panel().add(ui::label(tr("P_zwph"), font(22).colored(color::kSteel).fitted(0.8f * kBoardRowSize.width)),
+                     atPoint(table_->box().center()).named("emptyNote"));
+    emptyNote_->setVisible(false);
 
     for (Board& board : boards_) tabs().addTab(tr(board.kind->tabKey), [this, &board] { BtnEvent(board); });
     tabs().select(0);
@@ -61,9 +65,15 @@ void RankingLayer::BtnEvent(Board& board) {
     shown_ = &board;
     panel().removeChild("header");
     panel().add(boardHeader(tr(board.kind->valueKey)), above(*table_, 2).named("header"));
-    table_->reload();
+    showRows();
     table_->scrollToTop();
     if (board.rows.empty()) sendRankingData(board);
+}
+
+void RankingLayer::showRows() {
+    table_->reload();
+    // A board that came with nothing but the player's own row says so.
+    emptyNote_->setVisible(shown_->rows.size() == 1 && !shown_->hasMore);
 }
 
 void RankingLayer::sendRankingData(Board& board) {
@@ -85,7 +95,7 @@ void RankingLayer::ReturnRankingData(Board& board, const Reply& reply) {
     for (const Json& row : page)
         board.rows.push_back(rankingRow(row[0].asInt(), row[1].asString(), row[2].asInt(), row[3].asInt()));
     board.hasMore = std::ssize(page) >= kLeaderboardPage && std::ssize(board.rows) <= kLeaderboardLength;
-    table_->reload();
+    showRows();
 }
 
 void RankingLayer::fillRow(Node& cell, const RankingListData& row) const {

@@ -25,11 +25,14 @@ private:
     void BtnEvent(Board& board);
     void sendRankingData(Board& board);
     void ReturnRankingData(Board& board, const Reply& reply);
+    /// The shown board's rows, or the line saying that nobody else is on it.
+    void showRows();
     void fillRow(Node& cell, const RankingListData& row) const;
 
     std::array<Board, 2> boards_;
     Board* shown_;
     TableView* table_;
+    Node* emptyNote_;
 };
 
 }  // namespace game

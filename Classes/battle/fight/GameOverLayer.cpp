@@ -28,8 +28,10 @@ constexpr float kButtonHeight = 50;
 constexpr std::size_t kRewardsBesideIcons = 4;
 constexpr float kCrowdedNameSize = 18;
 constexpr float kCrowdedIconScale = 0.8f;
-/// How far the defeat banner makes way for the hints, as a share of the screen's width.
+/// How far the defeat banner makes way for the hints, as a share of the screen's width, and the gap that its wings
+/// keep from the hints' panel.
 constexpr float kBannerShift = 0.16f;
+constexpr float kBannerGap = 14;
 constexpr float kDefeatHeadlineY = 22;
 /// From the banner's root: up to its ribbon, and sideways to clear its wings.
 constexpr float kRibbonHeight = 140;
@@ -196,7 +198,8 @@ void GameOverLayer::addMenuBtn() {
 void GameOverLayer::initFailureUI() {
     // Beside the hints the crest has less room. Its ribbon stays under the headline.
     const float scale = std::min(1.f, kBannerShift * width() / kBannerReach);
-    banner_->place(centered().offset(kBannerShift * width(), kDefeatHeadlineY - scale * kRibbonHeight).scaled(scale));
+    banner_->place(
+        centered().offset(kBannerShift * width() + kBannerGap, kDefeatHeadlineY - scale * kRibbonHeight).scaled(scale));
     addCloseButton(2).setPosition({banner_->x(), 100});
 
     const Size button = pictures::sizeOf("secLVbotBn2.png");
@@ -221,8 +224,8 @@ void GameOverLayer::playAnimate() {
     if (!won_) {
         banner_->play("shibai");
         const bool besideHints = type_ == GameOverType::Story || type_ == GameOverType::GeneCopy;
-        addHeadline(tr("L_zdsb"),
-                    besideHints ? Vec2{kBannerShift * width(), kDefeatHeadlineY} : Vec2{0, 0.13f * height()});
+        addHeadline(tr("L_zdsb"), besideHints ? Vec2{kBannerShift * width() + kBannerGap, kDefeatHeadlineY}
+                                              : Vec2{0, 0.13f * height()});
         return;
     }
     banner_->play(stars_ == 0 ? "shengli" : fmt::format("shengli-{}", stars_));

@@ -14,6 +14,7 @@
 #include "shell/Captioned.h"
 #include "shell/EnergyPurchase.h"
 #include "shell/GameConfigData.h"
+#include "shell/Locallanguage.h"
 #include "shell/TimeController.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Duration.h"
@@ -160,7 +161,12 @@ void HeroInfoLayer::showNewName() {
 void HeroInfoLayer::updatePowerLabel(int seconds) {
     const int energy = Hero::getInstance().getPower();
     std::string text = fmt::format("{}/{}", GeneralMethod::amountText(energy), kEnergyCeiling);
-    if (energy < kEnergyCeiling) text += fmt::format("({})", ui::countdownText(seconds));
+    if (energy < kEnergyCeiling) {
+        // German and Russian set a bracket off from the word before it.
+        const LanguageType language = Locallanguage::share().localizedType;
+        const bool spaced = language == LanguageType::German || language == LanguageType::Russian;
+        text += fmt::format("{}({})", spaced ? " " : "", ui::countdownText(seconds));
+    }
     energy_->setText(std::move(text), font(17).outlined(2));
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view kRowPicture = "secLVtextBg01.png";
 /// Where on the panel the newbie guide points at the first row's upgrade button.
-constexpr Vec2 kFirstUpgrade{0.9f, 0.85f};
+constexpr Vec2 kFirstUpgrade{0.9f, 0.81f};
 
 bool isGuided() {
     return Hero::getInstance().getNewBieGuide() == NewbieGuideStage::Last;
@@ -26,7 +26,7 @@ bool isGuided() {
 
 HeroSkillsLayer::HeroSkillsLayer(Size size) : Layer(size) {
     badges_ = &add(ui::label({}, font(18).colored(color::kGold).shadowed({1, -1})),
-                   at(0.035f, 0.957f, Anchor::Left).named("badges"));
+                   inside(Anchor::TopLeft, {18, 18}).named("badges"));
     auto& bar = add(ui::picture("secLVbotBg.png"), inside(Anchor::Bottom, {0, 10}));
     const auto resetItemCallback = [this] { confirm(tr("L_sfhfbsczjn"), [this] { resetDefineItemCallback(); }); };
     bar.add(ui::button("secLVbotBn2.png", tr("L_cz"), resetItemCallback),

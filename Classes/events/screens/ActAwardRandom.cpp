@@ -12,8 +12,9 @@
 namespace game {
 namespace {
 
-/// The height of the credit's toast, as a share of the visible area: over the event's header.
-constexpr float kToastHeight = 0.7f;
+/// Between the credit's toast and the top of the view, and the screen's close button. The toast stands over the
+/// title bar, beside the title: below it lie the event's details, and below them the ring's prizes.
+constexpr float kToastMargin = 6;
 
 struct GridPlace {
     int column;
@@ -36,12 +37,18 @@ void sendDraw(DrawType type, ReplyCallback onReply) {
     RequestType(SocketRequestType::DrawAwardRandom).send({{"type", type}}, std::move(onReply));
 }
 
-/// Credits a draw's award. Its toast stands over the event's header, where it hides none of the ring's prizes.
+/// Credits a draw's award. Its toast hangs from the top of the view, where it hides neither the details nor a prize,
+/// and on the screen it ends before the close button.
 void creditDrawn(const Json& award) {
     const std::string gained = Hero::getInstance().addAward(award);
     if (award.isNull()) return;
-    present<PopUpMsgSprite>(z::kToast, fill(tr("L_gxndd"), {{"award", gained}}))
-        .setPosition(VisibleRect::getVisibleRect().at({0.5f, kToastHeight}));
+    auto& toast = present<PopUpMsgSprite>(z::kToast, fill(tr("L_gxndd"), {{"award", gained}}));
+    Vec2 place = VisibleRect::getVisibleRect().at({0.5f, 1}) - Vec2{0, kToastMargin + toast.height() / 2};
+    const ActAwardRandom* screen = ActAwardRandom::getInstance();
+    if (const Node* close = screen ? screen->panel().child("close") : nullptr) {
+        place.x = close->worldBox().left() - kToastMargin - toast.width() / 2;
+    }
+    toast.setPosition(place);
 }
 
 void showAwardCall(std::string_view prize) {

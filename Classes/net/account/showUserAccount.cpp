@@ -35,8 +35,12 @@ void showUserAccount::fillRow(Node& cell, const std::string& account) {
     };
     auto& row = cell.add(ui::button(Button::Faces{.pressed = "ID-pick.png"}, {}, choose), inside(Anchor::Left));
     row.setSize({bin.box().left() - 4, cell.height() - 6});
-    // A long address keeps its size and is cut at the edge of the row, so that its start stays readable.
-    auto& window = row.add(ui::group({row.width() - 20, row.height()}), inside(Anchor::Left, {15, 0}));
+    // A long address keeps its size and is cut well before the bin, so that its start stays readable and its end
+    // does not run into the button.
+    constexpr float kInset = 15;
+    constexpr float kGapBeforeBin = 16;
+    const float shown = bin.box().left() - kGapBeforeBin - kInset;
+    auto& window = row.add(ui::group({shown, row.height()}), inside(Anchor::Left, {kInset, 0}));
     window.setClipsChildren(true);
     window.add(ui::label(account, font(18)), inside(Anchor::Left));
 }

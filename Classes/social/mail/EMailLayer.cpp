@@ -1,6 +1,7 @@
 #include "social/mail/EMailLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "shell/kit/Kit.h"
 #include "shell/kit/Tabs.h"
@@ -166,6 +167,8 @@ void EMailLayer::addTable() {
     };
     const Size size{GeneralMethod::getSizeFromImage("MailTextBg-NOR.png").width, 0.7f * panel().height()};
     table_ = &panel().add(ui::pagedTable(size, rows, more), at(0.5f, 0.135f, Anchor::Bottom));
+    // One more for a row cut by each edge.
+    rowsInView_ = static_cast<std::size_t>(std::ceil(size.height / rowHeight)) + 1;
     hint_ = &panel().add(ui::label({}, font(26).colored(color::kSteel).wrapped(0.8f * size.width, Align::Center)),
                          atPoint(table_->box().at(Anchor::Center)).named("emptyMail"));
 }
@@ -279,7 +282,11 @@ bool EMailLayer::readArrivingRows() {
         reserved_ = true;
     }
     const bool first = arriving_.rowsRead() == 0;
-    const bool done = arriving_.readSlice([&box](const Json& row, std::size_t) { box.addRow(row); });
+    // The frame in which a long page arrives finds it freshly made and slow to reach: of a page longer than a slice,
+    // that frame reads only what the table shows, and the slices after it the rest.
+    const bool whole = arriving_.rowCount() <= ReplyRows::kRowsPerSlice;
+    const std::size_t most = first && !whole ? rowsInView_ : ReplyRows::kRowsPerSlice;
+    const bool done = arriving_.readSlice([&box](const Json& row, std::size_t) { box.addRow(row); }, most);
     // The rows in view are laid out when the first of them come and when the last have come, not at every slice.
     if (first || done) refresh(arrivingTab_);
     return done;
