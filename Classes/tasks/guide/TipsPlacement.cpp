@@ -60,19 +60,30 @@ Vec2 keepInside(Vec2 center, const TipsFootprint& tips, const Rect& screen) {
 }
 
 /// The words and controls that each piece of a box could cover in one row of the grid: those that share some of its
-/// height, in their order. Whatever else a piece could meet there covers nothing, so the sums are those over all.
+/// height, by how much, in their order, words before controls. Whatever else a piece could meet there covers nothing,
+/// so the sums are those over all.
 struct RowObstacles {
-    std::array<std::vector<Rect>, 3> words;
-    std::array<std::vector<Rect>, 3> controls;
+    struct Obstacle {
+        float left;
+        float right;
+        float height;
+        /// What a point of it costs.
+        float share;
+    };
+    std::array<std::vector<Obstacle>, 3> pieces;
 
     RowObstacles(float y, const TipsFootprint& tips, TipsObstacles clear) {
-        const auto pieces = piecesOf(boxAround({0, y}, tips.box), tips);
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const auto overlaps = [&](const Rect& thing) {
-                return std::min(pieces[i].top(), thing.top()) > std::max(pieces[i].bottom(), thing.bottom());
+        const auto boxes = piecesOf(boxAround({0, y}, tips.box), tips);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const auto add = [&](std::span<const Rect> things, float share) {
+                for (const Rect& thing : things) {
+                    const float height =
+                        std::min(boxes[i].top(), thing.top()) - std::max(boxes[i].bottom(), thing.bottom());
+                    if (height > 0) pieces[i].push_back({thing.left(), thing.right(), height, share});
+                }
             };
-            std::ranges::copy_if(clear.words, std::back_inserter(words[i]), overlaps);
-            std::ranges::copy_if(clear.controls, std::back_inserter(controls[i]), overlaps);
+            add(clear.words, 1);
+            add(clear.controls, kControlShare);
         }
     }
 };
@@ -81,11 +92,16 @@ struct RowObstacles {
 /// the sum, with `extra`, reaches `stop`, which it can only grow past.
 float covered(Vec2 center, const TipsFootprint& tips, const RowObstacles& near, float base, float extra, float stop) {
     float area = 0;
-    const auto pieces = piecesOf(boxAround(center, tips.box), tips);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        for (const Rect& word : near.words[i]) area += pieces[i].intersection(word).area();
-        for (const Rect& control : near.controls[i]) area += kControlShare * pieces[i].intersection(control).area();
-        if ((base + area) + extra >= stop) break;
+    const auto boxes = piecesOf(boxAround(center, tips.box), tips);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const float left = boxes[i].left();
+        const float right = boxes[i].right();
+        for (const RowObstacles::Obstacle& thing : near.pieces[i]) {
+            const float width = std::min(right, thing.right) - std::max(left, thing.left);
+            if (width <= 0) continue;
+            area += thing.share * (width * thing.height);
+            if ((base + area) + extra >= stop) return area;
+        }
     }
     return area;
 }
