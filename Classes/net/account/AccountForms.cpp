@@ -74,6 +74,7 @@ AccountFormScreen::AccountFormScreen(std::string title)
 void AccountFormScreen::clearForm() {
     if (form_) form_->remove();
     form_ = &panel().add(ui::column(14, 0.5f), at(0.5f, 0.46f));
+    fields_.clear();
 }
 
 void AccountFormScreen::addNote(std::string text) {
@@ -96,6 +97,7 @@ EditBox& AccountFormScreen::addField(std::string caption, std::string name, Fiel
     auto& box = row.add(std::make_unique<EditBox>(Size{0.6f * rowSize.width, rowSize.height}, options),
                         inside(Anchor::Right).named(std::move(name)));
     form_->push(ui::line("operLine.png", rowSize.width));
+    fields_.push_back(&box);
     return box;
 }
 
@@ -103,6 +105,11 @@ ui::Button& AccountFormScreen::addSubmitButton(std::string caption, std::functio
     form_->space(10);
     auto& button = form_->push(ui::button("secLVHealthBn01.png", std::move(caption), std::move(onSubmit)));
     button.setName("submit");
+    // Return in a field goes on to the next, and in the last one clicks the button, unless it is disabled.
+    for (std::size_t field = 0; field < fields_.size(); ++field) {
+        EditBox* next = field + 1 < fields_.size() ? fields_[field + 1] : nullptr;
+        fields_[field]->onReturn = [next, &button] { next ? next->focus() : button.click(); };
+    }
     return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "engine/widgets/EditBox.h"
 #include "net/GeneralUpdate.h"
@@ -62,6 +63,7 @@ protected:
 
 private:
     ui::Stack* form_ = nullptr;
+    std::vector<EditBox*> fields_;
 };
 
 }  // namespace game

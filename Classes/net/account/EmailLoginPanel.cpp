@@ -43,6 +43,15 @@ EmailLoginPanel::EmailLoginPanel(Actions actions) : actions_(std::move(actions))
     password_ = &addField(panel, tr("B_mm"), 0.44f,
                           {.style = font(24), .maxLength = kLongestPassword, .showsCount = true, .masked = true});
     password_->setName("password");
+    // Return goes on from the address to the password, and from there logs in, as the button does.
+    account_->onReturn = [this, traced = std::move(account_->onReturn)] {
+        if (traced) traced();
+        password_->focus();
+    };
+    password_->onReturn = [this, traced = std::move(password_->onReturn)] {
+        if (traced) traced();
+        login_with_email();
+    };
 
     const TextStyle caption = font(20).outlined();
     const auto findBackPassword = [] { present<FindPasswordLayer>(z::kScreen); };
