@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -120,10 +119,8 @@ struct ArrowPose {
     float cost = 0;
 };
 
-/// What of the polygon lies on the kept side of one of a box's edges: where `side` of a point, less `bound`, is not
-/// below zero.
-/// A quadrilateral cut by the four edges of a box: a convex polygon of at most eight corners.
-/// Rounding can leave a cut polygon a hair short of convex, so each cut is allowed to double its corners.
+/// A quadrilateral cut by the four edges of a box: a convex polygon of at most eight corners. Rounding can leave a cut
+/// polygon a hair short of convex, so each cut is allowed to double its corners.
 struct Polygon {
     /// Left as they are until pushed: most are never used.
     std::array<std::array<float, 2>, 64> corners;
@@ -133,6 +130,8 @@ struct Polygon {
     Vec2 operator[](std::size_t i) const { return {corners[i][0], corners[i][1]}; }
 };
 
+/// What of the polygon lies on the kept side of one of a box's edges: where `side` of a point, less `bound`, is not
+/// below zero.
 template <typename Side>
 void cut(const Polygon& polygon, Polygon& kept, Side side, float bound) {
     kept.count = 0;
