@@ -7,6 +7,7 @@
 #include "production/MonsterCreateData.h"
 #include "production/ProductRows.h"
 #include "production/Screens.h"
+#include "shell/Captioned.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -106,7 +107,7 @@ void refreshCurePane() {
 
 CureTroopsLayer::CureTroopsLayer(Size size) : Layer(size) {
     auto& bar = add(ui::picture("secLVbotBg.png"), at(0.5f, 0.02f, Anchor::Bottom));
-    bar.add(ui::label(tr("L_qbzy") + ":", font(20).fitted(0.22f * bar.width())), at(0.025f, 0.5f, Anchor::Left));
+    bar.add(ui::label(withColon(tr("L_qbzy")), font(20).fitted(0.22f * bar.width())), at(0.025f, 0.5f, Anchor::Left));
     cureAll_ = &bar.add(ui::group(bar.size()), atPoint({}, Anchor::BottomLeft).named("cureAll"));
     auto& caption =
         add(ui::label(tr("L_zlbdts"), font(26).shadowed({1, -1}).fitted(0.94f * bar.width())), above(bar, 4));

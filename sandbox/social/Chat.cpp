@@ -7,6 +7,7 @@
 #include "sandbox/alliance/Alliance.h"
 #include "sandbox/base/Role.h"
 #include "sandbox/production/Strength.h"
+#include "sandbox/social/Mailbox.h"
 #include "sandbox/world/Neighbours.h"
 #include "shell/rules/Text.h"
 #include "social/rules/Chat.h"
@@ -71,7 +72,12 @@ const Neighbour* talkativeAlly(Player& player) {
 class Conversation {
 public:
     explicit Conversation(Player& player) : player_(player) {
-        history_.push_back(newLine(ChatType::Announcement, "Welcome to Ironbloom, commander."));
+        // The server's own greeting, in the language of the country that the client gave at login.
+        constexpr std::array<std::string_view, 5> kWelcome{
+            "Welcome to Ironbloom, commander.", "欢迎来到 Ironbloom，指挥官。", "歡迎來到 Ironbloom，指揮官。",
+            "Willkommen in Ironbloom, Kommandant.", "Добро пожаловать в Ironbloom, командир."};
+        const std::string_view welcome = kWelcome.at(wordingIndex(player.state<Role>().locale));
+        history_.push_back(newLine(ChatType::Announcement, std::string(welcome)));
         history_.push_back(newLine(ChatType::SystemTip,
                                    {{"type", SystemTipType::WinningStreak}, {"hero", "Mortimer"}, {"times", 10}}));
         for (const Remark& remark : kOpeningRemarks) history_.push_back(lineOf(player.world(), remark));

@@ -27,5 +27,6 @@ void labels();
 void chatLines();
 void mailboxSize();
 void rankingSize();
+void guideTips();
 
 }  // namespace bench

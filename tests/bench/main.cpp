@@ -51,6 +51,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"net/reconnecting", reconnecting},
     {"engine/labels", labels},
     {"shell/cold-tour", coldTour},
+    {"tasks/guide-tips", guideTips},
 };
 
 /// In a process and a data folder of its own, so that it inherits no singleton, cache or memory from another.

@@ -118,7 +118,7 @@ TEST_F(KitTest, ARefusalKeepsEachScreensEnglishWordingAndIsTranslatedElsewhere) 
     Locallanguage::choose(LanguageType::English);
 }
 
-TEST_F(KitTest, ACaptionIsSpacedFromItsValueUnlessItsColonIsFullWidth) {
+TEST_F(KitTest, ACaptionTakesTheColonAndSpacingOfItsLanguage) {
     for (const auto& [language, text] : {
              std::pair{LanguageType::English, "From: Ann"},
              std::pair{LanguageType::Russian, "От: Ann"},
@@ -127,6 +127,16 @@ TEST_F(KitTest, ACaptionIsSpacedFromItsValueUnlessItsColonIsFullWidth) {
          }) {
         Locallanguage::choose(language);
         EXPECT_EQ(captioned("L_lzy", "Ann"), text);
+    }
+    for (const auto& [language, joined, caption] : {
+             std::tuple{LanguageType::English, "Title: Sergeant", "Title:"},
+             std::tuple{LanguageType::German, "Title: Sergeant", "Title:"},
+             std::tuple{LanguageType::TraditionalChinese, "Title：Sergeant", "Title："},
+             std::tuple{LanguageType::SimplifiedChinese, "Title：Sergeant", "Title："},
+         }) {
+        Locallanguage::choose(language);
+        EXPECT_EQ(withColon("Title", "Sergeant"), joined);
+        EXPECT_EQ(withColon("Title"), caption);
     }
     Locallanguage::choose(LanguageType::English);
 }

@@ -194,5 +194,17 @@ TEST(TipsPlacementTest, WithoutAHoleTheTextStaysNearWhereItWasAskedToBe) {
     expectClear(placeTipsNear({950, 630}, shapes, kScreen, {}), kWide, {}, {});
 }
 
+TEST(TipsPlacementTest, OfPlacesThatCostTheSameTheFirstWins) {
+    // Midway between places of the grid, four cost the same; the lowest row is tried first, and its left place.
+    const TipsFootprint one[] = {kWide};
+    for (const Vec2 wanted : {Vec2{484, 324}, Vec2{300, 100}, Vec2{660, 260}}) {
+        const Vec2 first{wanted.x - 4, wanted.y - 4};
+        EXPECT_EQ(placeTipsNear(wanted, one, kScreen, {}).center, first) << wanted.x << ' ' << wanted.y;
+    }
+    // Two shapes that cost the same once the narrower's cost is counted: the wider, tried first, wins.
+    const TipsFootprint both[] = {kWide, kWide};
+    EXPECT_EQ(placeTipsNear({484, 324}, both, kScreen, {}).shape, 0u);
+}
+
 }  // namespace
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "commander/genes/GeneCopyData.h"
 #include "engine/storage/Files.h"
 #include "net/MsgDispatch.h"
+#include "shell/Captioned.h"
 #include "shell/Locallanguage.h"
 #include "shell/PlatformOperation.h"
 
@@ -195,10 +196,10 @@ std::string GeneData::getChipQuality(int quality) {
 
 std::string GeneData::getMonsterPropertyDes(MonsterPropertyType property, float value) {
     switch (property) {
-        case MonsterPropertyType::Attack: return fmt::format("{} {:.2f}%", tr("L_gjjc"), value * 100);
-        case MonsterPropertyType::Hp: return fmt::format("{} {:.2f}%", tr("L_smjc"), value * 100);
-        case MonsterPropertyType::ArmorBreak: return fmt::format("{} {:.2f}", tr("L_pjjc"), value);
-        case MonsterPropertyType::Defence: return fmt::format("{} {:.2f}", tr("L_hjjc"), value);
+        case MonsterPropertyType::Attack: return captioned("L_gjjc", fmt::format("{:.2f}%", value * 100));
+        case MonsterPropertyType::Hp: return captioned("L_smjc", fmt::format("{:.2f}%", value * 100));
+        case MonsterPropertyType::ArmorBreak: return captioned("L_pjjc", fmt::format("{:.2f}", value));
+        case MonsterPropertyType::Defence: return captioned("L_hjjc", fmt::format("{:.2f}", value));
         default: return "";
     }
 }

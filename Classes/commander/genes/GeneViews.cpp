@@ -4,6 +4,7 @@
 #include "commander/genes/GeneData.h"
 #include "commander/genes/GeneEquipLayer.h"
 #include "net/MsgDispatch.h"
+#include "shell/Captioned.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
 #include "shell/rules/Goods.h"
@@ -20,7 +21,7 @@ NodePtr changeLabel(std::string text, bool gain) {
 }
 
 NodePtr levelChange(std::string_view key, int before, int after) {
-    auto line = ui::row(6, ui::label(fmt::format("{}: {}", tr(key), before)));
+    auto line = ui::row(6, ui::label(withColon(tr(key), before)));
     if (after != before) line->push(changeLabel(fmt::format("{:+}", after - before), after > before));
     return line;
 }

@@ -1,6 +1,7 @@
 #include "events/screens/EventScreen.h"
 
 #include "events/ActivityData.h"
+#include "shell/Captioned.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -47,7 +48,7 @@ Node& EventScreen::addBanner(Node& page, const Banner& banner) const {
     const auto addLine = [&](int line, std::string_view headingKey, std::string text, const TextStyle& style) {
         const float top = picture.height() - 12 - kLine * static_cast<float>(line);
         const TextStyle heading = font(19).colored(color::kCyan).outlined(2).fitted(kTextsLeft - kHeadingsLeft - 8);
-        picture.add(ui::label(tr(headingKey) + ":", heading), atPoint(kHeadingsLeft, top, Anchor::TopLeft));
+        picture.add(ui::label(withColon(tr(headingKey)), heading), atPoint(kHeadingsLeft, top, Anchor::TopLeft));
         picture.add(ui::label(std::move(text), style.outlined(2)), atPoint(kTextsLeft, top - 1, Anchor::TopLeft));
     };
     const float textWidth = picture.width() - kTextsLeft - 56;

@@ -67,7 +67,7 @@ DetailedMsgLayer::Ptr DetailedMsgLayer::createWithShowGoodsDetail(std::string_vi
 
 DetailedMsgLayer::Ptr DetailedMsgLayer::createPveBuffDetail(std::string_view picture, std::string name, int level,
                                                             std::string description) {
-    return describeThing(picture, std::move(name), fmt::format("{}: {}", tr("M_dj"), level), std::move(description));
+    return describeThing(picture, std::move(name), withColon(tr("M_dj"), level), std::move(description));
 }
 
 DetailedMsgLayer::Ptr DetailedMsgLayer::create(int typeA, int typeB, int code, bool daily) {

@@ -161,7 +161,7 @@ void writeSideLosses(ReportColumn& page, std::string heading, const Json& side) 
     page.line(std::move(heading));
     for (const Json& stack : side["loseArmy"].items()) {
         if (const int count = stack[2].asInt(); count > 0) {
-            page.line(fmt::format("{}: {}", monsterName(stack), count), font(16).colored(color::kRed));
+            page.line(withColon(monsterName(stack), count), font(16).colored(color::kRed));
         }
     }
     page.space(5);

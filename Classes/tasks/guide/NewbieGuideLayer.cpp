@@ -126,7 +126,15 @@ TextStyle NewbieGuideLayer::tipsStyle(float room) const {
     return Label::measure(tips_->text(), kTipsStyle).width > room ? kTipsStyle.wrapped(room) : kTipsStyle;
 }
 
+void NewbieGuideLayer::changeTogether(const std::function<void()>& changes) {
+    placingLater_ = true;
+    changes();
+    placingLater_ = false;
+    placeTips();
+}
+
 void NewbieGuideLayer::placeTips() {
+    if (placingLater_) return;
     sights_ = sightsOnScreen();
     const TipsObstacles clear{sights_.words, sights_.controls};
     std::vector<TipsFootprint> shapes;

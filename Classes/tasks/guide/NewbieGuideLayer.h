@@ -41,6 +41,8 @@ public:
     void setCouldTouchVisiable(bool visible);
     /// Keeps the hole shut until the overlay has faded in.
     void showWithFadeIn(float delay);
+    /// Makes the changes, each of which would place the text again, and places it once for all of them.
+    void changeTogether(const std::function<void()>& changes);
     /// Shows only the text, and runs the callback whenever a touch ends, wherever it is.
     void showTipsWaitClick(std::string text, std::function<void()> onTap);
 
@@ -74,6 +76,7 @@ private:
     Vec2 wantedTips_;
     GuideArrow wantedSide_ = GuideArrow::Above;
     bool couldTouch_ = true;
+    bool placingLater_ = false;
     std::function<void()> onTap_;
 };
 

@@ -25,14 +25,16 @@ void show(const GuideStepPlan& plan) {
     if (plan.then) overlay.after(plan.then->seconds, [next = plan.then->step] { show(planOf(next)); });
     if (plan.textKey.empty()) return overlay.setVisible(false);
 
-    overlay.setTipsContent(tr(plan.textKey));
-    overlay.setTipsPosition(overlay.size().at(plan.tips));
-    if (plan.hole) {
-        const Rect hole = plan.hole();
-        overlay.setCouldTouchSize(hole.size);
-        overlay.setCouldTouchPositionAndArrowRotate(overlay.toLocal(hole.center()), plan.arrow);
-        overlay.setCouldTouchVisiable(plan.framed);
-    }
+    overlay.changeTogether([&] {
+        overlay.setTipsContent(tr(plan.textKey));
+        overlay.setTipsPosition(overlay.size().at(plan.tips));
+        if (plan.hole) {
+            const Rect hole = plan.hole();
+            overlay.setCouldTouchSize(hole.size);
+            overlay.setCouldTouchPositionAndArrowRotate(overlay.toLocal(hole.center()), plan.arrow);
+            overlay.setCouldTouchVisiable(plan.framed);
+        }
+    });
     overlay.showWithFadeIn(plan.delay);
 }
 

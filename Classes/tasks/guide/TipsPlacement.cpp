@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -57,12 +58,49 @@ Vec2 keepInside(Vec2 center, const TipsFootprint& tips, const Rect& screen) {
                          shift(whole.bottom(), whole.top(), screen.bottom() + kGap, screen.top() - kGap)};
 }
 
-/// In points of covered words.
-float covered(Vec2 center, const TipsFootprint& tips, TipsObstacles clear) {
+/// The words and controls that each piece of a box could cover in one row of the grid: those that share some of its
+/// height, by how much, in their order, words before controls. Whatever else a piece could meet there covers nothing,
+/// so the sums are those over all.
+struct RowObstacles {
+    struct Obstacle {
+        float left;
+        float right;
+        float height;
+        /// What a point of it costs.
+        float share;
+    };
+    std::array<std::vector<Obstacle>, 3> pieces;
+
+    RowObstacles(float y, const TipsFootprint& tips, TipsObstacles clear) {
+        const auto boxes = piecesOf(boxAround({0, y}, tips.box), tips);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const auto add = [&](std::span<const Rect> things, float share) {
+                for (const Rect& thing : things) {
+                    const float height =
+                        std::min(boxes[i].top(), thing.top()) - std::max(boxes[i].bottom(), thing.bottom());
+                    if (height > 0) pieces[i].push_back({thing.left(), thing.right(), height, share});
+                }
+            };
+            add(clear.words, 1);
+            add(clear.controls, kControlShare);
+        }
+    }
+};
+
+/// In points of covered words, added to `base` in the order of the pieces, the words, then the controls. Stops once
+/// the sum, with `extra`, reaches `stop`, which it can only grow past.
+float covered(Vec2 center, const TipsFootprint& tips, const RowObstacles& near, float base, float extra, float stop) {
     float area = 0;
-    for (const Rect& piece : piecesOf(boxAround(center, tips.box), tips)) {
-        for (const Rect& word : clear.words) area += piece.intersection(word).area();
-        for (const Rect& control : clear.controls) area += kControlShare * piece.intersection(control).area();
+    const auto boxes = piecesOf(boxAround(center, tips.box), tips);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const float left = boxes[i].left();
+        const float right = boxes[i].right();
+        for (const RowObstacles::Obstacle& thing : near.pieces[i]) {
+            const float width = std::min(right, thing.right) - std::max(left, thing.left);
+            if (width <= 0) continue;
+            area += thing.share * (width * thing.height);
+            if ((base + area) + extra >= stop) return area;
+        }
     }
     return area;
 }
@@ -81,38 +119,51 @@ struct ArrowPose {
     float cost = 0;
 };
 
+/// A quadrilateral cut by the four edges of a box: a convex polygon of at most eight corners. Rounding can leave a cut
+/// polygon a hair short of convex, so each cut is allowed to double its corners.
+struct Polygon {
+    /// Left as they are until pushed: most are never used.
+    std::array<std::array<float, 2>, 64> corners;
+    std::size_t count = 0;
+
+    void push(Vec2 corner) { corners[count++] = {corner.x, corner.y}; }
+    Vec2 operator[](std::size_t i) const { return {corners[i][0], corners[i][1]}; }
+};
+
 /// What of the polygon lies on the kept side of one of a box's edges: where `side` of a point, less `bound`, is not
 /// below zero.
 template <typename Side>
-std::vector<Vec2> cut(const std::vector<Vec2>& polygon, Side side, float bound) {
-    std::vector<Vec2> kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
+void cut(const Polygon& polygon, Polygon& kept, Side side, float bound) {
+    kept.count = 0;
+    for (std::size_t i = 0; i < polygon.count; ++i) {
         const Vec2 from = polygon[i];
-        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        const Vec2 to = polygon[(i + 1) % polygon.count];
         const float a = side(from) - bound;
         const float b = side(to) - bound;
-        if (a >= 0) kept.push_back(from);
-        if ((a >= 0) != (b >= 0)) kept.push_back(from + (to - from) * (a / (a - b)));
+        if (a >= 0) kept.push(from);
+        if ((a >= 0) != (b >= 0)) kept.push(from + (to - from) * (a / (a - b)));
     }
-    return kept;
 }
 
 /// The upright box around the part of a convex polygon, its corners given in turn, that lies in `box`: of no size
 /// where none does. Tighter than the box around a turned rectangle, whose corners stand off its sides.
-Rect boundsWithin(std::span<const Vec2> polygon, const Rect& box) {
-    std::vector<Vec2> part(polygon.begin(), polygon.end());
-    part = cut(
-        part, [](Vec2 p) { return p.x; }, box.left());
-    part = cut(
-        part, [](Vec2 p) { return -p.x; }, -box.right());
-    part = cut(
-        part, [](Vec2 p) { return p.y; }, box.bottom());
-    part = cut(
-        part, [](Vec2 p) { return -p.y; }, -box.top());
-    if (part.empty()) return {box.origin, {}};
-    Vec2 low = part.front();
-    Vec2 high = part.front();
-    for (const Vec2 point : part) {
+Rect boundsWithin(const std::array<Vec2, 4>& quad, const Rect& box) {
+    Polygon part;
+    Polygon other;
+    for (const Vec2 corner : quad) part.push(corner);
+    cut(
+        part, other, [](Vec2 p) { return p.x; }, box.left());
+    cut(
+        other, part, [](Vec2 p) { return -p.x; }, -box.right());
+    cut(
+        part, other, [](Vec2 p) { return p.y; }, box.bottom());
+    cut(
+        other, part, [](Vec2 p) { return -p.y; }, -box.top());
+    if (part.count == 0) return {box.origin, {}};
+    Vec2 low = part[0];
+    Vec2 high = part[0];
+    for (std::size_t i = 0; i < part.count; ++i) {
+        const Vec2 point = part[i];
         low = {std::min(low.x, point.x), std::min(low.y, point.y)};
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     }
@@ -185,20 +236,78 @@ std::vector<ArrowPose> arrowPoses(const Rect& hole, GuideArrow wanted, const Rec
 float distance(const Rect& a, const Rect& b) {
     const float dx = std::max({0.f, a.left() - b.right(), b.left() - a.right()});
     const float dy = std::max({0.f, a.bottom() - b.top(), b.bottom() - a.top()});
-    return std::hypot(dx, dy);
+    // Most often one of the two apart only one way, for which the root is not needed.
+    return dx == 0 ? dy : dy == 0 ? dx : std::hypot(dx, dy);
 }
 
+constexpr float kNever = std::numeric_limits<float>::infinity();
+
+/// What a place costs: `cell(tips, center, near, extra, stop)`, or, where that and `extra` could not come under
+/// `stop`, any cost that does not either. `row(tips, y, extra, stop)` comes before the places of a row, whose `stop`
+/// is no greater.
+template <typename Row, typename Cell>
+struct Costs {
+    Row row;
+    Cell cell;
+};
+template <typename Row, typename Cell>
+Costs(Row, Cell) -> Costs<Row, Cell>;
+
 /// The cheapest place for the box's middle of a grid over the screen, in each shape; the first found wins a tie.
-template <typename Cost>
-TipsPlace cheapest(std::span<const TipsFootprint> shapes, const Rect& screen, Cost cost) {
+/// Many places of the grid are moved to the same middle by `keepInside`, and are tried once. Each cost only grows
+/// with what is added to it, which lets a place be told out as soon as it costs as much as the best one found.
+template <typename Row, typename Cell>
+TipsPlace cheapest(std::span<const TipsFootprint> shapes, const Rect& screen, TipsObstacles clear,
+                   Costs<Row, Cell> base) {
+    const auto& total = base.cell;
     TipsPlace best{keepInside(screen.center(), shapes.front(), screen)};
-    float bestCost = cost(shapes.front(), best.center);
+    base.row(shapes.front(), best.center.y, 0, kNever);
+    float bestCost = total(shapes.front(), best.center, {best.center.y, shapes.front(), clear}, 0, kNever);
+    // Moving the box inside the screen moves it across by what its place across asks, and up by what its height asks,
+    // each alone; both only ever grow with the place, so equal middles come in runs.
+    struct Grid {
+        std::vector<float> columns;
+        std::vector<float> rows;
+    };
+    std::vector<Grid> grids(shapes.size());
     for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        Grid& grid = grids[shape];
+        for (float x = screen.left(); x <= screen.right(); x += kGrid) {
+            const float middle = keepInside({x, screen.bottom()}, shapes[shape], screen).x;
+            if (grid.columns.empty() || grid.columns.back() != middle) grid.columns.push_back(middle);
+        }
         for (float y = screen.bottom(); y <= screen.top(); y += kGrid) {
-            for (float x = screen.left(); x <= screen.right(); x += kGrid) {
-                const Vec2 center = keepInside({x, y}, shapes[shape], screen);
-                const float c = cost(shapes[shape], center) + kNarrowerShape * static_cast<float>(shape);
-                if (c < bestCost) bestCost = c, best = {center, shape};
+            const float middle = keepInside({screen.left(), y}, shapes[shape], screen).y;
+            if (grid.rows.empty() || grid.rows.back() != middle) grid.rows.push_back(middle);
+        }
+    }
+    // A few places first, far apart: no place costing more than the cheapest of them can win, which spares the
+    // search most of those that cost more than the first few it meets. One costing as much still can, if earlier.
+    constexpr std::size_t kSample = 6;
+    float bound = bestCost;
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        const float narrower = kNarrowerShape * static_cast<float>(shape);
+        const Grid& grid = grids[shape];
+        for (std::size_t row = kSample / 2; row < grid.rows.size(); row += kSample) {
+            base.row(shapes[shape], grid.rows[row], narrower, bound);
+            const RowObstacles near(grid.rows[row], shapes[shape], clear);
+            for (std::size_t column = kSample / 2; column < grid.columns.size(); column += kSample) {
+                const Vec2 center{grid.columns[column], grid.rows[row]};
+                bound = std::min(bound, total(shapes[shape], center, near, narrower, bound) + narrower);
+            }
+        }
+    }
+    bound = std::nextafter(bound, kNever);
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        const float narrower = kNarrowerShape * static_cast<float>(shape);
+        const Grid& grid = grids[shape];
+        for (const float y : grid.rows) {
+            base.row(shapes[shape], y, narrower, std::min(bestCost, bound));
+            const RowObstacles near(y, shapes[shape], clear);
+            for (const float x : grid.columns) {
+                const float stop = std::min(bestCost, bound);
+                const float c = total(shapes[shape], {x, y}, near, narrower, stop) + narrower;
+                if (c < stop) bestCost = c, best = {{x, y}, shape};
             }
         }
     }
@@ -225,16 +334,34 @@ TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const T
         sweeps.push_back({span, boundsWithin(span, kEverywhere),
                           pose.foot + directionOf(pose.side) * (kArrowLength * 1.5f + pose.swing + kGap)});
     }
-    // The pose that the box's place settles on, for each place tried.
+    // The poses that could make a place of the row win, by their height alone, and the one that the place settles on.
+    std::vector<std::size_t> live;
     std::size_t chosen = 0;
-    const auto cost = [&](const TipsFootprint& tips, Vec2 center) {
-        const auto pieces = piecesOf(boxAround(center, tips.box), tips);
-        const bool overHole =
-            std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.intersection(hole).area() > 0; });
+    const auto row = [&](const TipsFootprint& tips, float y, float extra, float stop) {
+        const Rect box = boxAround({0, y}, tips.box);
+        live.clear();
+        for (std::size_t i = 0; i < poses.size(); ++i) {
+            const Vec2 tail = sweeps[i].tail;
+            const float leg = std::max({0.f, box.bottom() - tail.y, tail.y - box.top()});
+            if (poses[i].cost + kFarShare * std::max(0.f, leg - kMeetsArrow) + extra < stop) live.push_back(i);
+        }
+    };
+    // The cost before words: that of the cheapest pose, with its distance and whether the box is in the way.
+    const auto settle = [&](const Rect& box, bool overHole, const std::array<Rect, 3>& pieces, float extra,
+                            float stop) {
         float c = kBlocksTheWay * 2;
-        for (std::size_t i = 0; i < poses.size() && poses[i].cost < c; ++i) {
+        for (std::size_t k = 0; k < live.size() && poses[live[k]].cost < c; ++k) {
+            const std::size_t i = live[k];
+            // What a pose adds only grows its cost, and no later one costs less: none of them can make a place that
+            // wins, and neither can what was found, which costs no less.
+            if (poses[i].cost + extra >= stop) break;
             const Sweep& sweep = sweeps[i];
-            float mine = poses[i].cost + kFarShare * std::max(0.f, distance(pieces[0], {sweep.tail, {}}) - kMeetsArrow);
+            // The distance is no shorter than its longer leg, which tells most poses out before it is measured.
+            const float leg = std::max({0.f, box.left() - sweep.tail.x, sweep.tail.x - box.right(),
+                                        box.bottom() - sweep.tail.y, sweep.tail.y - box.top()});
+            const float least = poses[i].cost + kFarShare * std::max(0.f, leg - kMeetsArrow);
+            if (least >= c || least + extra >= stop) continue;
+            float mine = poses[i].cost + kFarShare * std::max(0.f, distance(box, {sweep.tail, {}}) - kMeetsArrow);
             if (mine >= c) continue;
             const auto overArrow = [&](const Rect& piece) {
                 return piece.intersection(sweep.bounds).area() > 0 && arrowOver(sweep.span, piece) > 0;
@@ -242,11 +369,30 @@ TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const T
             if (overHole || std::ranges::any_of(pieces, overArrow)) mine += kBlocksTheWay;
             if (mine < c) c = mine, chosen = i;
         }
-        // Words are counted only where they could tell two places apart.
-        return c < kBlocksTheWay ? c + covered(center, tips, clear) : c;
+        return c;
     };
-    TipsPlace place = cheapest(shapes, screen, cost);
-    cost(shapes[place.shape], place.center);
+    const auto cell = [&](const TipsFootprint& tips, Vec2 center, const RowObstacles& near, float extra, float stop) {
+        const auto pieces = piecesOf(boxAround(center, tips.box), tips);
+        const bool overHole =
+            std::ranges::any_of(pieces, [&](const Rect& piece) { return piece.intersection(hole).area() > 0; });
+        if (stop > kBlocksTheWay) {
+            const float c = settle(pieces[0], overHole, pieces, extra, stop);
+            // Words are counted only where they could tell two places apart.
+            return c < kBlocksTheWay ? c + covered(center, tips, near, c, extra, stop) : c;
+        }
+        // Only a place clear of the hole and the arrows can win, and it costs its words and at least the cheapest
+        // pose, which tells most places out before the poses are tried.
+        if (live.empty()) return kBlocksTheWay * 2;
+        const float least = poses[live.front()].cost;
+        if (least + extra >= stop) return least;
+        const float words = covered(center, tips, near, least, extra, stop);
+        if ((least + words) + extra >= stop) return least + words;
+        const float c = settle(pieces[0], overHole, pieces, extra, stop);
+        return c < kBlocksTheWay ? c + words : c;
+    };
+    TipsPlace place = cheapest(shapes, screen, clear, Costs{row, cell});
+    row(shapes[place.shape], place.center.y, 0, kNever);
+    cell(shapes[place.shape], place.center, {place.center.y, shapes[place.shape], clear}, 0, kNever);
     place.arrow = poses[chosen].side;
     place.arrowFoot = poses[chosen].foot;
     place.arrowSwing = poses[chosen].swing;
@@ -254,9 +400,12 @@ TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const T
 }
 
 TipsPlace placeTipsNear(Vec2 wanted, std::span<const TipsFootprint> shapes, const Rect& screen, TipsObstacles clear) {
-    return cheapest(shapes, screen, [&](const TipsFootprint& tips, Vec2 center) {
-        return covered(center, tips, clear) + kFarShare * std::hypot(center.x - wanted.x, center.y - wanted.y);
-    });
+    const auto row = [](const TipsFootprint&, float, float, float) {};
+    const auto cell = [&](const TipsFootprint& tips, Vec2 center, const RowObstacles& near, float extra, float stop) {
+        const float far = kFarShare * std::hypot(center.x - wanted.x, center.y - wanted.y);
+        return far + extra >= stop ? far : far + covered(center, tips, near, far, extra, stop);
+    };
+    return cheapest(shapes, screen, clear, Costs{row, cell});
 }
 
 }  // namespace game

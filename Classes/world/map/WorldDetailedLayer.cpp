@@ -78,7 +78,7 @@ void WorldDetailedLayer::addHeader() {
                    ui::label(fmt::format("LV.{}", building_.level), font(22).colored(color::kPaleYellow)));
     if (building_.isBase()) {
         const TextStyle style = font(20).fitted(kTextWidth);
-        lines->push(ui::label(fmt::format("{}: {}", tr("W_ch"), Hero::getRankName(building_.rank)), style));
+        lines->push(ui::label(withColon(tr("W_ch"), Hero::getRankName(building_.rank)), style));
         lines->push(ui::label(captioned("L_zdl", GeneralMethod::changeFloatToString(building_.power)), style));
     }
     panel().add(std::move(lines), atPoint(182, kMiddle, Anchor::Left));

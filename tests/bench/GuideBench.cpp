@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "tasks/guide/TipsPlacement.h"
+#include "tests/bench/Benchmarks.h"
+#include "tests/bench/Figures.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+constexpr int kScenes = 240;
+constexpr int kTurns = 3;
+constexpr std::array kArrows{GuideArrow::Above, GuideArrow::AboveRight, GuideArrow::Right, GuideArrow::BelowRight,
+                             GuideArrow::Below, GuideArrow::BelowLeft,  GuideArrow::Left,  GuideArrow::AboveLeft};
+
+/// A screen under a step of the guide: its words and controls, the hole and the text's three shapes.
+struct Scene {
+    Rect screen;
+    Rect hole;
+    GuideArrow wanted;
+    bool hasHole;
+    std::vector<TipsFootprint> shapes;
+    std::vector<Rect> words;
+    std::vector<Rect> controls;
+};
+
+float between(engine::Random& random, float low, float high) {
+    return low + static_cast<float>(random.unit()) * (high - low);
+}
+
+Rect boxIn(engine::Random& random, const Rect& screen, Size least, Size most) {
+    const Size size{between(random, least.width, most.width), between(random, least.height, most.height)};
+    return {{between(random, 0, screen.size.width - size.width), between(random, 0, screen.size.height - size.height)},
+            size};
+}
+
+/// As many words and controls as the guide's screens show, and a text of two to five lines at the guide's widths.
+Scene sceneOf(engine::Random& random) {
+    Scene scene;
+    scene.screen = {{0, 0}, {random.chance(0.5) ? 1136.f : 960.f, 640}};
+    scene.hasHole = random.chance(0.8);
+    scene.hole = boxIn(random, scene.screen, {40, 40}, {300, 200});
+    scene.wanted = kArrows[static_cast<std::size_t>(random.below(kArrows.size()))];
+    const float lines = static_cast<float>(random.between(2, 5));
+    for (const float width : {500.f, 395.f, 325.f}) {
+        const Size box{width, 40 + 24 * lines * 500 / width};
+        scene.shapes.push_back({box, {{0, box.height - 6}, {150, 150}}, {{box.width - 56, box.height - 10}, {44, 44}}});
+    }
+    for (int word = random.between(22, 56); word > 0; --word) {
+        scene.words.push_back(boxIn(random, scene.screen, {24, 16}, {260, 30}));
+    }
+    for (int control = random.between(13, 56); control > 0; --control) {
+        scene.controls.push_back(boxIn(random, scene.screen, {40, 30}, {220, 120}));
+    }
+    return scene;
+}
+
+}  // namespace
+
+void guideTips() {
+    engine::Random random(20);
+    double slowest = 0;
+    for (int number = 0; number < kScenes; ++number) {
+        const Scene scene = sceneOf(random);
+        const TipsObstacles clear{scene.words, scene.controls};
+        double least = 1;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            least = std::min(least, cpuSecondsOf([&] {
+                                 if (scene.hasHole) {
+                                     placeTipsBeside(scene.hole, scene.wanted, scene.shapes, scene.screen, clear);
+                                 } else {
+                                     placeTipsNear(scene.hole.center(), scene.shapes, scene.screen, clear);
+                                 }
+                             }));
+        }
+        slowest = std::max(slowest, least);
+    }
+    report("Placing a guide tip, slowest", slowest, {16, kMilliseconds});
+}
+
+}  // namespace bench
