@@ -14,11 +14,22 @@ inline std::string_view listSeparator() {
     return Locallanguage::share().isChinese() ? "、" : ", ";
 }
 
-/// Words that must not wrap apart: each space becomes a no-break space.
+/// A text that must not wrap inside: spaces become no-break spaces, and a word joiner holds each pair of
+/// characters together, since Chinese may otherwise wrap between any two.
 inline std::string unbroken(std::string_view text) {
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    constexpr std::string_view kWordJoiner = "\u2060";
+    const auto startsCharacter = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
     std::string joined;
-    joined.reserve(text.size());
-    for (const char c : text) joined += c == ' ' ? std::string_view("\u00A0") : std::string_view(&c, 1);
+    joined.reserve(2 * text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && startsCharacter(text[i])) joined += kWordJoiner;
+        if (text[i] == ' ') {
+            joined += kNoBreakSpace;
+        } else {
+            joined += text[i];
+        }
+    }
     return joined;
 }
 
