@@ -1,6 +1,7 @@
 #include "net/Reply.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/WorkerThread.h"
 #include "net/rules/Protocol.h"
@@ -45,8 +46,17 @@ std::optional<engine::Json> Reply::takeIfLast() {
     Read& read = const_cast<Read&>(*read_);
     std::optional<engine::Json> json(std::move(read.json));
     read.json = {};
-    std::string().swap(read.text);
+    if (read.text.size() < kLongReplyBytes) {
+        std::string().swap(read.text);
+    } else {
+        // Its pages go back to the system as it is freed, which takes a while for megabytes: not in the frame.
+        releaser().enqueue([text = std::exchange(read.text, {})] {});
+    }
     return json;
+}
+
+void Reply::releaseOffFrame(engine::Json document) {
+    releaser().enqueue([held = std::move(document)] {});
 }
 
 int Reply::code() const {
