@@ -46,12 +46,8 @@ std::optional<engine::Json> Reply::takeIfLast() {
     Read& read = const_cast<Read&>(*read_);
     std::optional<engine::Json> json(std::move(read.json));
     read.json = {};
-    if (read.text.size() < kLongReplyBytes) {
-        std::string().swap(read.text);
-    } else {
-        // Its pages go back to the system as it is freed, which takes a while for megabytes: not in the frame.
-        releaser().enqueue([text = std::exchange(read.text, {})] {});
-    }
+    // At once, even when long: its reader makes room for the rows only once it has gone.
+    std::string().swap(read.text);
     return json;
 }
 

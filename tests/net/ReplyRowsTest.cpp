@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -94,21 +93,17 @@ TEST(ReplyRows, ANewReplyOrAStopGivesUpTheRowsLeft) {
 }
 
 TEST(Reply, GivesUpItsDocumentOnlyAsItsLastCopy) {
-    // A short text is freed at once, a long one on a thread of its own.
-    for (const std::size_t padding : {0, 100'000}) {
-        Reply reply(R"({"backCode":-1,"list":[1,2],"pad":")" + std::string(padding, 'x') + R"("})");
-        {
-            const Reply copy = reply;
-            EXPECT_FALSE(reply.takeIfLast());
-            EXPECT_TRUE(copy.ok());
-        }
-        const std::optional<Json> taken = reply.takeIfLast();
-        ASSERT_TRUE(taken);
-        EXPECT_EQ((*taken)["list"].size(), 2);
-        EXPECT_EQ((*taken)["pad"].asString().size(), padding);
-        EXPECT_FALSE(reply.parsed());
-        EXPECT_TRUE(reply.text().empty());
+    Reply reply(R"({"backCode":-1,"list":[1,2]})");
+    {
+        const Reply copy = reply;
+        EXPECT_FALSE(reply.takeIfLast());
+        EXPECT_TRUE(copy.ok());
     }
+    const std::optional<Json> taken = reply.takeIfLast();
+    ASSERT_TRUE(taken);
+    EXPECT_EQ((*taken)["list"].size(), 2);
+    EXPECT_FALSE(reply.parsed());
+    EXPECT_TRUE(reply.text().empty());
 }
 
 }  // namespace
