@@ -75,22 +75,74 @@ FontFacts fontOf(PangoFont* font) {
     return {font, isColor};
 }
 
-/// The glyphs of a layout, where its first baseline lies and where its last line ends, in the layout's lengths: one
-/// walk over its runs, in which each run starts where the one before it ended, as Pango places them.
+/// As `pango_units_to_double`, without a call for each glyph.
+constexpr double inUnits(int length) {
+    return static_cast<double>(length) / PANGO_SCALE;
+}
+
+/// The glyphs of a layout, where its first baseline lies and where its last line ends, in the layout's lengths. Each
+/// run starts where the one before it in its line ended, as Pango places them.
 struct Walk {
     std::shared_ptr<const Glyphs> glyphs;
     int baseline = 0;
     int end = 0;
 };
 
-Walk walk(PangoLayout* layout) {
-    auto glyphs = std::make_shared<Glyphs>();
+/// Adds the run's glyphs, from `x` on its line's baseline, and moves `x` past them.
+void take(Glyphs& glyphs, const PangoLayoutRun& run, int& x, int baseline) {
+    PangoFont* font = run.item->analysis.font;
+    if (!font) {
+        x += pango_glyph_string_get_width(run.glyphs);
+        return;
+    }
+    const FontFacts facts = fontOf(font);
+    Run& placed =
+        glyphs.runs.emplace_back(Run{facts.font, facts.inColor, static_cast<std::uint32_t>(glyphs.placed.size()), 0});
+    for (int index = 0; index < run.glyphs->num_glyphs; ++index) {
+        const PangoGlyphInfo& info = run.glyphs->glyphs[index];
+        if (info.glyph != PANGO_GLYPH_EMPTY) {
+            glyphs.placed.push_back(
+                {info.glyph, Vec2(inUnits(x + info.geometry.x_offset), inUnits(baseline + info.geometry.y_offset))});
+        }
+        x += info.geometry.width;
+    }
+    placed.count = static_cast<std::uint32_t>(glyphs.placed.size()) - placed.first;
+}
+
+/// Into `into` when given, which nothing else may hold. `left` is where the layout's extents start: for a single line,
+/// where the line does.
+Walk walk(PangoLayout* layout, int left, std::shared_ptr<Glyphs> into) {
+    std::shared_ptr<Glyphs> glyphs = into ? std::move(into) : std::make_shared<Glyphs>();
+    glyphs->runs.clear();
+    glyphs->placed.clear();
     // Seldom more glyphs than characters, and so seldom more than one allocation.
     glyphs->placed.reserve(static_cast<std::size_t>(pango_layout_get_character_count(layout)));
     Walk result;
+    const int length = static_cast<int>(std::strlen(pango_layout_get_text(layout)));
+
+    // Most texts are a line, whose runs are read straight from it.
+    if (pango_layout_get_line_count(layout) == 1) {
+        PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+        PangoRectangle extents;
+        pango_layout_line_get_extents(line, nullptr, &extents);
+        result.baseline = -extents.y;
+        int x = left;
+        int endOffset = 0;
+        for (const GSList* link = line->runs; link; link = link->next) {
+            const auto& run = *static_cast<const PangoLayoutRun*>(link->data);
+            if (link != line->runs) x += endOffset + run.start_x_offset;
+            endOffset = run.end_x_offset;
+            take(*glyphs, run, x, result.baseline);
+        }
+        int along = 0;
+        pango_layout_line_index_to_x(line, length, 0, &along);
+        result.end = left + along;
+        result.glyphs = std::move(glyphs);
+        return result;
+    }
+
     PangoLayoutIter* iterator = pango_layout_get_iter(layout);
     result.baseline = pango_layout_iter_get_baseline(iterator);
-    const int length = static_cast<int>(std::strlen(pango_layout_get_text(layout)));
     bool lineStarts = true;
     int x = 0;
     int endOffset = 0;
@@ -112,24 +164,7 @@ Walk walk(PangoLayout* layout) {
         lineStarts = !run;
         if (!run) continue;
         endOffset = run->end_x_offset;
-        PangoFont* font = run->item->analysis.font;
-        if (!font) {
-            x += pango_glyph_string_get_width(run->glyphs);
-            continue;
-        }
-        const FontFacts facts = fontOf(font);
-        const int baseline = pango_layout_iter_get_baseline(iterator);
-        Run& placed = glyphs->runs.emplace_back(
-            Run{facts.font, facts.inColor, static_cast<std::uint32_t>(glyphs->placed.size()), 0});
-        for (int index = 0; index < run->glyphs->num_glyphs; ++index) {
-            const PangoGlyphInfo& info = run->glyphs->glyphs[index];
-            if (info.glyph != PANGO_GLYPH_EMPTY) {
-                glyphs->placed.push_back({info.glyph, Vec2(pango_units_to_double(x + info.geometry.x_offset),
-                                                           pango_units_to_double(baseline + info.geometry.y_offset))});
-            }
-            x += info.geometry.width;
-        }
-        placed.count = static_cast<std::uint32_t>(glyphs->placed.size()) - placed.first;
+        take(*glyphs, *run, x, pango_layout_iter_get_baseline(iterator));
     } while (pango_layout_iter_next_run(iterator));
     pango_layout_iter_free(iterator);
     result.glyphs = std::move(glyphs);
@@ -140,22 +175,23 @@ Layout layOut(std::string_view text, const TextStyle& style, float scale) {
     return outlineFont::layOut(text, style.face, style.wrapWidth / scale, style.align);
 }
 
-Measurement measureAt(std::string_view text, const TextStyle& style, float scale) {
+Measurement measureAt(std::string_view text, const TextStyle& style, float scale,
+                      std::shared_ptr<Glyphs> into = nullptr) {
     const Layout layout = layOut(text, style, scale);
     PangoRectangle lines;
     pango_layout_get_extents(layout.get(), nullptr, &lines);
-    Walk walked = walk(layout.get());
+    Walk walked = walk(layout.get(), lines.x, std::move(into));
     const float unit = scale / PANGO_SCALE;
     const Rect letters{{lines.x * unit, 0}, {lines.width * unit, lines.height * unit}};
     const Size size{style.wrapWidth > 0 ? style.wrapWidth : letters.size.width, letters.size.height};
     return {{size, letters, walked.end * unit},
             scale,
-            static_cast<float>(pango_units_to_double(walked.baseline)),
+            static_cast<float>(inUnits(walked.baseline)),
             std::move(walked.glyphs)};
 }
 
-Measurement measureFitted(std::string_view text, const TextStyle& style) {
-    Measurement result = measureAt(text, style, std::max(style.size, 1.0f) / kLayoutSize);
+Measurement measureFitted(std::string_view text, const TextStyle& style, std::shared_ptr<Glyphs> spare) {
+    Measurement result = measureAt(text, style, std::max(style.size, 1.0f) / kLayoutSize, std::move(spare));
     if (style.wrapWidth <= 0) {
         // A hair less than fits, so that rounding cannot take it over the limit.
         const float factor = shrinkFactor(result.metrics.size, style.limit);
@@ -207,6 +243,16 @@ public:
         return nullptr;
     }
 
+    /// Once every entry is taken, the glyphs of the one that the next text will take, unless a block holds them: so
+    /// that a text is set in the memory of the one that it pushes out, rather than in blocks freed long ago.
+    std::shared_ptr<Glyphs> spare() {
+        if (entries_.size() < kMostRemembered) return nullptr;
+        std::shared_ptr<const Glyphs>& glyphs = entries_[oldest_].measurement.glyphs;
+        if (glyphs.use_count() != 1) return nullptr;
+        return std::const_pointer_cast<Glyphs>(std::move(glyphs));
+    }
+
+    /// Takes the place of the least recently used text once every entry is taken.
     const Measurement& add(const Key& key, std::uint64_t hash, Measurement measurement) {
         int index = static_cast<int>(entries_.size());
         if (entries_.size() < kMostRemembered) {
@@ -305,7 +351,7 @@ Measurement measure(std::string_view text, const TextStyle& style) {
     const std::uint64_t hash = key.hash();
     static Remembered remembered;
     if (const Measurement* found = remembered.find(key, hash)) return *found;
-    return remembered.add(key, hash, measureFitted(text, style));
+    return remembered.add(key, hash, measureFitted(text, style, remembered.spare()));
 }
 
 class OutlineText final : public TextBlock {
@@ -350,8 +396,11 @@ public:
             transform.origin += Vec2{std::round(corner.x), std::round(corner.y)} - corner;
         }
         const Color tint = renderer.brush().color;
+        // The quads of a layer share its colour.
+        Color color = quads_.empty() ? Color() : quads_.front().color;
+        renderer.brush().color = tint * color;
         for (const Quad& quad : quads_) {
-            renderer.brush().color = tint * quad.color;
+            if (quad.color != color) renderer.brush().color = tint * (color = quad.color);
             renderer.draw(*quad.texture, quad.texels, quad.box);
         }
     }
