@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <span>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/render/Gpu.h"
@@ -66,13 +67,16 @@ struct FontFacts {
 /// live as long as its font map anyway, so that runs need not hold it.
 FontFacts fontOf(PangoFont* font) {
     static std::unordered_map<PangoFont*, bool> known;
-    if (const auto found = known.find(font); found != known.end()) return {font, found->second};
+    // Most runs are in the font of the one before.
+    static FontFacts last{};
+    if (font == last.font) return last;
+    if (const auto found = known.find(font); found != known.end()) return last = {font, found->second};
     PangoFontDescription* description = pango_font_describe(font);
     const char* family = pango_font_description_get_family(description);
     const bool isColor = family && std::strstr(family, "Emoji");
     pango_font_description_free(description);
     known.emplace(static_cast<PangoFont*>(g_object_ref(font)), isColor);
-    return {font, isColor};
+    return last = {font, isColor};
 }
 
 /// As `pango_units_to_double`, without a call for each glyph.
@@ -472,8 +476,8 @@ private:
 std::unique_ptr<TextBlock> setInOutlineFont(std::string_view text, const TextStyle& style,
                                             std::unique_ptr<TextBlock> spent) {
     Measurement measurement = measure(text, style);
-    if (auto* reused = dynamic_cast<OutlineText*>(spent.get())) {
-        reused->reset(style, std::move(measurement));
+    if (TextBlock* block = spent.get(); block && typeid(*block) == typeid(OutlineText)) {
+        static_cast<OutlineText*>(block)->reset(style, std::move(measurement));
         return spent;
     }
     return std::make_unique<OutlineText>(style, std::move(measurement));
