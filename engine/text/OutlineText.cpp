@@ -119,8 +119,11 @@ Walk walk(PangoLayout* layout, int left, std::shared_ptr<Glyphs> into) {
     std::shared_ptr<Glyphs> glyphs = into ? std::move(into) : std::make_shared<Glyphs>();
     glyphs->runs.clear();
     glyphs->placed.clear();
-    // Seldom more glyphs than characters, and so seldom more than one allocation.
-    glyphs->placed.reserve(static_cast<std::size_t>(pango_layout_get_character_count(layout)));
+    // Seldom more glyphs than characters, and so seldom more than one allocation. Memory taken again is let go when it
+    // is far more than that, or each remembered text would come to hold as much as the longest that it pushed out.
+    const auto characters = static_cast<std::size_t>(pango_layout_get_character_count(layout));
+    if (glyphs->placed.capacity() > 2 * characters + 32) glyphs->placed = {};
+    glyphs->placed.reserve(characters);
     Walk result;
     const int length = static_cast<int>(std::strlen(pango_layout_get_text(layout)));
 
