@@ -148,8 +148,8 @@ NodePtr MissionLayer::createSpr(Row& shown) {
              at(0.94f, 0.5f));
     shown.bar = Weak<ui::FillBar>(row->add(ui::fillBar("secLVtimeBarBg.png", "secLVmisTimeBar.png", kBarWidth),
                                            at(0, 0.28f, Anchor::Left).offset(left, 0)));
-    // A stay reads as a caption with its time ("Garrisoned: 02:10"); a move reads on ("Marching 02:10").
-    if (atPoint) shown.caption = staying ? withColon(tr(look->captionKey), "") : tr(look->captionKey) + " ";
+    // A stay reads as a caption with its time ("Gathering: 02:10"); a move reads on ("Arrives in 02:10").
+    if (atPoint) shown.caption = staying ? withColon(tr(look->captionKey), "") : captioned(look->captionKey, "");
     showProgress(shown);
     return row;
 }
