@@ -66,11 +66,13 @@ TextPattern TextPattern::read(Words& words) {
 
 TextPattern TextPattern::literal(std::string text) {
     TextPattern pattern;
-    pattern.pieces_.push_back(std::move(text));
+    pattern.pieces_.push_back(asRead(text));
     return pattern;
 }
 
-TextPattern TextPattern::withPlaceholders(std::string_view text) {
+TextPattern TextPattern::withPlaceholders(std::string_view shown) {
+    const std::string read = asRead(shown);
+    std::string_view text = read;
     TextPattern pattern;
     pattern.wholeWords_ = true;
     for (auto found = findPlaceholder(text); !found.empty(); found = findPlaceholder(text)) {
