@@ -29,8 +29,8 @@ std::string localDayMonth(std::string_view text, LanguageType language) {
     const int month = twoDigits(text, 0);
     const int day = twoDigits(text, 3);
     const bool isDay = month >= 1 && month <= 12 && day >= 1 && day <= 31 && text[2] == '/';
-    const bool endsThere = text.size() == 5 || !std::isdigit(static_cast<unsigned char>(text[5]));
-    if (!isDay || !endsThere) return std::string(text);
+    if (!isDay) return std::string(text);
+    if (text.size() > 5 && std::isdigit(static_cast<unsigned char>(text[5]))) return std::string(text);
     return dayMonth(month, day, language) + std::string(text.substr(5));
 }
 
