@@ -101,12 +101,14 @@ void TasksLayer::addGroup(PlanTaskGroup group, std::string_view titleKey) {
     title->add(ui::label(tr(titleKey), font(18).colored(color::kCyan)), centered());
     auto rows = ui::column(kGroupTitleGap, 0.5f, std::move(title));
 
+    // Laid out once for all the rows, as a long list would take a time that grows with its square.
     bool any = false;
     for (const NormalTasksStruct& task : TasksData::getInstance().getNormalTasks()) {
         if (task.typeA != group) continue;
-        if (std::exchange(any, true)) rows->space(TaskRow::kGap - 2 * kGroupTitleGap);
-        rows->push(createNormalTaskSpr(task)).setName(fmt::format("task_{}_{}_{}", task.typeA, task.typeB, task.code));
+        if (std::exchange(any, true)) rows->add(ui::group({0, TaskRow::kGap - 2 * kGroupTitleGap - kGroupTitleGap}));
+        rows->add(createNormalTaskSpr(task)).setName(fmt::format("task_{}_{}_{}", task.typeA, task.typeB, task.code));
     }
+    rows->layOut();
     if (any) scrollView_->append(std::move(rows));
 }
 
