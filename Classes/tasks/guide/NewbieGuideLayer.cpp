@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Affine.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -35,31 +36,30 @@ Rect grown(const Rect& box, float by) {
     return {box.origin - Vec2{by, by}, {box.size.width + 2 * by, box.size.height + 2 * by}};
 }
 
-Rect worldBoxOf(const Node& node, const Rect& local) {
-    const Vec2 a = node.toWorld(local.origin);
-    const Vec2 b = node.toWorld(local.at(Anchor::TopRight));
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
-}
-
-/// The letters and the controls in view under `node`, in the world's space; those of toasts, which pass, are left
-/// out, and so is what a full screen hides.
-void collectSights(const Node& node, const Node& skipped, Rect view, NewbieGuideLayer::Sights& seen) {
+/// The letters and the controls in view under `node`, whose parent maps to the world by `toWorld`, in the world's
+/// space; those of toasts, which pass, are left out, and so is what a full screen hides. It runs every frame, over
+/// lists that may hold thousands of rows: each node's map is made once, from its parent's.
+void collectSights(const Node& node, const Affine& toWorld, const Node& skipped, Rect view,
+                   NewbieGuideLayer::Sights& seen) {
     if (&node == &skipped || node.opacity() == 0 || dynamic_cast<const PopUpMsgSprite*>(&node)) return;
+    const Affine mine = toWorld * node.toParent();
+    const Rect box = mine(Rect{{}, node.size()});
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
-        const Rect word = worldBoxOf(node, label->textBox());
+        const Rect word = mine(label->textBox());
         if (word.intersects(view)) seen.words.push_back(word);
-    } else if (dynamic_cast<const Button*>(&node) && node.worldBox().intersects(view)) {
-        seen.controls.push_back(node.worldBox());
+    } else if (dynamic_cast<const Button*>(&node) && box.intersects(view)) {
+        seen.controls.push_back(box);
     }
-    const Rect inner = node.clipsChildren() ? node.worldBox() : view;
-    if (!inner.intersects(view)) return;
-    std::vector<const Node*> shown;
-    for (const Node* child : node.children()) {
-        if (!child->isVisible()) continue;
-        if (child->coversSiblings()) shown.clear();
-        shown.push_back(child);
+    const Rect inner = node.clipsChildren() ? box.intersection(view) : view;
+    if (inner.isEmpty()) return;
+    const std::vector<Node*> children = node.children();
+    auto first = children.begin();
+    for (auto child = children.begin(); child != children.end(); ++child) {
+        if ((*child)->isVisible() && (*child)->coversSiblings()) first = child;
     }
-    for (const Node* child : shown) collectSights(*child, skipped, inner, seen);
+    for (auto child = first; child != children.end(); ++child) {
+        if ((*child)->isVisible()) collectSights(**child, mine, skipped, inner, seen);
+    }
 }
 
 /// Under the overlay an alert could not be answered, and would bar the hole for good.
@@ -118,7 +118,7 @@ void NewbieGuideLayer::setTipsPosition(Vec2 center) {
 
 NewbieGuideLayer::Sights NewbieGuideLayer::sightsOnScreen() const {
     Sights seen;
-    collectSights(Director::get().scene(), *this, VisibleRect::getVisibleRect(), seen);
+    collectSights(Director::get().scene(), {}, *this, VisibleRect::getVisibleRect(), seen);
     return seen;
 }
 
