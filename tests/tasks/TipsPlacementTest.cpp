@@ -57,7 +57,7 @@ TEST(TipsPlacementTest, TheTextGoesWhereItCoversNoWordsAndTheArrowPointsFromTher
         {"a close button in the top-right corner",
          {{900, 580}, {50, 50}},
          GuideArrow::BelowLeft,
-         {{{700, 590}, {150, 40}}},
+         {{{640, 590}, {150, 40}}},
          GuideArrow::BelowLeft},
         {"a button at the bottom with the wanted side off the screen",
          {{430, 10}, {100, 60}},
