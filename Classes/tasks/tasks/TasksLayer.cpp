@@ -101,15 +101,17 @@ void TasksLayer::addGroup(PlanTaskGroup group, std::string_view titleKey) {
     title->add(ui::label(tr(titleKey), font(18).colored(color::kCyan)), centered());
     auto rows = ui::column(kGroupTitleGap, 0.5f, std::move(title));
 
-    // Laid out once for all the rows, as a long list would take a time that grows with its square.
+    // The rows are added first and laid out once: a list of thousands laid out at each row took minutes.
     bool any = false;
+    const Size spacer{0, TaskRow::kGap - 2 * kGroupTitleGap - kGroupTitleGap};
     for (const NormalTasksStruct& task : TasksData::getInstance().getNormalTasks()) {
         if (task.typeA != group) continue;
-        if (std::exchange(any, true)) rows->add(ui::group({0, TaskRow::kGap - 2 * kGroupTitleGap - kGroupTitleGap}));
+        if (std::exchange(any, true)) rows->add(ui::group(spacer));
         rows->add(createNormalTaskSpr(task)).setName(fmt::format("task_{}_{}_{}", task.typeA, task.typeB, task.code));
     }
+    if (!any) return;
     rows->layOut();
-    if (any) scrollView_->append(std::move(rows));
+    scrollView_->append(std::move(rows));
 }
 
 std::unique_ptr<TaskRow> TasksLayer::createNormalTaskSpr(const NormalTasksStruct& task, std::string title) {
