@@ -18,8 +18,8 @@ constexpr float kBlocksTheWay = 1e9f;
 constexpr float kCrossesWord = 200;
 /// A control is larger than its words, most of it a picture, and may be covered before them.
 constexpr float kControlShare = 0.25f;
-/// A picture that is read weighs as a word.
-constexpr float kPictureShare = 1;
+/// A picture that is read, an icon, a bar or a star, is covered before words, and after controls.
+constexpr float kPictureShare = 0.5f;
 /// How far from the room kept clear around the arrow's end the box still meets it. A box that stands further off
 /// seems to point at nothing, and stays there only where it covers less than it would nearer.
 constexpr float kMeetsArrow = 24;

@@ -46,7 +46,7 @@ inline constexpr float kArrowSwing = 30;
 inline constexpr float kArrowReach = kArrowLength + kArrowSwing;
 
 /// What the text should keep clear of, in the world's space: the words on the screen, its controls, which may be
-/// covered before words, and the pictures that are read, icons, bars and stars, which are kept clear of as words are.
+/// covered before words, and the pictures that are read, icons, bars and stars, covered after controls.
 struct TipsObstacles {
     std::span<const Rect> words;
     std::span<const Rect> controls;
