@@ -478,6 +478,44 @@ TEST_F(WidgetTest, LabelsWrapAndShrinkToTheirLimits) {
     EXPECT_NEAR(Label::measure("a\r\n\nb", font(20)).height, 3 * line.height, 0.1);
 }
 
+TEST_F(WidgetTest, TheCaretGoesWhereTheLastLineEnds) {
+    const float wide = Label::measure("abcdef", font(20)).width;
+    const float narrow = Label::measure("gh", font(20)).width;
+    const struct {
+        const char* text;
+        TextStyle style;
+        float end;
+    } cases[] = {
+        {"", font(20), 0},
+        {"abcdef", font(20), wide},
+        {"abcdef\ngh", font(20), narrow},
+        {"gh\nabcdef", font(20), wide},
+        {"abcdef\n", font(20), 0},
+        {"gh", font(20).wrapped(200, Align::Center), 100 + narrow / 2},
+        {"abcdef\ngh", font(20).wrapped(200, Align::Right), 200},
+        {"abcdef\n", font(20).wrapped(200, Align::Center), 100},
+    };
+    for (const auto& [text, style, end] : cases) {
+        EXPECT_NEAR(Label(text, style).textEnd().x, end, 0.01) << text;
+    }
+}
+
+TEST_F(WidgetTest, ALabelIsMeasuredAsItsOwnTextWhateverWasMeasuredBetween) {
+    // Far more texts than are remembered, each of its own width, asked for again out of order.
+    const auto text = [](int index) {
+        return std::string(static_cast<std::size_t>(index % 37 + 1), 'W') + "." + std::to_string(index);
+    };
+    std::vector<Size> sizes;
+    for (int index = 0; index < 5000; ++index) sizes.push_back(Label::measure(text(index), font(20)));
+    for (int round = 0; round < 3; ++round) {
+        for (int index = 4999; index >= 0; index -= 1 + round) {
+            ASSERT_EQ(Label::measure(text(index), font(20)), sizes[index]) << index;
+            ASSERT_EQ(Label::measure(text(4999 - index / 7), font(20)), sizes[4999 - index / 7]) << index;
+        }
+    }
+    EXPECT_GT(Label::measure(text(5), font(21)).width, sizes[5].width);
+}
+
 TEST_F(WidgetTest, DigitsAndSpacesAreNotTakenFromTheEmojiFont) {
     EXPECT_LT(Label::measure("1 2", font(20)).width, Label::measure("a_b", font(20)).width);
 }
