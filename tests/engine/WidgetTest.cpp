@@ -375,6 +375,10 @@ TEST_F(WidgetTest, AnEditBoxOfSeveralLinesMovesItsCaretByLines) {
         {{Move::End}, 7},
         {{Move::Down, Move::End}, 21},
         {{Move::Up, Move::Home}, 0},
+        {{Move::TextStart}, 0},
+        {{Move::TextEnd}, 21},
+        {{Move::Down, Move::TextStart}, 0},
+        {{Move::Up, Move::TextEnd}, 21},
     };
     for (const auto& [keys, caret] : cases) {
         EditBox& box = add<EditBox>(scene, corner(0, 0), Size{300, 120}, EditBox::Options{.multiLine = true});
@@ -387,6 +391,18 @@ TEST_F(WidgetTest, AnEditBoxOfSeveralLinesMovesItsCaretByLines) {
         ASSERT_EQ(box.caret(), 6);
         for (const Move key : keys) box.moveCaret(key);
         EXPECT_EQ(box.caret(), caret);
+        box.remove();
+    }
+
+    // Ctrl with Shift selects to either end of the whole text, from where the selection began.
+    {
+        EditBox& box = add<EditBox>(scene, corner(0, 0), Size{300, 120}, EditBox::Options{.multiLine = true});
+        box.insert(text);
+        box.moveCaret(Move::Left);
+        box.moveCaret(Move::TextStart, true);
+        EXPECT_EQ(box.selectedText(), "abc\nabc\nabc, and mor");
+        box.moveCaret(Move::TextEnd, true);
+        EXPECT_EQ(box.selectedText(), "e");
         box.remove();
     }
 
