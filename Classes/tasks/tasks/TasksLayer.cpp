@@ -99,15 +99,15 @@ float TasksLayer::initMainTaskUI() {
 void TasksLayer::addGroup(PlanTaskGroup group, std::string_view titleKey) {
     auto title = ui::frame("questTextBg.png", {scrollView_->width(), kGroupTitleHeight});
     title->add(ui::label(tr(titleKey), font(18).colored(color::kCyan)), centered());
-    auto rows = ui::column(kGroupTitleGap, 0.5f, std::move(title));
-
-    bool any = false;
+    // Laid out once they are all in: a push lays out every row before it, which a long list would feel.
+    auto rows = std::make_unique<ui::Stack>(ui::Stack::Axis::Down, TaskRow::kGap - kGroupTitleGap, 0.5f);
     for (const NormalTasksStruct& task : TasksData::getInstance().getNormalTasks()) {
         if (task.typeA != group) continue;
-        if (std::exchange(any, true)) rows->space(TaskRow::kGap - 2 * kGroupTitleGap);
-        rows->push(createNormalTaskSpr(task)).setName(fmt::format("task_{}_{}_{}", task.typeA, task.typeB, task.code));
+        rows->add(createNormalTaskSpr(task)).setName(fmt::format("task_{}_{}_{}", task.typeA, task.typeB, task.code));
     }
-    if (any) scrollView_->append(std::move(rows));
+    if (rows->children().empty()) return;
+    rows->layOut();
+    scrollView_->append(ui::column(kGroupTitleGap, 0.5f, std::move(title), std::move(rows)));
 }
 
 std::unique_ptr<TaskRow> TasksLayer::createNormalTaskSpr(const NormalTasksStruct& task, std::string title) {
