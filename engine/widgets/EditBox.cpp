@@ -17,7 +17,8 @@ constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr char32_t kMask = U'\u2022';
 constexpr Color kSelectionColor{70, 130, 180, 150};
-constexpr float kCountGap = 6;
+// Wide enough that typed text never seems to run into the count.
+constexpr float kCountGap = 14;
 
 Weak<EditBox>& focusedBox() {
     static Weak<EditBox> box;

@@ -456,7 +456,8 @@ TEST_F(WidgetTest, AnEditBoxsCountTakesRoomOfItsOwnFromTheText) {
             EXPECT_LE(count->box().top(), field->box().bottom());
             EXPECT_FLOAT_EQ(box.countHeight(), count->height());
         } else {
-            EXPECT_LE(field->box().right(), count->box().left());
+            // A gap that the eye sees, not a touch.
+            EXPECT_GE(count->box().left() - field->box().right(), 10);
             EXPECT_EQ(box.countHeight(), 0);
         }
         EXPECT_GE(field->box().left(), 0);

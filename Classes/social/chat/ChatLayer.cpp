@@ -231,7 +231,9 @@ void ChatLayer::send_message() {
     if (GameConfigData::getInstance().checkStringHaveBlackWord(text, true)) {
         alert(tr("L_cdtips_4"));
     } else if (channel() == Channel::Alliance && !UnionData::getInstance().hasUnion()) {
-        // What was typed stays, for the world or for after joining.
+        // What was typed stays, for the world or for after joining. The reason is said once: by the empty channel's
+        // line when it is in view, which the tap only brings to the eye, or else by a toast over the old lines.
+        if (hint_->isVisible()) return hint_->run(GeneralMethod::createPopupAnimate(1.15f, 0.1f, 0.15f));
         toast(tr("L_wjrlm"));
     } else if (channel() == Channel::Private) {
         sendPrivately(text);

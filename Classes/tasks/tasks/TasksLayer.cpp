@@ -99,15 +99,19 @@ float TasksLayer::initMainTaskUI() {
 void TasksLayer::addGroup(PlanTaskGroup group, std::string_view titleKey) {
     auto title = ui::frame("questTextBg.png", {scrollView_->width(), kGroupTitleHeight});
     title->add(ui::label(tr(titleKey), font(18).colored(color::kCyan)), centered());
-    // Laid out once they are all in: a push lays out every row before it, which a long list would feel.
-    auto rows = std::make_unique<ui::Stack>(ui::Stack::Axis::Down, TaskRow::kGap - kGroupTitleGap, 0.5f);
+    auto rows = ui::column(kGroupTitleGap, 0.5f, std::move(title));
+
+    // The rows are added first and laid out once: a list of thousands laid out at each row took minutes.
+    bool any = false;
+    const Size spacer{0, TaskRow::kGap - 2 * kGroupTitleGap - kGroupTitleGap};
     for (const NormalTasksStruct& task : TasksData::getInstance().getNormalTasks()) {
         if (task.typeA != group) continue;
+        if (std::exchange(any, true)) rows->add(ui::group(spacer));
         rows->add(createNormalTaskSpr(task)).setName(fmt::format("task_{}_{}_{}", task.typeA, task.typeB, task.code));
     }
-    if (rows->children().empty()) return;
+    if (!any) return;
     rows->layOut();
-    scrollView_->append(ui::column(kGroupTitleGap, 0.5f, std::move(title), std::move(rows)));
+    scrollView_->append(std::move(rows));
 }
 
 std::unique_ptr<TaskRow> TasksLayer::createNormalTaskSpr(const NormalTasksStruct& task, std::string title) {
