@@ -101,8 +101,8 @@ Connection::Arrival Connection::Backlog::take() {
 
 Connection::Connection(std::string host, unsigned port, double unreachableAfter, Reading reading)
     : stopSignal_(::eventfd(0, EFD_CLOEXEC)),
-      unreachableAfter_(unreachableAfter),
       reading_(reading),
+      unreachableAfter_(unreachableAfter),
       receiver_([this, host = std::move(host), port] { connectAndReceive(host, port); }),
       sender_([this] { transmit(); }) {}
 

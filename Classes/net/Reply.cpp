@@ -1,6 +1,7 @@
 #include "net/Reply.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/WorkerThread.h"
 #include "net/rules/Protocol.h"
@@ -45,8 +46,13 @@ std::optional<engine::Json> Reply::takeIfLast() {
     Read& read = const_cast<Read&>(*read_);
     std::optional<engine::Json> json(std::move(read.json));
     read.json = {};
+    // At once, even when long: its reader makes room for the rows only once it has gone.
     std::string().swap(read.text);
     return json;
+}
+
+void Reply::releaseOffFrame(engine::Json document) {
+    releaser().enqueue([held = std::move(document)] {});
 }
 
 int Reply::code() const {

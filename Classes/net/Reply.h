@@ -37,6 +37,9 @@ public:
     /// The document, taken out of the last copy of a reply so that its reader can free it as it goes, and the text
     /// let go with it; this then reads as null. Empty, and nothing changed, while other copies share the reply.
     std::optional<engine::Json> takeIfLast();
+    /// Frees a document taken out of a long reply on the thread that frees long replies, since giving back its pages
+    /// takes a while.
+    static void releaseOffFrame(engine::Json document);
 
 private:
     struct Read {

@@ -34,6 +34,8 @@ bool ReplyRows::readSlice(const Read& read, std::size_t most) {
 
 void ReplyRows::stop() {
     reply_.reset();
+    // What is left of a long document (the array of emptied rows, and any rows not read) is megabytes to give back.
+    if (owned_ && rowCount_ > kRowsPerSlice) Reply::releaseOffFrame(std::move(*owned_));
     owned_.reset();
     lists_.clear();
     rowCount_ = 0;

@@ -108,6 +108,8 @@ public:
     /// The upright box around the node in its parent's coordinates, and in the world's.
     Rect box() const;
     Rect worldBox() const;
+    /// The map from the node's space to its parent's.
+    Affine toParent() const;
     Vec2 toWorld(Vec2 local) const;
     Vec2 toLocal(Vec2 world) const;
     /// Whether a world point lies in the node and in every ancestor that clips.
@@ -198,7 +200,6 @@ private:
     void enterScene();
     void lapseAll();
     void exitScene();
-    Affine toParent() const;
     Affine worldTransform() const;
     /// The index of the first child that no sibling covers.
     std::size_t firstUncovered() const;

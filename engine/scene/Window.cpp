@@ -39,8 +39,8 @@ void handleEditingKey(EditBox& box, SDL_Keycode key, std::uint16_t modifiers) {
         case SDLK_DELETE: return box.deleteForward();
         case SDLK_LEFT: return box.moveCaret(EditBox::Move::Left, shift);
         case SDLK_RIGHT: return box.moveCaret(EditBox::Move::Right, shift);
-        case SDLK_HOME: return box.moveCaret(EditBox::Move::Home, shift);
-        case SDLK_END: return box.moveCaret(EditBox::Move::End, shift);
+        case SDLK_HOME: return box.moveCaret(command ? EditBox::Move::TextStart : EditBox::Move::Home, shift);
+        case SDLK_END: return box.moveCaret(command ? EditBox::Move::TextEnd : EditBox::Move::End, shift);
         case SDLK_UP: return box.moveCaret(EditBox::Move::Up, shift);
         case SDLK_DOWN: return box.moveCaret(EditBox::Move::Down, shift);
         case SDLK_RETURN:

@@ -5,10 +5,11 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<TextBlock> makeBlock(std::string_view text, const TextStyle& style) {
-    if (!style.face.ends_with(".fnt")) return setInOutlineFont(text, style);
+std::unique_ptr<TextBlock> makeBlock(std::string_view text, const TextStyle& style,
+                                     std::unique_ptr<TextBlock> spent = nullptr) {
+    if (!style.face.ends_with(".fnt")) return setInOutlineFont(text, style, std::move(spent));
     auto block = setInBitmapFont(text, style);
-    return block ? std::move(block) : setInOutlineFont(text, style.inFace(TextStyle::kSystemFont));
+    return block ? std::move(block) : setInOutlineFont(text, style.inFace(TextStyle::kSystemFont), std::move(spent));
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ Size Label::measure(std::string_view text, const TextStyle& style) {
 }
 
 void Label::typeset() {
-    block_ = makeBlock(text_, style_);
+    block_ = makeBlock(text_, style_, std::move(block_));
     setSize(block_->metrics().size);
 }
 

@@ -78,9 +78,15 @@ Context makeContext(const Typeface& typeface) {
 
 PangoContext* contextOf(std::string_view face) {
     static std::map<std::string, Context, std::less<>> contexts;
+    // Most texts are in the face of the one before.
+    static std::string lastFace;
+    static PangoContext* last = nullptr;
+    if (last && face == lastFace) return last;
     auto found = contexts.find(face);
     if (found == contexts.end()) found = contexts.emplace(face, makeContext(typefaceOf(face))).first;
-    return found->second.get();
+    lastFace.assign(face);
+    last = found->second.get();
+    return last;
 }
 
 PangoAlignment toPango(Align align) {

@@ -27,13 +27,16 @@ public:
 
 protected:
     explicit TextBlock(const Metrics& metrics) : metrics_(metrics) {}
+    void setMetrics(const Metrics& metrics) { metrics_ = metrics; }
 
 private:
     Metrics metrics_;
 };
 
-/// In a system or TrueType font; a file that is missing or damaged is reported, and the system font stands in.
-std::unique_ptr<TextBlock> setInOutlineFont(std::string_view text, const TextStyle& style);
+/// In a system or TrueType font; a file that is missing or damaged is reported, and the system font stands in. A block
+/// that is no longer shown may be given as `spent`, whose memory is then taken again if it was set in such a font too.
+std::unique_ptr<TextBlock> setInOutlineFont(std::string_view text, const TextStyle& style,
+                                            std::unique_ptr<TextBlock> spent = nullptr);
 /// Lines end at line breaks only. Null when the font is missing or damaged, which is reported.
 std::unique_ptr<TextBlock> setInBitmapFont(std::string_view text, const TextStyle& style);
 

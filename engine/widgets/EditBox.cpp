@@ -192,6 +192,8 @@ void EditBox::moveCaret(Move move, bool select) {
             caret_ = !options_.multiLine || feed == std::u32string::npos ? end : static_cast<int>(feed);
             break;
         }
+        case Move::TextStart: caret_ = 0; break;
+        case Move::TextEnd: caret_ = end; break;
         case Move::Up:
         case Move::Down:
             if (!options_.multiLine) return;

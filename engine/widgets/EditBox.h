@@ -54,8 +54,9 @@ public:
 
     /// In a box of several lines Home and End go to the start and end of the caret's line, and Up and Down to the
     /// place on the line shown above or below that lies nearest the caret, or to the text's start or end from its
-    /// first or last line. In a single line Home and End take the whole text, and Up and Down do nothing.
-    enum class Move { Left, Right, Home, End, Up, Down };
+    /// first or last line. In a single line Home and End take the whole text, and Up and Down do nothing. `TextStart`
+    /// and `TextEnd` (Ctrl with Home and End) always take the whole text.
+    enum class Move { Left, Right, Home, End, Up, Down, TextStart, TextEnd };
 
     /// Input, from the window or a test. Typed or pasted text replaces the selection or goes in at the caret.
     void insert(std::string_view text);

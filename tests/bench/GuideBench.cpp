@@ -17,7 +17,7 @@ constexpr int kTurns = 3;
 constexpr std::array kArrows{GuideArrow::Above, GuideArrow::AboveRight, GuideArrow::Right, GuideArrow::BelowRight,
                              GuideArrow::Below, GuideArrow::BelowLeft,  GuideArrow::Left,  GuideArrow::AboveLeft};
 
-/// A screen under a step of the guide: its words and controls, the hole and the text's three shapes.
+/// A screen under a step of the guide: its words, controls and pictures, the hole and the text's three shapes.
 struct Scene {
     Rect screen;
     Rect hole;
@@ -26,6 +26,7 @@ struct Scene {
     std::vector<TipsFootprint> shapes;
     std::vector<Rect> words;
     std::vector<Rect> controls;
+    std::vector<Rect> pictures;
 };
 
 float between(engine::Random& random, float low, float high) {
@@ -38,7 +39,8 @@ Rect boxIn(engine::Random& random, const Rect& screen, Size least, Size most) {
             size};
 }
 
-/// As many words and controls as the guide's screens show, and a text of two to five lines at the guide's widths.
+/// As many words, controls, icons and stars as the guide's screens show, and a text of two to five lines at the guide's
+/// widths.
 Scene sceneOf(engine::Random& random) {
     Scene scene;
     scene.screen = {{0, 0}, {random.chance(0.5) ? 1136.f : 960.f, 640}};
@@ -56,6 +58,9 @@ Scene sceneOf(engine::Random& random) {
     for (int control = random.between(13, 56); control > 0; --control) {
         scene.controls.push_back(boxIn(random, scene.screen, {40, 30}, {220, 120}));
     }
+    for (int picture = random.between(20, 80); picture > 0; --picture) {
+        scene.pictures.push_back(boxIn(random, scene.screen, {20, 20}, {130, 110}));
+    }
     return scene;
 }
 
@@ -66,7 +71,7 @@ void guideTips() {
     double slowest = 0;
     for (int number = 0; number < kScenes; ++number) {
         const Scene scene = sceneOf(random);
-        const TipsObstacles clear{scene.words, scene.controls};
+        const TipsObstacles clear{scene.words, scene.controls, scene.pictures};
         double least = 1;
         for (int turn = 0; turn < kTurns; ++turn) {
             least = std::min(least, cpuSecondsOf([&] {

@@ -57,9 +57,12 @@ struct Opening {
     double heldBytes;
 };
 
-/// From the frame that opens the mail box, which asks for the inbox, to some seconds after its reply.
-Opening openMailbox(Game& game) {
-    MailData::releaseData();
+/// What the mail box's model holds after an opening: nothing, so that the next asks for the inbox again, or the inbox.
+enum class Afterwards { Emptied, Kept };
+
+/// From the frame that opens the mail box, which asks for the inbox, to some seconds after its reply. The model must
+/// be empty.
+Opening openMailbox(Game& game, Afterwards afterwards = Afterwards::Emptied) {
     const double before = heapBytes();
     Samples frames;
     double peak = 0;
@@ -74,6 +77,9 @@ Opening openMailbox(Game& game) {
     const double held = heapBytes() - before;
     require(EMailLayer::share() != nullptr, "the mail box did not open");
     EMailLayer::share()->remove();
+    // Emptied before the frame that takes the screen away, not just before the next opening: freeing 10,000 mails is
+    // the benchmark's own doing, and left the caches of the opening frame cold.
+    if (afterwards == Afterwards::Emptied) MailData::releaseData();
     game.recordFrame();
     return {frames.percentile(100), peak, held};
 }
@@ -131,6 +137,8 @@ void mailboxSize() {
     engine::interceptArrivals({});
     game.play("login");
     game.play("wait 3");
+    MailData::releaseData();
+    game.recordFrame();
 
     Samples few;
     for (int run = 0; run < kRuns; ++run) few.add(openMailbox(game).longestFrame);
@@ -140,7 +148,7 @@ void mailboxSize() {
     report("The mail box with 10,000 mails against 10, longest frame", many.median() / few.median(), {1.25, kTimes});
 
     fillMailbox(game, 100'000);
-    const Opening opened = openMailbox(game);
+    const Opening opened = openMailbox(game, Afterwards::Kept);
     require(std::ssize(MailData::getInstance().emailList()) == 100'000, "the mail box was not read whole");
     const double bytes = inboxBytes();
     report("The mail box with 100,000 mails: memory it adds against its bytes", opened.peakBytes / bytes, {5, kTimes});

@@ -109,8 +109,10 @@ Deed key(Words& words) {
     static const std::map<std::string, std::function<void(EditBox&, bool, bool)>, std::less<>> kEditing{
         {"left", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Left, select); }},
         {"right", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Right, select); }},
-        {"home", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Home, select); }},
-        {"end", [](EditBox& box, bool select, bool) { box.moveCaret(Move::End, select); }},
+        {"home",
+         [](EditBox& box, bool select, bool whole) { box.moveCaret(whole ? Move::TextStart : Move::Home, select); }},
+        {"end",
+         [](EditBox& box, bool select, bool whole) { box.moveCaret(whole ? Move::TextEnd : Move::End, select); }},
         {"up", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Up, select); }},
         {"down", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Down, select); }},
         {"backspace", [](EditBox& box, bool, bool) { box.backspace(); }},

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 
@@ -18,11 +19,24 @@ using namespace engine;
 constexpr float kLeading = 0.35f;
 constexpr float kSlack = 3;
 
-/// Pieces of an overlay that are not labels, and would hide the words under them.
-constexpr std::array kCoveringPieces{"skipGuide", "guideFigure", "guideArrow"};
+/// Pieces of an overlay that would hide the words and pictures under them: the guide's text box, its figure, its
+/// close button and its arrow.
+constexpr std::array kCoveringPieces{"tips", "skipGuide", "guideFigure", "guideArrow"};
+/// A picture no larger than this is read: an icon, a star, a bar or its track, a monster on a button. A larger one
+/// is a panel or a background, and a nine-slice is a frame, which the eye does not read; neither does it read the
+/// scenery of a map, which stands on a ground many times the screen.
+constexpr float kReadPicture = 130 * 130;
+constexpr float kMapGround = 2;
 
 std::string quoted(std::string_view text) {
     return Json(text).dump();
+}
+
+/// The overlay that a node belongs to: its ancestor just below the scene.
+const Node& overlayOf(const Node& node) {
+    const Node* step = &node;
+    while (step->parent() && step->parent()->parent()) step = step->parent();
+    return *step;
 }
 
 bool isLabel(const Sight& sight) {
@@ -31,7 +45,21 @@ bool isLabel(const Sight& sight) {
 
 bool isCoveringPiece(const Sight& sight) {
     return sight.painted && !sight.blocked &&
-           std::ranges::find(kCoveringPieces, sight.node->name()) != kCoveringPieces.end();
+           std::ranges::find(kCoveringPieces, sight.node->name()) != kCoveringPieces.end() &&
+           overlayOf(*sight.node).name() == "guide";
+}
+
+bool onMap(const Node& node) {
+    const float screen = Director::get().visibleRect().area();
+    for (const Node* step = node.parent(); step; step = step->parent()) {
+        if (dynamic_cast<const Sprite*>(step) && step->worldBox().area() > kMapGround * screen) return true;
+    }
+    return false;
+}
+
+bool isReadPicture(const Sight& sight) {
+    return sight.painted && !sight.blocked && !sight.picture().empty() && !dynamic_cast<const NineSlice*>(sight.node) &&
+           sight.wholeBox.area() <= kReadPicture && !sight.box.isEmpty() && !onMap(*sight.node);
 }
 
 bool within(const Node& node, const Node& ancestor) {
@@ -118,17 +146,18 @@ std::vector<std::string> layoutWarnings(const Screen& screen) {
     std::vector<std::string> warnings;
     std::vector<const Sight*> earlier;
     for (const Sight& label : screen.sights()) {
-        // A piece hides the labels behind it, but for those of its own overlay, which are its to cover.
+        // A piece hides the labels and pictures behind it, but for those of its own overlay, which are its to cover.
         if (isCoveringPiece(label)) {
             for (const Sight* behind : earlier) {
-                if (within(*behind->node, *label.node->parent()) || !collide(*behind, label)) continue;
+                if (within(*behind->node, overlayOf(*label.node)) || !collide(*behind, label)) continue;
                 warnings.push_back(fmt::format("{} overlaps {}", named(label), named(*behind)));
             }
         }
+        if (isReadPicture(label)) earlier.push_back(&label);
         if (label.blocked || !isLabel(label)) continue;
         if (leavesView(label)) warnings.push_back(fmt::format("{} leaves the view", quoted(label.text())));
         for (const Sight* other : earlier) {
-            if (!collide(label, *other)) continue;
+            if (!isLabel(*other) || !collide(label, *other)) continue;
             warnings.push_back(fmt::format("{} overlaps {}", named(label), named(*other)));
         }
         earlier.push_back(&label);

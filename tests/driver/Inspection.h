@@ -15,7 +15,8 @@ std::string describeTexts(const Screen& screen);
 
 /// A label that shows something like "[num]".
 Problem findUnfilledPlaceholder(const Screen& screen);
-/// The labels before the topmost modal node that overlap each other or leave the view.
+/// The labels before the topmost modal node that overlap each other or leave the view, and the pieces of an overlay
+/// that cover a label or a picture that is read under it.
 std::vector<std::string> layoutWarnings(const Screen& screen);
 
 }  // namespace driver

@@ -176,6 +176,34 @@ TEST_F(DrawingTest, ShadowOutlineAndLettersLieInThatOrder) {
     EXPECT_THAT(drawnAt(static_cast<int>(letters.left()) - 8, middle), Shows(kBlack));
 }
 
+TEST_F(DrawingTest, TheFirstOfSeveralLinesIsDrawnAsThatLineAlone) {
+    // Runs in two fonts, and in two directions, in each alignment.
+    for (const char* line : {"Wave 12 鉄の花 x", "ab שלום cd"}) {
+        for (const Align align : {Align::Left, Align::Center, Align::Right}) {
+            const auto quadsOf = [&](const std::string& text) {
+                Label& label = add<Label>(scene, atPoint(5, 95, Anchor::TopLeft), text, font(12).wrapped(90, align));
+                std::vector<DrawList::Quad> quads = director.record().quads;
+                label.remove();
+                return quads;
+            };
+            const std::vector<DrawList::Quad> alone = quadsOf(line);
+            const std::vector<DrawList::Quad> first = quadsOf(std::string(line) + "\nW");
+            ASSERT_FALSE(alone.empty());
+            ASSERT_GT(first.size(), alone.size());
+            // The same across; down, the label's corner is put on a whole pixel, which the height of the other lines
+            // can move by less than a pixel.
+            for (std::size_t quad = 0; quad < alone.size(); ++quad) {
+                for (int corner = 0; corner < 4; ++corner) {
+                    const Vec2 there = first[quad].corners[corner].position;
+                    const Vec2 here = alone[quad].corners[corner].position;
+                    EXPECT_EQ(there.x, here.x) << line << ", quad " << quad;
+                    EXPECT_NEAR(there.y, here.y, 1) << line << ", quad " << quad;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(DrawingTest, TheGlyphAtlasStaysWithinItsPagesWhateverIsShown) {
     Label& label = add<Label>(scene, centered(), "", font(10));
     int most = 0;

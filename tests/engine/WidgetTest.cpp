@@ -375,6 +375,10 @@ TEST_F(WidgetTest, AnEditBoxOfSeveralLinesMovesItsCaretByLines) {
         {{Move::End}, 7},
         {{Move::Down, Move::End}, 21},
         {{Move::Up, Move::Home}, 0},
+        {{Move::TextStart}, 0},
+        {{Move::TextEnd}, 21},
+        {{Move::Down, Move::TextStart}, 0},
+        {{Move::Up, Move::TextEnd}, 21},
     };
     for (const auto& [keys, caret] : cases) {
         EditBox& box = add<EditBox>(scene, corner(0, 0), Size{300, 120}, EditBox::Options{.multiLine = true});
@@ -387,6 +391,18 @@ TEST_F(WidgetTest, AnEditBoxOfSeveralLinesMovesItsCaretByLines) {
         ASSERT_EQ(box.caret(), 6);
         for (const Move key : keys) box.moveCaret(key);
         EXPECT_EQ(box.caret(), caret);
+        box.remove();
+    }
+
+    // Ctrl with Shift selects to either end of the whole text, from where the selection began.
+    {
+        EditBox& box = add<EditBox>(scene, corner(0, 0), Size{300, 120}, EditBox::Options{.multiLine = true});
+        box.insert(text);
+        box.moveCaret(Move::Left);
+        box.moveCaret(Move::TextStart, true);
+        EXPECT_EQ(box.selectedText(), "abc\nabc\nabc, and mor");
+        box.moveCaret(Move::TextEnd, true);
+        EXPECT_EQ(box.selectedText(), "e");
         box.remove();
     }
 
@@ -476,6 +492,44 @@ TEST_F(WidgetTest, LabelsWrapAndShrinkToTheirLimits) {
     EXPECT_THAT(Label::measure(text, font(20).wrapped(150).fitted(0, 40)).height, AllOf(Gt(25), Le(40)));
     EXPECT_EQ(Label::measure("", font(20)), Size(0, line.height));
     EXPECT_NEAR(Label::measure("a\r\n\nb", font(20)).height, 3 * line.height, 0.1);
+}
+
+TEST_F(WidgetTest, TheCaretGoesWhereTheLastLineEnds) {
+    const float wide = Label::measure("abcdef", font(20)).width;
+    const float narrow = Label::measure("gh", font(20)).width;
+    const struct {
+        const char* text;
+        TextStyle style;
+        float end;
+    } cases[] = {
+        {"", font(20), 0},
+        {"abcdef", font(20), wide},
+        {"abcdef\ngh", font(20), narrow},
+        {"gh\nabcdef", font(20), wide},
+        {"abcdef\n", font(20), 0},
+        {"gh", font(20).wrapped(200, Align::Center), 100 + narrow / 2},
+        {"abcdef\ngh", font(20).wrapped(200, Align::Right), 200},
+        {"abcdef\n", font(20).wrapped(200, Align::Center), 100},
+    };
+    for (const auto& [text, style, end] : cases) {
+        EXPECT_NEAR(Label(text, style).textEnd().x, end, 0.01) << text;
+    }
+}
+
+TEST_F(WidgetTest, ALabelIsMeasuredAsItsOwnTextWhateverWasMeasuredBetween) {
+    // Far more texts than are remembered, each of its own width, asked for again out of order.
+    const auto text = [](int index) {
+        return std::string(static_cast<std::size_t>(index % 37 + 1), 'W') + "." + std::to_string(index);
+    };
+    std::vector<Size> sizes;
+    for (int index = 0; index < 5000; ++index) sizes.push_back(Label::measure(text(index), font(20)));
+    for (int round = 0; round < 3; ++round) {
+        for (int index = 4999; index >= 0; index -= 1 + round) {
+            ASSERT_EQ(Label::measure(text(index), font(20)), sizes[index]) << index;
+            ASSERT_EQ(Label::measure(text(4999 - index / 7), font(20)), sizes[4999 - index / 7]) << index;
+        }
+    }
+    EXPECT_GT(Label::measure(text(5), font(21)).width, sizes[5].width);
 }
 
 TEST_F(WidgetTest, DigitsAndSpacesAreNotTakenFromTheEmojiFont) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/TableView.h"
 #include "tests/driver/Hand.h"
@@ -123,6 +124,25 @@ TEST_F(Driver, NoticesFaultyLabels) {
     EXPECT_THAT(layoutWarnings(Screen()),
                 testing::ElementsAre(R"("[num] left" (/#panel/Label) overlaps "[ABC] first" (/Label))",
                                      R"("at the edge" leaves the view)"));
+}
+
+TEST_F(Driver, WarnsWhenTheGuideCoversAPictureThatIsRead) {
+    const auto addPicture = [](Node& parent, std::unique_ptr<Node> picture, Size size) -> Node& {
+        picture->setSize(size);
+        return parent.add(std::move(picture), atPoint({300, 300}));
+    };
+    addPicture(scene, std::make_unique<Sprite>("panel.png"), {400, 300});
+    addPicture(scene, std::make_unique<NineSlice>("frame.png"), {60, 60});
+    Node& map = addPicture(scene, std::make_unique<Sprite>("ground.png"), {3000, 2000});
+    addPicture(map, std::make_unique<Sprite>("tree.png"), {40, 40});
+    addPicture(addLayer(), std::make_unique<Node>(), {80, 40}).setName("tips");
+    EXPECT_THAT(layoutWarnings(Screen()), testing::IsEmpty());
+
+    addPicture(scene, std::make_unique<Sprite>("icon.png"), {40, 40});
+    Node& guide = addLayer();
+    guide.setName("guide");
+    addPicture(guide, std::make_unique<Node>(), {80, 40}).setName("tips");
+    EXPECT_THAT(layoutWarnings(Screen()), testing::ElementsAre("/#guide/#tips overlaps /Sprite"));
 }
 
 TEST_F(Driver, ScrollsToACellThatDoesNotExistYetAndTapsItOnceItStandsStill) {

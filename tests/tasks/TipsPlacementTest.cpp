@@ -57,7 +57,7 @@ TEST(TipsPlacementTest, TheTextGoesWhereItCoversNoWordsAndTheArrowPointsFromTher
         {"a close button in the top-right corner",
          {{900, 580}, {50, 50}},
          GuideArrow::BelowLeft,
-         {{{700, 590}, {150, 40}}},
+         {{{640, 590}, {150, 40}}},
          GuideArrow::BelowLeft},
         {"a button at the bottom with the wanted side off the screen",
          {{430, 10}, {100, 60}},
@@ -157,15 +157,34 @@ TEST(TipsPlacementTest, TheArrowStepsAlongItsSideSlantsOrSwingsLessRatherThanCro
     }
 }
 
-TEST(TipsPlacementTest, WhereSomethingMustBeCoveredAControlGoesBeforeAWord) {
+TEST(TipsPlacementTest, WhereSomethingMustBeCoveredAControlGoesFirstThenAPictureThenAWord) {
+    enum class Kind { Word, Control, Picture };
+    struct Case {
+        Kind cheaper;
+        Kind dearer;
+        bool cheaperOnTheLeft;
+    };
+    const Case cases[] = {{Kind::Control, Kind::Word, true},    {Kind::Control, Kind::Word, false},
+                          {Kind::Picture, Kind::Word, true},    {Kind::Picture, Kind::Word, false},
+                          {Kind::Control, Kind::Picture, true}, {Kind::Control, Kind::Picture, false}};
     const Rect hole{{430, 200}, {100, 60}};
     const TipsFootprint shapes[] = {kWide};
-    // Above the hole the only choice is between covering a word and covering a control of the same size.
-    const std::vector<Rect> words{{{530, 300}, {430, 340}}, {{0, 0}, {960, 200}}, {{0, 260}, {960, 40}}};
-    const std::vector<Rect> controls{{{0, 300}, {430, 340}}};
-    const TipsPlace place = placeTipsBeside(hole, GuideArrow::Above, shapes, kScreen, {words, controls});
-    const Rect box = boxOf(place.center, kWide.box);
-    EXPECT_LT(box.center().x, hole.center().x);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.cheaper) << " before " << static_cast<int>(c.dearer)
+                                        << (c.cheaperOnTheLeft ? " on the left" : " on the right"));
+        // Above the hole the only choice is between covering one thing and another of the same size.
+        std::vector<Rect> words{{{0, 0}, {960, 200}}, {{0, 260}, {960, 40}}};
+        std::vector<Rect> controls;
+        std::vector<Rect> pictures;
+        const Rect left{{0, 300}, {430, 340}};
+        const Rect right{{530, 300}, {430, 340}};
+        for (const auto& [kind, where] : {std::pair(c.cheaper, c.cheaperOnTheLeft ? left : right),
+                                          std::pair(c.dearer, c.cheaperOnTheLeft ? right : left)}) {
+            (kind == Kind::Word ? words : kind == Kind::Control ? controls : pictures).push_back(where);
+        }
+        const TipsPlace place = placeTipsBeside(hole, GuideArrow::Above, shapes, kScreen, {words, controls, pictures});
+        EXPECT_EQ(boxOf(place.center, kWide.box).center().x < hole.center().x, c.cheaperOnTheLeft);
+    }
 }
 
 TEST(TipsPlacementTest, ANarrowerShapeIsTakenOnlyWhereTheWideOneWouldCoverWords) {

@@ -11,6 +11,7 @@ UnionSearchLayer::UnionSearchLayer() : Popup({.title = tr("L_ss"), .size = {1_ow
                                                                                     .maxLength = kLongestUnionName,
                                                                                     .showsCount = true}),
                           at(0.95f, 0.82f, Anchor::Right).named("condition"));
+    condition_->onReturn = [this] { unionSearchItemCallback(); };
     box.add(ui::label(tr("L_mcsy"), font(20).fitted(condition_->box().left() - 30)), leftOf(*condition_, 10));
 
     const float width = 0.9f * box.width();

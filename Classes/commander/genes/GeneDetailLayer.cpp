@@ -91,10 +91,11 @@ ui::Button& GeneDetailLayer::addAction(std::string picture, std::string_view key
 void GeneDetailLayer::showGene() {
     gene_ = currentGene(gene_);
     const TextStyle style = font(22).fitted(460);
-    auto lines = ui::column(
-        8, 0,
-        ui::label(fmt::format("{}: {}  {}: {}", tr("L_tpdj"), gene_.alterLevel, tr("L_qhdj"), gene_.level), style),
-        ui::label(captioned("L_jyqd", gene_.strength), style));
+    auto lines = ui::column(8, 0,
+                            ui::label(fmt::format("{}  {}", withColon(tr("L_tpdj"), gene_.alterLevel),
+                                                  withColon(tr("L_qhdj"), gene_.level)),
+                                      style),
+                            ui::label(captioned("L_jyqd", gene_.strength), style));
     for (const auto& [property, value] :
          getGenePropertyInBattle(gene_.type, gene_.quality, gene_.level, gene_.alterLevel)) {
         lines->push(ui::label(GeneData::getMonsterPropertyDes(property, value), style.colored(color::kGreen)));

@@ -27,10 +27,23 @@ NodePtr createGeneMetrailItem(int id, int need) {
     auto amounts = ui::row(6,
                            ui::label(captioned("M_yy_1", owned(id)),
                                      font(20).colored(owned(id) < need ? color::kRed : color::kWhite).fitted(150)),
-                           ui::label(fmt::format("/ {} {}", tr("L_xq"), need), font(20).fitted(150)));
+                           ui::label("/ " + captioned("L_xq", need), font(20).fitted(150)));
     return ui::row(
         14, smallMaterialButton(id),
         ui::column(6, 0, ui::label(GeneData::getMaterialName(id), font(22).colored(color::kGold)), std::move(amounts)));
+}
+
+/// The narrowest width that sets `text` on no more lines than `width` does, so that its lines break evenly and no
+/// lone word is left on the last.
+float evenWrapWidth(std::string_view text, const TextStyle& style, float width) {
+    const float height = Label::measure(text, style.wrapped(width)).height;
+    float low = width / 2;
+    float high = width;
+    while (high - low > 2) {
+        const float middle = (low + high) / 2;
+        (Label::measure(text, style.wrapped(middle)).height > height ? low : high) = middle;
+    }
+    return high;
 }
 
 }  // namespace
@@ -84,7 +97,9 @@ void GeneReformLayer::addProtection() {
                    ui::label(captioned("M_yy_1", owned(kRepairMaterial)),
                              font(20).colored(usable ? color::kWhite : color::kSteel))),
         rightOf(toggle, 8).named("repairs"));
-    add(ui::label(tr("L_gxbj"), font(20).colored(color::kRed).wrapped(345)), below(icon, 16, 0));
+    const TextStyle warning = font(20).colored(color::kRed);
+    add(ui::label(tr("L_gxbj"), warning.wrapped(evenWrapWidth(tr("L_gxbj"), warning, 345))),
+        below(icon, 16, 0).named("warning"));
 }
 
 void GeneReformLayer::reformItemCallback() {

@@ -33,6 +33,7 @@ setNewNameLayer::setNewNameLayer() {
                                    .maxLength = kLongestNickname,
                                    .showsCount = true};
     nameBox_ = &plate.add(std::make_unique<EditBox>(field, options), centered().named("name"));
+    nameBox_->onReturn = [this] { sendBtn(); };
 
     panel.add(ui::row(5, ui::label(tr("L_xh200")), ui::picture("secLVbotBnIcon.png", {31, 31})), below(plate, 14));
     panel.add(ui::button("cjBn.png", tr("L_define"), [this] { sendBtn(); }), at(0.5f, 0.23f).named("submit"));

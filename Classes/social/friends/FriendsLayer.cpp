@@ -65,6 +65,7 @@ void FriendsLayer::addSearchBar() {
                             rightOf(*searchBox_, 14));
     };
     searchButton_ = &addButton("L_ss", [this] { FindFriendBnt(); })->setSilent();
+    searchBox_->onReturn = [this] { FindFriendBnt(); };
     backButton_ = addButton("M_fh", [this] { showFriendsList(); });
     showTextFielName(true);
 }

@@ -265,7 +265,10 @@ void EMailLayer::ReturnMailData(MailTab tab, const Reply& reply) {
     arriving_.start(reply, {"list"});
     arrivingTab_ = tab;
     reserved_ = false;
-    if (readArrivingRows()) return;
+    // The frame that takes a long page comes straight after the work of receiving it, which has left the caches cold,
+    // so it reads none of it: the next frame reads the rows that the table shows, and the frames after it the rest.
+    const bool whole = arriving_.rowCount() <= ReplyRows::kRowsPerSlice;
+    if (whole && readArrivingRows()) return;
     everyFrame(
         [this](float) {
             if (readArrivingRows()) stopTimer(kArrivingTimer);
@@ -282,8 +285,8 @@ bool EMailLayer::readArrivingRows() {
         reserved_ = true;
     }
     const bool first = arriving_.rowsRead() == 0;
-    // The frame in which a long page arrives finds it freshly made and slow to reach: of a page longer than a slice,
-    // that frame reads only what the table shows, and the slices after it the rest.
+    // A page freshly made on the connection's thread is slow to reach at first: of a page longer than a slice, the
+    // first frame that reads it reads only what the table shows, and the slices after it the rest.
     const bool whole = arriving_.rowCount() <= ReplyRows::kRowsPerSlice;
     const std::size_t most = first && !whole ? rowsInView_ : ReplyRows::kRowsPerSlice;
     const bool done = arriving_.readSlice([&box](const Json& row, std::size_t) { box.addRow(row); }, most);

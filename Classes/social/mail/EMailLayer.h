@@ -62,7 +62,7 @@ private:
     ReplyRows arriving_;
     MailTab arrivingTab_ = MailTab::Inbox;
     bool reserved_ = false;
-    /// What the frame in which a long page arrives reads of it: the rows that the table shows at once.
+    /// What the first frame that reads a long page reads of it: the rows that the table shows at once.
     std::size_t rowsInView_ = ReplyRows::kRowsPerSlice;
     Live<EMailLayer> live_{this};
 };

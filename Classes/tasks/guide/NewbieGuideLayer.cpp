@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Affine.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "net/SocketChat.h"
@@ -20,7 +22,7 @@ constexpr float kTipsMargin = 75;
 /// Room for the figure at the frame's left and the skip button at its right.
 constexpr float kTipsMinWidth = 230;
 /// The widths at which the text may wrap, widest first: a narrower, taller box fits where a wide one would cover.
-constexpr std::array kTipsRooms{425.f, 320.f, 250.f};
+constexpr std::array kTipsRooms{425.f, 320.f, 250.f, 180.f};
 /// The figure's feet stand this share of its height into the frame's top.
 constexpr float kFigureSink = 0.04f;
 /// The close button's bottom-right corner from the frame's top-right.
@@ -35,31 +37,54 @@ Rect grown(const Rect& box, float by) {
     return {box.origin - Vec2{by, by}, {box.size.width + 2 * by, box.size.height + 2 * by}};
 }
 
-Rect worldBoxOf(const Node& node, const Rect& local) {
-    const Vec2 a = node.toWorld(local.origin);
-    const Vec2 b = node.toWorld(local.at(Anchor::TopRight));
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+/// A picture no larger than this is read: an icon, a star, a bar or its track, a monster on a button. A larger one
+/// is a panel or a background, and a nine-slice a frame; the scenery of a map stands on a ground many times the
+/// screen, and is not read either.
+constexpr float kReadPicture = 130 * 130;
+constexpr float kMapGround = 2;
+
+/// Where the gathering of sights stands: the map from the parent's space to the world's, the least picture that is a
+/// map's ground, and whether it is on one.
+struct Gathering {
+    Affine toWorld;
+    float ground;
+    bool onMap = false;
+};
+
+std::string_view pictureOf(const Node& node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite->picture();
+    if (const auto* button = dynamic_cast<const Button*>(&node)) return button->picture();
+    return {};
 }
 
-/// The letters and the controls in view under `node`, in the world's space; those of toasts, which pass, are left
-/// out, and so is what a full screen hides.
-void collectSights(const Node& node, const Node& skipped, Rect view, NewbieGuideLayer::Sights& seen) {
+/// The letters, the controls and the pictures that are read in view under `node`, in the world's space; those of
+/// toasts, which pass, are left out, and so is what a full screen hides. It runs every frame, over lists that may
+/// hold thousands of rows: each node's map is made once, from its parent's.
+void collectSights(const Node& node, Gathering from, const Node& skipped, Rect view, NewbieGuideLayer::Sights& seen) {
     if (&node == &skipped || node.opacity() == 0 || dynamic_cast<const PopUpMsgSprite*>(&node)) return;
+    const Affine mine = from.toWorld * node.toParent();
+    const Rect box = mine(Rect{{}, node.size()});
+    const bool read = !from.onMap && !pictureOf(node).empty() && box.area() <= kReadPicture && box.intersects(view);
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
-        const Rect word = worldBoxOf(node, label->textBox());
+        const Rect word = mine(label->textBox());
         if (word.intersects(view)) seen.words.push_back(word);
-    } else if (dynamic_cast<const Button*>(&node) && node.worldBox().intersects(view)) {
-        seen.controls.push_back(node.worldBox());
+    } else if (read) {
+        seen.pictures.push_back(box);
+    } else if (dynamic_cast<const Button*>(&node) && box.intersects(view)) {
+        seen.controls.push_back(box);
     }
-    const Rect inner = node.clipsChildren() ? node.worldBox() : view;
-    if (!inner.intersects(view)) return;
-    std::vector<const Node*> shown;
-    for (const Node* child : node.children()) {
-        if (!child->isVisible()) continue;
-        if (child->coversSiblings()) shown.clear();
-        shown.push_back(child);
+    const Rect inner = node.clipsChildren() ? box.intersection(view) : view;
+    if (inner.isEmpty()) return;
+    const bool ground = dynamic_cast<const Sprite*>(&node) && box.area() > from.ground;
+    const Gathering down{mine, from.ground, from.onMap || ground};
+    const std::vector<Node*> children = node.children();
+    auto first = children.begin();
+    for (auto child = children.begin(); child != children.end(); ++child) {
+        if ((*child)->isVisible() && (*child)->coversSiblings()) first = child;
     }
-    for (const Node* child : shown) collectSights(*child, skipped, inner, seen);
+    for (auto child = first; child != children.end(); ++child) {
+        if ((*child)->isVisible()) collectSights(**child, down, skipped, inner, seen);
+    }
 }
 
 /// Under the overlay an alert could not be answered, and would bar the hole for good.
@@ -118,7 +143,8 @@ void NewbieGuideLayer::setTipsPosition(Vec2 center) {
 
 NewbieGuideLayer::Sights NewbieGuideLayer::sightsOnScreen() const {
     Sights seen;
-    collectSights(Director::get().scene(), *this, VisibleRect::getVisibleRect(), seen);
+    const Rect view = VisibleRect::getVisibleRect();
+    collectSights(Director::get().scene(), {.ground = kMapGround * view.area()}, *this, view, seen);
     return seen;
 }
 
@@ -136,7 +162,7 @@ void NewbieGuideLayer::changeTogether(const std::function<void()>& changes) {
 void NewbieGuideLayer::placeTips() {
     if (placingLater_) return;
     sights_ = sightsOnScreen();
-    const TipsObstacles clear{sights_.words, sights_.controls};
+    const TipsObstacles clear{sights_.words, sights_.controls, sights_.pictures};
     std::vector<TipsFootprint> shapes;
     for (const float room : kTipsRooms) {
         const Size text = Label::measure(tips_->text(), tipsStyle(room));

@@ -22,6 +22,7 @@ public:
     struct Sights {
         std::vector<Rect> words;
         std::vector<Rect> controls;
+        std::vector<Rect> pictures;
         bool operator==(const Sights&) const = default;
     };
 

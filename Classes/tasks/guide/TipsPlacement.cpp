@@ -18,6 +18,8 @@ constexpr float kBlocksTheWay = 1e9f;
 constexpr float kCrossesWord = 200;
 /// A control is larger than its words, most of it a picture, and may be covered before them.
 constexpr float kControlShare = 0.25f;
+/// A picture that is read, an icon, a bar or a star, is covered before words, and after controls.
+constexpr float kPictureShare = 0.5f;
 /// How far from the room kept clear around the arrow's end the box still meets it. A box that stands further off
 /// seems to point at nothing, and stays there only where it covers less than it would nearer.
 constexpr float kMeetsArrow = 24;
@@ -58,8 +60,8 @@ Vec2 keepInside(Vec2 center, const TipsFootprint& tips, const Rect& screen) {
                          shift(whole.bottom(), whole.top(), screen.bottom() + kGap, screen.top() - kGap)};
 }
 
-/// The words and controls that each piece of a box could cover in one row of the grid: those that share some of its
-/// height, by how much, in their order, words before controls. Whatever else a piece could meet there covers nothing,
+/// The words, controls and pictures that each piece of a box could cover in one row of the grid: those that share
+/// some of its height, by how much, in their order, words first. Whatever else a piece could meet there covers nothing,
 /// so the sums are those over all.
 struct RowObstacles {
     struct Obstacle {
@@ -83,12 +85,13 @@ struct RowObstacles {
             };
             add(clear.words, 1);
             add(clear.controls, kControlShare);
+            add(clear.pictures, kPictureShare);
         }
     }
 };
 
-/// In points of covered words, added to `base` in the order of the pieces, the words, then the controls. Stops once
-/// the sum, with `extra`, reaches `stop`, which it can only grow past.
+/// In points of covered words, added to `base` in the order of the pieces, the words, the controls, then the pictures.
+/// Stops once the sum, with `extra`, reaches `stop`, which it can only grow past.
 float covered(Vec2 center, const TipsFootprint& tips, const RowObstacles& near, float base, float extra, float stop) {
     float area = 0;
     const auto boxes = piecesOf(boxAround(center, tips.box), tips);
@@ -184,11 +187,12 @@ float arrowOver(const std::array<Vec2, 4>& span, const Rect& thing) {
     return boundsWithin(span, thing).area();
 }
 
-/// In points of covered words, of what the arrow takes outside the hole, which is the arrow's to point at.
+/// In points of covered words, of what the arrow takes outside the hole, which is the arrow's to point at. A slanting
+/// arrow is counted by the upright box around its swing, as the eye takes in what stands in the corners beside it too.
 float coveredByArrow(const ArrowPose& pose, const Rect& hole, TipsObstacles clear) {
-    const auto span = arrowSpan(pose);
+    const Rect swing = boundsWithin(arrowSpan(pose), kEverywhere);
     const auto outside = [&](const Rect& thing) {
-        return arrowOver(span, thing) - arrowOver(span, hole.intersection(thing));
+        return swing.intersection(thing).area() - swing.intersection(hole.intersection(thing)).area();
     };
     float area = 0;
     for (const Rect& word : clear.words) {
@@ -197,6 +201,9 @@ float coveredByArrow(const ArrowPose& pose, const Rect& hole, TipsObstacles clea
     for (const Rect& control : clear.controls) {
         // The control pointed at stands in the hole, and so may what holds it.
         if (control.intersection(hole).area() == 0) area += kControlShare * outside(control);
+    }
+    for (const Rect& picture : clear.pictures) {
+        if (picture.intersection(hole).area() == 0) area += kPictureShare * outside(picture);
     }
     return area;
 }

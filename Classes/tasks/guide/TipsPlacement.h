@@ -45,11 +45,12 @@ inline constexpr float kArrowSwing = 30;
 /// The distance from the hole's edge to the far end of the arrow, at the far end of its whole swing.
 inline constexpr float kArrowReach = kArrowLength + kArrowSwing;
 
-/// What the text should keep clear of, in the world's space: the words on the screen, and its controls, which may be
-/// covered before words.
+/// What the text should keep clear of, in the world's space: the words on the screen, its controls, which may be
+/// covered before words, and the pictures that are read, icons, bars and stars, covered after controls.
 struct TipsObstacles {
     std::span<const Rect> words;
     std::span<const Rect> controls;
+    std::span<const Rect> pictures = {};
 };
 
 /// Points the arrow at the hole from the side, and the point of that side, where it crosses the fewest words: the

@@ -56,6 +56,7 @@ EditBox& WorldTopBar::addCoordinateBox(std::string axis, float share, float valu
     around.setOnClick([&box] { box.focus(); });
     box.setText(std::to_string(static_cast<int>(value)));
     box.onEnd = [&box] { box.setText(std::to_string(numberIn(box))); };
+    box.onReturn = [this] { searchCallBack(); };
     return box;
 }
 

@@ -7,6 +7,7 @@
 #include "base/rules/Jobs.h"
 #include "base/rules/Saturate.h"
 #include "net/SocketChat.h"
+#include "shell/Captioned.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Duration.h"
 #include "shell/kit/Kit.h"
@@ -147,7 +148,8 @@ NodePtr MissionLayer::createSpr(Row& shown) {
              at(0.94f, 0.5f));
     shown.bar = Weak<ui::FillBar>(row->add(ui::fillBar("secLVtimeBarBg.png", "secLVmisTimeBar.png", kBarWidth),
                                            at(0, 0.28f, Anchor::Left).offset(left, 0)));
-    if (atPoint) shown.caption = tr(look->captionKey) + (staying ? ": " : " ");
+    // A stay reads as a caption with its time ("Gathering: 02:10"); a move reads on ("Arrives in 02:10").
+    if (atPoint) shown.caption = staying ? withColon(tr(look->captionKey), "") : captioned(look->captionKey, "");
     showProgress(shown);
     return row;
 }
