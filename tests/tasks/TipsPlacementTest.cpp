@@ -12,7 +12,8 @@ namespace {
 const Rect kScreen{{0, 0}, {960, 640}};
 /// A box of two lines with the figure standing on its top-left corner and the close button on its top-right.
 const TipsFootprint kWide{{500, 90}, {{0, 84}, {150, 150}}, {{448, 80}, {40, 40}}};
-const TipsFootprint kNarrow{{260, 150}, {{0, 144}, {150, 150}}, {{208, 140}, {40, 40}}};
+/// The same text wrapped narrower, which reads worse.
+const TipsFootprint kNarrow{{260, 150}, {{0, 144}, {150, 150}}, {{208, 140}, {40, 40}}, 30};
 
 Rect boxOf(Vec2 center, Size size) {
     return {center - size.at(Anchor::Center), size};
@@ -107,8 +108,8 @@ bool arrowCrosses(const TipsPlace& place, const Rect& word) {
     const float radians = static_cast<float>(place.arrow) * std::numbers::pi_v<float> / 180;
     const Vec2 along{std::sin(radians), std::cos(radians)};
     const Vec2 across{along.y, -along.x};
-    for (float t = 0; t <= kArrowLength + place.arrowSwing; t += 2) {
-        for (float s = -kArrowLength / 2; s <= kArrowLength / 2; s += 2) {
+    for (float t = 0; t <= place.arrowLength + place.arrowSwing; t += 2) {
+        for (float s = -place.arrowLength / 2; s <= place.arrowLength / 2; s += 2) {
             if (word.contains(place.arrowFoot + along * t + across * s)) return true;
         }
     }
@@ -220,7 +221,7 @@ TEST(TipsPlacementTest, OfPlacesThatCostTheSameTheFirstWins) {
         const Vec2 first{wanted.x - 4, wanted.y - 4};
         EXPECT_EQ(placeTipsNear(wanted, one, kScreen, {}).center, first) << wanted.x << ' ' << wanted.y;
     }
-    // Two shapes that cost the same once the narrower's cost is counted: the wider, tried first, wins.
+    // Two shapes that cost the same: the one tried first wins.
     const TipsFootprint both[] = {kWide, kWide};
     EXPECT_EQ(placeTipsNear({484, 324}, both, kScreen, {}).shape, 0u);
 }

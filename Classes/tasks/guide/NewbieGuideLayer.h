@@ -51,8 +51,8 @@ private:
     Sights sightsOnScreen() const;
     TextStyle tipsStyle(float room) const;
     void placeTips();
-    /// `foot`, on the hole's edge, in the overlay's space.
-    void pointArrow(GuideArrow side, Vec2 foot, float swing);
+    /// `foot`, on the hole's edge, in the overlay's space; `scale`, of the arrow's picture.
+    void pointArrow(GuideArrow side, Vec2 foot, float swing, float scale);
     void addTapHint();
     void setCouldTouch(bool couldTouch);
     Claim onTouchBegan(const Touch& touch) const;
@@ -78,6 +78,8 @@ private:
     GuideArrow wantedSide_ = GuideArrow::Above;
     bool couldTouch_ = true;
     bool placingLater_ = false;
+    /// The figure stands on the text, unless that waits for a tap.
+    bool figureShown_ = true;
     std::function<void()> onTap_;
 };
 

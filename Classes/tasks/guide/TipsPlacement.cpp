@@ -31,8 +31,9 @@ constexpr float kWantedSide = 40;
 /// and so does one with the shorter swing.
 constexpr float kOffMiddle = 15;
 constexpr float kShortSwing = 10;
-/// A narrower, taller shape reads worse, and wins only where it covers less.
-constexpr float kNarrowerShape = 30;
+/// A smaller arrow is harder to see, and wins only where it crosses less, and less the smaller it is.
+constexpr std::array kArrowScales{1.f, 0.75f, 0.5f};
+constexpr float kSmallerArrow = 12;
 /// A box that holds any other.
 constexpr Rect kEverywhere{{-1e6f, -1e6f}, {2e6f, 2e6f}};
 /// The places tried for the box's middle lie on a grid of this step.
@@ -51,7 +52,8 @@ std::array<Rect, 3> piecesOf(const Rect& box, const TipsFootprint& tips) {
 /// Moves the box as little as takes to keep it and its figure inside the screen.
 Vec2 keepInside(Vec2 center, const TipsFootprint& tips, const Rect& screen) {
     const auto pieces = piecesOf(boxAround(center, tips.box), tips);
-    const Rect whole = pieces[0].united(pieces[1]).united(pieces[2]);
+    // A figure left out takes no room.
+    const Rect whole = (tips.figure.isEmpty() ? pieces[0] : pieces[0].united(pieces[1])).united(pieces[2]);
     const auto shift = [](float low, float high, float min, float max) {
         if (high - low > max - min) return min - low;
         return low < min ? min - low : high > max ? max - high : 0.f;
@@ -119,6 +121,7 @@ struct ArrowPose {
     GuideArrow side;
     Vec2 foot;
     float swing = kArrowSwing;
+    float length = kArrowLength;
     float cost = 0;
 };
 
@@ -177,8 +180,8 @@ Rect boundsWithin(const std::array<Vec2, 4>& quad, const Rect& box) {
 /// the far end of its reach.
 std::array<Vec2, 4> arrowSpan(const ArrowPose& pose) {
     const Vec2 along = directionOf(pose.side);
-    const Vec2 across = Vec2{along.y, -along.x} * (kArrowLength / 2);
-    const Vec2 end = pose.foot + along * (kArrowLength + pose.swing);
+    const Vec2 across = Vec2{along.y, -along.x} * (pose.length / 2);
+    const Vec2 end = pose.foot + along * (pose.length + pose.swing);
     return {pose.foot - across, pose.foot + across, end + across, end - across};
 }
 
@@ -209,7 +212,7 @@ float coveredByArrow(const ArrowPose& pose, const Rect& hole, TipsObstacles clea
 }
 
 /// Every way for the arrow to point at the hole that keeps it on the screen: from the middle of each side, from
-/// nearer either end of it, and slanting from each corner.
+/// nearer either end of it, and slanting from each corner, each with its whole swing or a short one, and at each size.
 std::vector<ArrowPose> arrowPoses(const Rect& hole, GuideArrow wanted, const Rect& screen, TipsObstacles clear) {
     struct Foot {
         GuideArrow side;
@@ -225,15 +228,18 @@ std::vector<ArrowPose> arrowPoses(const Rect& hole, GuideArrow wanted, const Rec
     };
     std::vector<ArrowPose> poses;
     for (const Foot& foot : kFeet) {
-        for (const float swing : {kArrowSwing, kArrowSwing / 3}) {
-            ArrowPose pose{foot.side, hole.at(foot.share), swing};
-            // An arrow that would leave the screen points from nowhere.
-            const auto span = arrowSpan(pose);
-            if (arrowOver(span, screen) < arrowOver(span, kEverywhere) * 0.75f) continue;
-            const bool middle = foot.share.x == 0.5f || foot.share.y == 0.5f;
-            pose.cost = coveredByArrow(pose, hole, clear) + (foot.side == wanted ? -kWantedSide : 0) +
-                        (middle || foot.side == wanted ? 0 : kOffMiddle) + (swing < kArrowSwing ? kShortSwing : 0);
-            poses.push_back(pose);
+        for (std::size_t size = 0; size < kArrowScales.size(); ++size) {
+            for (const float swing : {kArrowSwing, kArrowSwing / 3}) {
+                ArrowPose pose{foot.side, hole.at(foot.share), swing, kArrowLength * kArrowScales[size]};
+                // An arrow that would leave the screen points from nowhere.
+                const auto span = arrowSpan(pose);
+                if (arrowOver(span, screen) < arrowOver(span, kEverywhere) * 0.75f) continue;
+                const bool middle = foot.share.x == 0.5f || foot.share.y == 0.5f;
+                pose.cost = coveredByArrow(pose, hole, clear) + (foot.side == wanted ? -kWantedSide : 0) +
+                            (middle || foot.side == wanted ? 0 : kOffMiddle) +
+                            (swing < kArrowSwing ? kShortSwing : 0) + kSmallerArrow * static_cast<float>(size);
+                poses.push_back(pose);
+            }
         }
     }
     return poses;
@@ -268,8 +274,10 @@ TipsPlace cheapest(std::span<const TipsFootprint> shapes, const Rect& screen, Ti
                    Costs<Row, Cell> base) {
     const auto& total = base.cell;
     TipsPlace best{keepInside(screen.center(), shapes.front(), screen)};
-    base.row(shapes.front(), best.center.y, 0, kNever);
-    float bestCost = total(shapes.front(), best.center, {best.center.y, shapes.front(), clear}, 0, kNever);
+    const float firstOwn = shapes.front().cost;
+    base.row(shapes.front(), best.center.y, firstOwn, kNever);
+    float bestCost =
+        total(shapes.front(), best.center, {best.center.y, shapes.front(), clear}, firstOwn, kNever) + firstOwn;
     // Moving the box inside the screen moves it across by what its place across asks, and up by what its height asks,
     // each alone; both only ever grow with the place, so equal middles come in runs.
     struct Grid {
@@ -293,27 +301,27 @@ TipsPlace cheapest(std::span<const TipsFootprint> shapes, const Rect& screen, Ti
     constexpr std::size_t kSample = 6;
     float bound = bestCost;
     for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
-        const float narrower = kNarrowerShape * static_cast<float>(shape);
+        const float own = shapes[shape].cost;
         const Grid& grid = grids[shape];
         for (std::size_t row = kSample / 2; row < grid.rows.size(); row += kSample) {
-            base.row(shapes[shape], grid.rows[row], narrower, bound);
+            base.row(shapes[shape], grid.rows[row], own, bound);
             const RowObstacles near(grid.rows[row], shapes[shape], clear);
             for (std::size_t column = kSample / 2; column < grid.columns.size(); column += kSample) {
                 const Vec2 center{grid.columns[column], grid.rows[row]};
-                bound = std::min(bound, total(shapes[shape], center, near, narrower, bound) + narrower);
+                bound = std::min(bound, total(shapes[shape], center, near, own, bound) + own);
             }
         }
     }
     bound = std::nextafter(bound, kNever);
     for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
-        const float narrower = kNarrowerShape * static_cast<float>(shape);
+        const float own = shapes[shape].cost;
         const Grid& grid = grids[shape];
         for (const float y : grid.rows) {
-            base.row(shapes[shape], y, narrower, std::min(bestCost, bound));
+            base.row(shapes[shape], y, own, std::min(bestCost, bound));
             const RowObstacles near(y, shapes[shape], clear);
             for (const float x : grid.columns) {
                 const float stop = std::min(bestCost, bound);
-                const float c = total(shapes[shape], {x, y}, near, narrower, stop) + narrower;
+                const float c = total(shapes[shape], {x, y}, near, own, stop) + own;
                 if (c < stop) bestCost = c, best = {{x, y}, shape};
             }
         }
@@ -339,7 +347,7 @@ TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const T
     for (const ArrowPose& pose : poses) {
         const auto span = arrowSpan(pose);
         sweeps.push_back({span, boundsWithin(span, kEverywhere),
-                          pose.foot + directionOf(pose.side) * (kArrowLength * 1.5f + pose.swing + kGap)});
+                          pose.foot + directionOf(pose.side) * (pose.length * 1.5f + pose.swing + kGap)});
     }
     // The poses that could make a place of the row win, by their height alone, and the one that the place settles on.
     std::vector<std::size_t> live;
@@ -403,6 +411,7 @@ TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const T
     place.arrow = poses[chosen].side;
     place.arrowFoot = poses[chosen].foot;
     place.arrowSwing = poses[chosen].swing;
+    place.arrowLength = poses[chosen].length;
     return place;
 }
 
