@@ -236,8 +236,8 @@ std::vector<ArrowPose> arrowPoses(const Rect& hole, GuideArrow wanted, const Rec
                 if (arrowOver(span, screen) < arrowOver(span, kEverywhere) * 0.75f) continue;
                 const bool middle = foot.share.x == 0.5f || foot.share.y == 0.5f;
                 pose.cost = coveredByArrow(pose, hole, clear) + (foot.side == wanted ? -kWantedSide : 0) +
-                            (middle || foot.side == wanted ? 0 : kOffMiddle) +
-                            (swing < kArrowSwing ? kShortSwing : 0) + kSmallerArrow * static_cast<float>(size);
+                            (middle || foot.side == wanted ? 0 : kOffMiddle) + (swing < kArrowSwing ? kShortSwing : 0) +
+                            kSmallerArrow * static_cast<float>(size);
                 poses.push_back(pose);
             }
         }

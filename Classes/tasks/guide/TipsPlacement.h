@@ -60,9 +60,9 @@ struct TipsObstacles {
 /// Points the arrow at the hole from the side, and the point of that side, where it crosses the fewest words: the
 /// middle of the side asked for is better, a straight arrow better than a slanting one. Puts the text at the arrow's
 /// far end, ahead of it or beside it, wholly inside `screen`, over as little of `clear` as can be, in one of `shapes`
-/// (the same text wrapped at several widths, its figure drawn at several sizes; an earlier one wins a tie). The box, its figure and its close button
-/// never cover the hole or the arrow, nor stand off the arrow's end, if any place avoids that. All in one space, as
-/// the world's. `shapes` is not empty.
+/// (the same text wrapped at several widths, its figure drawn at several sizes; an earlier one wins a tie). The box,
+/// its figure and its close button never cover the hole or the arrow, nor stand off the arrow's end, if any place
+/// avoids that. All in one space, as the world's. `shapes` is not empty.
 TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const TipsFootprint> shapes,
                           const Rect& screen, TipsObstacles clear);
 
