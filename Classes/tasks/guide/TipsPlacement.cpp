@@ -201,12 +201,14 @@ float coveredByArrow(const ArrowPose& pose, const Rect& hole, TipsObstacles clea
     for (const Rect& word : clear.words) {
         if (const float crossed = outside(word); crossed > 0) area += crossed + kCrossesWord;
     }
+    // The control pointed at stands over the hole's middle, and so may what holds it; one beside it may reach into the
+    // room that the hole keeps around the control, and still be covered.
+    const auto pointedAt = [&](const Rect& thing) { return thing.contains(hole.center()); };
     for (const Rect& control : clear.controls) {
-        // The control pointed at stands in the hole, and so may what holds it.
-        if (control.intersection(hole).area() == 0) area += kControlShare * outside(control);
+        if (!pointedAt(control)) area += kControlShare * outside(control);
     }
     for (const Rect& picture : clear.pictures) {
-        if (picture.intersection(hole).area() == 0) area += kPictureShare * outside(picture);
+        if (!pointedAt(picture)) area += kPictureShare * outside(picture);
     }
     return area;
 }
