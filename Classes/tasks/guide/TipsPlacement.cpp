@@ -16,6 +16,9 @@ constexpr float kGap = 6;
 constexpr float kBlocksTheWay = 1e9f;
 /// An arrow across a word reads as pointing at it, however little of it the arrow takes.
 constexpr float kCrossesWord = 200;
+/// How much of a picture's height, or how many points across, an arrow may take and leave it whole to the eye.
+constexpr float kSliverShare = 0.3f;
+constexpr float kSliver = 3;
 /// A control is larger than its words, most of it a picture, and may be covered before them.
 constexpr float kControlShare = 0.25f;
 /// A picture that is read, an icon, a bar or a star, is covered before words, and after controls.
@@ -208,7 +211,14 @@ float coveredByArrow(const ArrowPose& pose, const Rect& hole, TipsObstacles clea
         if (!pointedAt(control)) area += kControlShare * outside(control);
     }
     for (const Rect& picture : clear.pictures) {
-        if (!pointedAt(picture)) area += kPictureShare * outside(picture);
+        if (pointedAt(picture)) continue;
+        area += kPictureShare * outside(picture);
+        // A sliver off its edge leaves a picture whole to the eye; more reads as covering it.
+        const Rect taken = swing.intersection(picture);
+        if (taken.size.width > kSliver &&
+            taken.size.height > kSliverShare * std::min(swing.size.height, picture.size.height)) {
+            area += kCrossesWord;
+        }
     }
     return area;
 }
