@@ -201,6 +201,32 @@ TEST(TipsPlacementTest, ANarrowerShapeIsTakenOnlyWhereTheWideOneWouldCoverWords)
     expectClear(place, kNarrow, hole, words);
 }
 
+TEST(TipsPlacementTest, WhereEverySideIsCrowdedTheArrowIsDrawnSmallerAndTheFigureLeftOut) {
+    // Icons 42 points off every side of the hole, and one that reaches into the room around it from the left: only
+    // an arrow of half the length points at the hole between them.
+    const Rect hole{{430, 200}, {100, 60}};
+    const std::vector<Rect> icons{{{380, 302}, {200, 30}},
+                                  {{380, 128}, {200, 30}},
+                                  {{358, 150}, {30, 160}},
+                                  {{572, 150}, {30, 160}},
+                                  {{400, 215}, {32, 30}}};
+    const TipsFootprint wide[] = {kWide};
+    const TipsPlace crowded = placeTipsBeside(hole, GuideArrow::Above, wide, kScreen, {{}, {}, icons});
+    EXPECT_EQ(crowded.arrowLength, kArrowLength / 2);
+    for (const Rect& icon : icons) EXPECT_FALSE(arrowCrosses(crowded, icon)) << icon.origin.x << ' ' << icon.origin.y;
+    EXPECT_EQ(placeTipsBeside(hole, GuideArrow::Above, wide, kScreen, {}).arrowLength, kArrowLength);
+
+    // Words below a strip at the top of the screen that holds the box, but not the figure standing on it.
+    const TipsFootprint smallFigure{kWide.box, {{0, 86}, {90, 90}}, kWide.close, 50};
+    const TipsFootprint noFigure{kWide.box, {{0, 90}, {}}, kWide.close, 100};
+    const TipsFootprint shapes[] = {kWide, smallFigure, noFigure};
+    EXPECT_EQ(placeTipsNear({480, 590}, shapes, kScreen, {}).shape, 0u);
+    const std::vector<Rect> words{{{0, 0}, {960, 500}}};
+    const TipsPlace strip = placeTipsNear({480, 590}, shapes, kScreen, {words});
+    EXPECT_EQ(strip.shape, 2u);
+    expectClear(strip, noFigure, {}, words);
+}
+
 TEST(TipsPlacementTest, WithoutAHoleTheTextStaysNearWhereItWasAskedToBe) {
     const TipsFootprint shapes[] = {kWide};
     EXPECT_EQ(placeTipsNear({480, 320}, shapes, kScreen, {}).center, (Vec2{480, 320}));
