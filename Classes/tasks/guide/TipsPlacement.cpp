@@ -66,8 +66,9 @@ Vec2 keepInside(Vec2 center, const TipsFootprint& tips, const Rect& screen) {
 }
 
 /// The words, controls and pictures that each piece of a box could cover in one row of the grid: those that share
-/// some of its height, by how much, in their order, words first. Whatever else a piece could meet there covers nothing,
-/// so the sums are those over all.
+/// some of its height, by how much, in their order, words first; a word or a picture of which a piece would take
+/// more than a sliver costs as much again as an arrow across a word. Whatever else a piece could meet there covers
+/// nothing, so the sums are those over all.
 struct RowObstacles {
     struct Obstacle {
         float left;
@@ -75,22 +76,26 @@ struct RowObstacles {
         float height;
         /// What a point of it costs.
         float share;
+        /// What covering more than a sliver of it adds.
+        float whole;
     };
     std::array<std::vector<Obstacle>, 3> pieces;
 
     RowObstacles(float y, const TipsFootprint& tips, TipsObstacles clear) {
         const auto boxes = piecesOf(boxAround({0, y}, tips.box), tips);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const auto add = [&](std::span<const Rect> things, float share) {
+            const auto add = [&](std::span<const Rect> things, float share, bool read) {
                 for (const Rect& thing : things) {
                     const float height =
                         std::min(boxes[i].top(), thing.top()) - std::max(boxes[i].bottom(), thing.bottom());
-                    if (height > 0) pieces[i].push_back({thing.left(), thing.right(), height, share});
+                    if (height <= 0) continue;
+                    const bool deep = height > kSliverShare * std::min(boxes[i].size.height, thing.size.height);
+                    pieces[i].push_back({thing.left(), thing.right(), height, share, read && deep ? kCrossesWord : 0});
                 }
             };
-            add(clear.words, 1);
-            add(clear.controls, kControlShare);
-            add(clear.pictures, kPictureShare);
+            add(clear.words, 1, true);
+            add(clear.controls, kControlShare, false);
+            add(clear.pictures, kPictureShare, true);
         }
     }
 };
@@ -106,7 +111,7 @@ float covered(Vec2 center, const TipsFootprint& tips, const RowObstacles& near, 
         for (const RowObstacles::Obstacle& thing : near.pieces[i]) {
             const float width = std::min(right, thing.right) - std::max(left, thing.left);
             if (width <= 0) continue;
-            area += thing.share * (width * thing.height);
+            area += thing.share * (width * thing.height) + (width > kSliver ? thing.whole : 0);
             if ((base + area) + extra >= stop) return area;
         }
     }
