@@ -15,9 +15,11 @@ namespace {
 NodePtr armySlot(const MonsterStruct& slot, float width) {
     const bool empty = slot.type == 0 && slot.level == 0;
     const std::string name = empty ? "" : MonsterCreateData::getMonsterName(slot.type, slot.level);
+    const int count = std::max(slot.count, 0);
     return ui::column(4, 0.5f,
                       ui::icon(empty ? "armyUnknown.png" : MonsterCreateData::getMonsterPicName(slot.type, slot.level)),
-                      ui::label(fmt::format("{}({})", name, std::max(slot.count, 0)), font(20).fitted(width)));
+                      ui::label(empty ? fmt::format("({})", count) : tr("L_mcsl", {{"name", name}, {"num", count}}),
+                                font(20).fitted(width)));
 }
 
 NodePtr armyGrid(std::vector<MonsterStruct> army, float width) {

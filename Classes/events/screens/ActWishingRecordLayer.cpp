@@ -15,7 +15,7 @@ ActWishingRecordLayer::ActWishingRecordLayer(const Json& records) : ListPopup(tr
         const Json& wish = records[index];
         row.add(ui::picture(EventScreen::kGemIcon), at(0.66f, 0.5f));
         ui::addColumns(row,
-                       {{std::to_string(wish[0].asInt()), 0.2f}, {fmt::format("X {}", wish[1].asInt()), 0.8f, 0.2f}},
+                       {{std::to_string(wish[0].asInt()), 0.2f}, {fmt::format("X{}", wish[1].asInt()), 0.8f, 0.2f}},
                        font(25));
     });
 }

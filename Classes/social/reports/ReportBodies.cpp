@@ -191,7 +191,9 @@ std::string_view noticeKey(ReturnNoticeType type) {
 
 std::string scoutedPlace(const Json& report) {
     if (contentTypeOf(report) == ReportContentType::ScoutedPoint) {
-        return fmt::format("{} Lv.{} {}", pointName(report["place"]), report["level"].asInt(), coordinates(report));
+        return fmt::format("{} {}",
+                           tr("L_mcdj", {{"name", pointName(report["place"])}, {"level", report["level"].asInt()}}),
+                           coordinates(report));
     }
     if (contentTypeOf(report) != ReportContentType::ScoutedBase) return "";
     return fmt::format("{} {}", report["place"].asString(), coordinates(report));
