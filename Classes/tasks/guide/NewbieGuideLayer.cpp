@@ -30,7 +30,7 @@ struct FigureSize {
     float scale;
     float cost;
 };
-constexpr std::array kFigureSizes{FigureSize{1, 0}, FigureSize{0.8f, 25}, FigureSize{0.6f, 50}, FigureSize{0, 100}};
+constexpr std::array kFigureSizes{FigureSize{1, 0}, FigureSize{0.6f, 40}, FigureSize{0, 100}};
 /// The figure's feet stand this share of its height into the frame's top.
 constexpr float kFigureSink = 0.04f;
 /// The close button's bottom-right corner from the frame's top-right.
