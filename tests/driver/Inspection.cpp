@@ -57,9 +57,16 @@ bool onMap(const Node& node) {
     return false;
 }
 
+/// A picture drawn behind the picture or button that holds it is its glow or backdrop, which the eye does not read.
+bool isBackdrop(const Node& node) {
+    const Node* holder = node.parent();
+    return node.zOrder() < 0 && (dynamic_cast<const Sprite*>(holder) || dynamic_cast<const Button*>(holder));
+}
+
 bool isReadPicture(const Sight& sight) {
     return sight.painted && !sight.blocked && !sight.picture().empty() && !dynamic_cast<const NineSlice*>(sight.node) &&
-           sight.wholeBox.area() <= kReadPicture && !sight.box.isEmpty() && !onMap(*sight.node);
+           sight.wholeBox.area() <= kReadPicture && !sight.box.isEmpty() && !onMap(*sight.node) &&
+           !isBackdrop(*sight.node);
 }
 
 bool within(const Node& node, const Node& ancestor) {

@@ -72,7 +72,10 @@ void collectSights(const Node& node, Gathering from, const Node& skipped, Rect v
     if (&node == &skipped || node.opacity() == 0 || dynamic_cast<const PopUpMsgSprite*>(&node)) return;
     const Affine mine = from.toWorld * node.toParent();
     const Rect box = mine(Rect{{}, node.size()});
-    const bool read = !from.onMap && !pictureOf(node).empty() && box.area() <= kReadPicture && box.intersects(view);
+    // A picture drawn behind the picture or button that holds it is a glow or a backdrop, and not read.
+    const bool backdrop = node.zOrder() < 0 && node.parent() && !pictureOf(*node.parent()).empty();
+    const bool read =
+        !from.onMap && !backdrop && !pictureOf(node).empty() && box.area() <= kReadPicture && box.intersects(view);
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
         const Rect word = mine(label->textBox());
         if (word.intersects(view)) seen.words.push_back(word);
