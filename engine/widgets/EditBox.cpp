@@ -45,6 +45,7 @@ EditBox::EditBox(Size size, Options options)
       caretMark_(field_.add(std::make_unique<ColorBox>(options_.style.color, Size{kCaretWidth, label_.height()}))) {
     setAnchor(Anchor::Center);
     field_.setClipsChildren(true);
+    caretMark_.setName("caret");
     for (Node*& band : selection_) {
         band = &field_.add(std::make_unique<ColorBox>(kSelectionColor, Size{}), atZ(-1));
         band->setVisible(false);
@@ -341,9 +342,18 @@ void EditBox::refresh() {
                                      : placeOf(caretIndex, style);
     // What does not fit sticks out at the start, so that the end stays in view, unless the caret is further back.
     const Vec2 spare{room.width - label_.width(), room.height - label_.height()};
-    Vec2 corner{std::min(spare.x, spare.x * leftShare(style.align)),
-                options_.multiLine ? std::max(spare.y, 0.0f) : spare.y / 2};
-    if (!options_.multiLine) corner.x = std::clamp(corner.x, -caret.x, room.width - caret.x);
+    Vec2 corner{std::min(spare.x, spare.x * leftShare(style.align)), spare.y / 2};
+    if (options_.multiLine) {
+        // Lines that do not fit scroll by whole lines, and only as far as brings the caret's line into view, so the
+        // text stays put while the caret moves among the lines shown.
+        const float overflow = std::max(-spare.y, 0.0f);
+        const float lineHeight = Label::measure("Ag", style).height;
+        scrolled_ = std::max(std::min(scrolled_, caret.y), caret.y + lineHeight - room.height);
+        scrolled_ = std::clamp(scrolled_, 0.0f, overflow);
+        corner.y = overflow > 0 ? -scrolled_ : spare.y;
+    } else {
+        corner.x = std::clamp(corner.x, -caret.x, room.width - caret.x);
+    }
     label_.place(atPoint(corner, Anchor::BottomLeft));
 
     caretMark_.setPosition({std::min(corner.x + caret.x, room.width), corner.y + caret.y});

@@ -13,7 +13,8 @@ class NineSlice;
 /// A field for typing, anchored at its centre. A tap on it gives it the focus; a tap elsewhere, the return key (in a
 /// single line) or the back key takes the focus away. It shows a caret, a selection, an input method's unfinished text
 /// and, when the text is too long, the part around the caret. The caret and the selection count characters, never
-/// bytes, so an edit never splits one. Typing at the length limit keeps what fits and drops the rest.
+/// bytes, so an edit never splits one. Typing at the length limit keeps what fits and drops the rest. A box of several
+/// lines whose text is taller than it scrolls by lines to keep the caret's line in view; the caret is named "caret".
 class EditBox : public Node {
 public:
     struct Options {
@@ -111,6 +112,8 @@ private:
     std::string composition_;
     int caret_ = 0;
     int anchor_ = 0;
+    /// How far the lines of a box of several lines are scrolled back from the last, in points.
+    float scrolled_ = 0;
     bool enabled_ = true;
     NineSlice& background_;
     /// Cuts the text off inside the border.

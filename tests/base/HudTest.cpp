@@ -1,7 +1,9 @@
 #include "base/Hero.h"
+#include "base/hud/QueueColumn.h"
 #include "base/hud/QueueLabels.h"
 #include "base/power/BattlePowerChange.h"
 #include "base/rules/BuildSeats.h"
+#include "shell/Locallanguage.h"
 #include "shell/TimeController.h"
 #include "tests/support/ModelTest.h"
 #include "world/MissionData.h"
@@ -56,6 +58,29 @@ TEST_F(HudTest, TheBreedingEntryOpensTheIdleFactoryOrElseTheBest) {
     countdowns.monsterPushback({.id = 2, .remainTime = 50, .line = 1}, false);
     EXPECT_EQ(hud::breedingLabel(), "30s");
     EXPECT_EQ(hud::factoryToOpen()->getLevel(), 9);
+}
+
+TEST_F(HudTest, ACountdownFitsItsEntryInEveryLanguage) {
+    BuildingData::initBuildingData(json("[[6, 5, 0, 0]]"));
+    auto& column = Director::get().scene().add(std::make_unique<hud::QueueColumn>(40));
+    const Node& entry = *column.child("researchItem");
+    const auto& label = *entry.child<Label>("label");
+    // The band that the picture draws for the text, less a margin at each end.
+    const float room = 0.86f * entry.width() - 8;
+    using enum LanguageType;
+    for (const LanguageType language : {English, SimplifiedChinese, TraditionalChinese, German, Russian}) {
+        Locallanguage::choose(language);
+        for (const int seconds : {5, 143, 685, 35'999, 200'000}) {
+            countdowns.clearAllVector();
+            countdowns.LabPushback({.researchType = ResearchType{1}, .remainTime = seconds, .totalTime = 900'000},
+                                   true);
+            Director::get().update(0.2f);
+            SCOPED_TRACE(label.text());
+            EXPECT_FALSE(label.text().empty());
+            EXPECT_LE(label.width(), room);
+            EXPECT_NEAR(label.box().center().x, entry.width() / 2, 0.5f);
+        }
+    }
 }
 
 TEST_F(HudTest, TheMarchEntryFollowsTheLastMarchEvenWhenItsRecordIsMissing) {

@@ -433,6 +433,59 @@ TEST_F(WidgetTest, AnEditBoxOfSeveralLinesMovesItsCaretByLines) {
     EXPECT_EQ(line.caret(), 0);
 }
 
+TEST_F(WidgetTest, AnEditBoxOfSeveralLinesScrollsByLinesToKeepItsCaretInView) {
+    using Move = EditBox::Move;
+    EditBox& box = add<EditBox>(scene, corner(0, 0), Size{300, 90}, EditBox::Options{.multiLine = true});
+    box.focus();
+    box.insert("one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine\nten");
+    const auto children = box.children();
+    Node& field = **std::ranges::find_if(children, &Node::clipsChildren);
+    Node& caret = *field.child("caret");
+    const auto label = [&]() -> const Node& {
+        for (Node* child : field.children()) {
+            if (dynamic_cast<Label*>(child)) return *child;
+        }
+        return field;
+    };
+    // The caret lies wholly inside the field, whose own box starts at the origin.
+    const auto caretInView = [&] {
+        const Rect mark = caret.box();
+        return mark.bottom() >= -0.5f && mark.top() <= field.height() + 0.5f && caret.isVisible();
+    };
+    ASSERT_GT(label().height(), field.height());
+    EXPECT_TRUE(caretInView());
+    const float atEnd = label().box().bottom();
+
+    // A line up that is still in view scrolls nothing.
+    box.moveCaret(Move::Up);
+    EXPECT_TRUE(caretInView());
+    EXPECT_FLOAT_EQ(label().box().bottom(), atEnd);
+    // Further up, the lines come down one at a time, by the height of a line, and Up on the first goes to its start.
+    float before = atEnd;
+    float step = 0;
+    for (int line = 0; line < 9; ++line) {
+        box.moveCaret(Move::Up);
+        EXPECT_TRUE(caretInView()) << line;
+        const float moved = before - label().box().bottom();
+        if (moved > 0 && step == 0) step = moved;
+        if (moved > 0) EXPECT_NEAR(moved, step, 0.5f) << line;
+        before = label().box().bottom();
+    }
+    EXPECT_EQ(box.caret(), 0);
+    EXPECT_NEAR(label().box().top(), field.height(), 0.5f);
+    // What is typed there is seen going in.
+    box.insert("0 ");
+    EXPECT_TRUE(caretInView());
+    EXPECT_NEAR(label().box().top(), field.height(), 0.5f);
+    box.moveCaret(Move::TextEnd);
+    EXPECT_TRUE(caretInView());
+    EXPECT_FLOAT_EQ(label().box().bottom(), atEnd);
+    box.moveCaret(Move::TextStart);
+    EXPECT_TRUE(caretInView());
+    box.moveCaret(Move::Down);
+    EXPECT_NEAR(label().box().top(), field.height(), 0.5f);
+}
+
 TEST_F(WidgetTest, AnEditBoxAtItsLimitKeepsWhatFitsAndSaysHowMuchIsUsed) {
     EditBox& box =
         add<EditBox>(scene, corner(0, 0), Size{300, 40}, EditBox::Options{.maxLength = 5, .showsCount = true});

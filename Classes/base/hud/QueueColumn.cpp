@@ -19,6 +19,10 @@ using enum BuildingType;
 
 constexpr float kRefreshSeconds = 0.1f;
 constexpr float kGap = 5;
+// An entry's text sits on the dark band that its picture draws under the glyph, clear of the band's ends; a long
+// countdown, as some languages word it, shrinks to fit.
+constexpr float kBandShare = 0.86f;
+constexpr float kBandMargin = 4;
 
 template <BuildingType type>
 bool isBuilt() {
@@ -97,8 +101,9 @@ void QueueColumn::addItem(const Entry& entry) {
     auto& button =
         add(ui::button(entry.picture, entry.open), atPoint(0, 0, Anchor::BottomRight).z(zOrder).named(entry.name));
     button.setVisible(!folded_);
-    auto& label = button.add(ui::label({}, impact(18).outlined(2).fitted(button.width())),
-                             at(0.5f, 0, Anchor::Bottom).named("label"));
+    auto& label =
+        button.add(ui::label({}, impact(18).outlined(2).fitted(kBandShare * button.width() - 2 * kBandMargin)),
+                   at(0.5f, 0, Anchor::Bottom).named("label"));
     queueItems_.push_back({&entry, &button, &label});
 }
 

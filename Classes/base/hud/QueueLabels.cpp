@@ -18,7 +18,7 @@ const TimeController& countdowns() {
 }
 
 std::string occupancy(std::int64_t busy, std::int64_t seats, int secondsUntilRoom) {
-    return busy < seats ? fmt::format("{}/{}", busy, seats) : ui::countdownText(secondsUntilRoom);
+    return busy < seats ? fmt::format("{}/{}", busy, seats) : ui::shortCountdownText(secondsUntilRoom);
 }
 
 template <class Order>
@@ -56,7 +56,7 @@ std::string marchLabel() {
     const MarchMissionTimeStruct countdown = countdowns().getLastMission();
     const MarchMission march = MissionData::getInstance().getMission(countdown.missionId);
     if (march.type == MarchType::Garrison) return {};
-    if (countdown.state != MarchState::Staying) return ui::countdownText(countdown.remainTime);
+    if (countdown.state != MarchState::Staying) return ui::shortCountdownText(countdown.remainTime);
 
     const double total = march.totalTime;
     const double percent = total > 0 ? std::ceil((total - countdown.remainTime) * 100 / total) : 100;

@@ -13,6 +13,12 @@ showUserAccount::showUserAccount(Vec2 point) {
 
     const std::vector<std::string> accounts = UserAccountData::getInstance().getUserAllAccount();
     const Size view{0.941f * background.width(), 0.929f * background.height()};
+    if (accounts.empty()) {
+        background.add(
+            ui::label(tr("L_mybczh"), font(18).colored(color::kSteel).wrapped(0.8f * view.width, Align::Center)),
+            centered().named("emptyNote"));
+        return;
+    }
     background.add(ui::table(
                        view, pictures::sizeOf("ID-pick.png").height + 10,
                        [count = static_cast<int>(accounts.size())] { return count; },

@@ -7,7 +7,17 @@
 
 namespace game::ui {
 
-std::string countdownText(int seconds) {
+namespace {
+
+/// The text keys of a countdown's two largest units, from days and hours down to seconds alone.
+struct UnitKeys {
+    const char* days;
+    const char* hours;
+    const char* minutes;
+    const char* seconds;
+};
+
+std::string countdownIn(int seconds, const UnitKeys& keys) {
     const auto language = Locallanguage::share().localizedType;
     if (language == LanguageType::English || Locallanguage::share().isChinese())
         return GeneralMethod::translateSecondsToDate(seconds);
@@ -15,10 +25,20 @@ std::string countdownText(int seconds) {
     seconds = std::max(seconds, 0);
     const int hours = seconds / 3600;
     const int minutes = seconds % 3600 / 60;
-    if (hours / 24 != 0) return tr("L_djstx", {{"d", hours / 24}, {"h", hours % 24}});
-    if (hours != 0) return tr("L_djsxf", {{"h", hours}, {"m", minutes}});
-    if (minutes != 0) return tr("L_djsfm", {{"m", minutes}, {"s", seconds % 60}});
-    return tr("L_djsm", {{"s", seconds}});
+    if (hours / 24 != 0) return tr(keys.days, {{"d", hours / 24}, {"h", hours % 24}});
+    if (hours != 0) return tr(keys.hours, {{"h", hours}, {"m", minutes}});
+    if (minutes != 0) return tr(keys.minutes, {{"m", minutes}, {"s", seconds % 60}});
+    return tr(keys.seconds, {{"s", seconds}});
+}
+
+}  // namespace
+
+std::string countdownText(int seconds) {
+    return countdownIn(seconds, {"L_djstx", "L_djsxf", "L_djsfm", "L_djsm"});
+}
+
+std::string shortCountdownText(int seconds) {
+    return countdownIn(seconds, {"L_djstxj", "L_djsxfj", "L_djsfmj", "L_djsmj"});
 }
 
 NodePtr duration(int seconds, const TextStyle& style, bool spedUp) {

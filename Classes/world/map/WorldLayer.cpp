@@ -141,6 +141,7 @@ void WorldLayer::initPlayerCoordinate() {
 
 void WorldLayer::searchPoint(Vec2 tile) {
     scrollView_.setOffset(-searchViewOrigin(tile, size()));
+    topBar_.showSearched(tile);
     // The jump ends any glide, whose banner would never be told to leave.
     isDragTipShown_ = false;
     removeChild(kCoordinates);

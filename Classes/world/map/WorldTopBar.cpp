@@ -64,6 +64,11 @@ void WorldTopBar::searchCallBack() {
     map_.searchPoint({myConvert<int>(xBox_.text()), myConvert<int>(yBox_.text())});
 }
 
+void WorldTopBar::showSearched(Vec2 tile) {
+    xBox_.setText(std::to_string(static_cast<int>(tile.x)));
+    yBox_.setText(std::to_string(static_cast<int>(tile.y)));
+}
+
 void WorldTopBar::mapItemCallback() {
     if (minimap_) return minimap_->close();
     minimap_ = add(std::make_unique<Minimap>(), at(0.3f, 0, Anchor::Top).named("map"));

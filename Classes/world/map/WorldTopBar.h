@@ -21,6 +21,8 @@ public:
     /// For the minimap, open or not.
     void showViewCentre(Vec2 tile);
     void showBase(Vec2 tile);
+    /// The tile that a jump brought into view goes into the search boxes, so that they name the place shown.
+    void showSearched(Vec2 tile);
 
 private:
     void addItem(std::string picture, std::string_view key, std::string name, float share,
