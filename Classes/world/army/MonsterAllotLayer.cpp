@@ -37,6 +37,7 @@ MonsterAllotLayer::MonsterAllotLayer(const std::vector<PlayerMonsterStruct>& ava
     slider_->setValue(kFirstCount);
     panel().add(ui::button("secLVbotBn1.png", tr("L_define"), [this] { allotItemCallback(); }),
                 at(0.845f, 0.11f).named("allot"));
+    panel().onConfirmKey([this] { allotItemCallback(); });
 }
 
 NodePtr MonsterAllotLayer::createCell(const PlayerMonsterStruct& stack) {
@@ -68,8 +69,9 @@ void MonsterAllotLayer::allotItemCallback() {
 }
 
 void MonsterAllotLayer::close() {
-    // A second tap on the way out must not allot again.
+    // A second tap or Return on the way out must not allot again.
     add(ui::group(), atZ(z::kWaiting)).swallowTouches();
+    panel().onConfirmKey({});
     run({act::moveTo(FullScreen::kSlideSeconds, position() - VisibleRect::MainLayerMove()), act::remove()});
 }
 
