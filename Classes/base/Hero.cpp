@@ -292,8 +292,10 @@ std::string Hero::getupgradeChanges(BuildingType type, int level) {
     if (!isBuildable(type)) return {};
     // One that does not stand yet is described by its first level.
     const BuildUpgradeStruct row = tables().getFixedBuildData(type, std::max(level, 1));
-    return tr(buildingDescriptionKey(type), {{"resNumber", truncateTo<std::int64_t>(row.propertyA)},
-                                             {"capacity", truncateTo<std::int64_t>(row.propertyB)}});
+    // In the short form that every other amount takes: "stores 936K".
+    const auto amount = [](float value) { return GeneralMethod::changeFloatToString(truncateTo<std::int64_t>(value)); };
+    return tr(buildingDescriptionKey(type),
+              {{"resNumber", amount(row.propertyA)}, {"capacity", amount(row.propertyB)}});
 }
 
 // Backpack

@@ -5,6 +5,7 @@
 #include "commander/genes/GeneData.h"
 #include "production/MonsterCreateData.h"
 #include "shell/Awards.h"
+#include "shell/Listed.h"
 #include "shell/TimeController.h"
 #include "shell/kit/Dialogs.h"
 #include "shell/rules/Text.h"
@@ -58,7 +59,8 @@ std::string Hero::addAward(const Json& award, std::string_view text, bool popup)
     for (const auto& [name, value] : award.members()) {
         const int amount = value.asInt();
         gain(*this, name, amount);
-        gained += fmt::format("{}{} x{}", gained.empty() ? "" : ", ", GeneralMethod::getAwardName(name), amount);
+        if (!gained.empty()) gained += listSeparator();
+        gained += namedCount(GeneralMethod::getAwardName(name), amount);
     }
     if (popup) toast(fill(text, {{"award", gained}}));
     return gained;

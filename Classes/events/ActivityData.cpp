@@ -8,6 +8,7 @@
 #include "base/rules/Saturate.h"
 #include "engine/core/Clock.h"
 #include "net/MsgDispatch.h"
+#include "shell/DayMonth.h"
 #include "shell/Locallanguage.h"
 
 namespace game {
@@ -196,7 +197,7 @@ std::string ActivityData::getActivityTimeOrDes(const ActivitySruct& activity) {
         case ActivityId::FirstRecharge: return tr("L_ryczdlb");
         case ActivityId::BugReport:
         case ActivityId::GrowthPlan: return tr("L_yjsx");
-        default: return activity.times[0] + " ~ " + activity.times[1];
+        default: return localDayMonth(activity.times[0]) + " ~ " + localDayMonth(activity.times[1]);
     }
 }
 

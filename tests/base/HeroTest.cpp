@@ -4,7 +4,9 @@
 #include <limits>
 #include <tuple>
 
+#include "engine/core/Utf8.h"
 #include "engine/storage/Files.h"
+#include "shell/Locallanguage.h"
 #include "tests/support/PlayerTest.h"
 
 namespace game {
@@ -57,10 +59,21 @@ TEST_F(HeroTest, AnAwardReachesEveryModel) {
 }
 
 TEST_F(HeroTest, AnAwardIsNamedInOrder) {
-    EXPECT_EQ(hero.addAward(json(R"({"R_Oil": 500, "R_Iron": 20})"), "Got [award]!", true), "Oil x500, Iron x20");
-    EXPECT_THAT(shownTexts(), ElementsAre("Got Oil x500, Iron x20!"));
+    // Items are joined as the language lists them, and no name wraps apart from its count: the spaces do not break,
+    // and joiners, which are not seen, hold the characters together.
+    const auto seen = [](const std::string& text) { return engine::utf8::withoutFormatCharacters(text); };
+    EXPECT_EQ(seen(hero.addAward(json(R"({"R_Oil": 500, "R_Iron": 20})"), "Got [award]!", true)),
+              "Oil\u00A0x500, Iron\u00A0x20");
+    ASSERT_EQ(shownTexts().size(), 1u);
+    EXPECT_EQ(seen(shownTexts()[0]), "Got Oil\u00A0x500, Iron\u00A0x20!");
     EXPECT_EQ(hero.addAward({}, "Got [award]!", true), "");
     EXPECT_EQ(shownTexts().size(), 1u);
+
+    Locallanguage::choose(LanguageType::TraditionalChinese);
+    const std::string chinese = seen(hero.addAward(json(R"({"Gold": 100, "Medals": 5})")));
+    Locallanguage::choose(LanguageType::English);
+    EXPECT_EQ(chinese.find(", "), std::string::npos) << chinese;
+    EXPECT_NE(chinese.find("\u00A0x100、"), std::string::npos) << chinese;
 }
 
 TEST_F(HeroTest, SpendingTakesOnlyWhatCanBeSpent) {

@@ -27,6 +27,7 @@ void labels();
 void chatLines();
 void mailboxSize();
 void rankingSize();
+void taskListSize();
 void guideTips();
 
 }  // namespace bench

@@ -16,6 +16,9 @@
 #include "social/Screens.h"
 #include "social/mail/EMailLayer.h"
 #include "social/mail/MailData.h"
+#include "tasks/Screens.h"
+#include "tasks/TasksData.h"
+#include "tasks/tasks/TasksLayer.h"
 #include "tests/bench/Benchmarks.h"
 #include "tests/bench/Game.h"
 
@@ -151,6 +154,22 @@ void mailboxSize() {
     report("The mail box with 100,000 mails: memory it adds against its bytes", opened.peakBytes / bytes, {5, kTimes});
     report("The mail box with 100,000 mails: memory it holds once read, against its bytes", opened.heldBytes / bytes,
            {5, kTimes});
+}
+
+void taskListSize() {
+    Game game;
+    game.play("login");
+    game.play("wait 3");
+    // As a server may send it: one task, listed again and again.
+    Json rows = Json::array();
+    for (int row = 0; row < 5000; ++row) rows.push(Json::array({2, 4, 4, 0}));
+    game.play(fmt::format("answer planMissionProgress {}", Json{{"backCode", -1}, {"progress", rows}}.dump()));
+    Samples frames;
+    frames.add(game.recordFrame([] { openTasks(); }));
+    for (int count = 0; count < kFramesPerSecond; ++count) frames.add(game.recordFrame());
+    require(TasksLayer::getInstance() != nullptr, "the tasks did not open");
+    require(TasksData::getInstance().getNormalTasks().size() == 5000, "the tasks were not read whole");
+    report("The tasks with 5,000 listed, longest frame", frames.percentile(100), {500, kMilliseconds});
 }
 
 }  // namespace bench

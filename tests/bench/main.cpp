@@ -45,6 +45,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"social/chat", chatLines},
     {"social/mailbox", mailboxSize},
     {"alliance/ranking", rankingSize},
+    {"tasks/long-list", taskListSize},
     {"net/reply-rows", replyRows},
     {"net/reply-frame", replyRowsInAFrame},
     {"net/version-reply", versionReplyMemory},

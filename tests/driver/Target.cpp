@@ -20,6 +20,25 @@ bool splitsWord(std::string_view text, std::size_t position) {
     return position > 0 && isLetterAt(text, position - 1) && isLetterAt(text, position);
 }
 
+std::string asRead(std::string_view text) {
+    constexpr std::string_view kWordJoiner = "\u2060";
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    std::string read;
+    read.reserve(text.size());
+    while (!text.empty()) {
+        if (text.starts_with(kWordJoiner)) {
+            text.remove_prefix(kWordJoiner.size());
+        } else if (text.starts_with(kNoBreakSpace)) {
+            read += ' ';
+            text.remove_prefix(kNoBreakSpace.size());
+        } else {
+            read += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return read;
+}
+
 }  // namespace
 
 std::string_view findPlaceholder(std::string_view text) {
@@ -47,11 +66,13 @@ TextPattern TextPattern::read(Words& words) {
 
 TextPattern TextPattern::literal(std::string text) {
     TextPattern pattern;
-    pattern.pieces_.push_back(std::move(text));
+    pattern.pieces_.push_back(asRead(text));
     return pattern;
 }
 
-TextPattern TextPattern::withPlaceholders(std::string_view text) {
+TextPattern TextPattern::withPlaceholders(std::string_view shown) {
+    const std::string read = asRead(shown);
+    std::string_view text = read;
     TextPattern pattern;
     pattern.wholeWords_ = true;
     for (auto found = findPlaceholder(text); !found.empty(); found = findPlaceholder(text)) {
@@ -63,7 +84,9 @@ TextPattern TextPattern::withPlaceholders(std::string_view text) {
     return pattern;
 }
 
-TextPattern::Match TextPattern::match(std::string_view text) const {
+TextPattern::Match TextPattern::match(std::string_view shown) const {
+    // A text is matched as it reads: the joiners and no-break spaces that hold words on one line are not seen.
+    const std::string text = asRead(shown);
     if (text.empty() || pieces_.empty()) return Match::None;
     if (matchesAt(text, 0, true)) return Match::Exact;
     for (auto start = text.find(pieces_[0]); start != text.npos; start = text.find(pieces_[0], start + 1)) {

@@ -48,6 +48,10 @@ TEST(TextPattern, PlaceholdersStandForAnythingAndKeysMatchWholeWords) {
         {"a[num]a", "a", Match::None},
         {"[ABC] joined", "[XYZ] joined", Match::None},
         {"[A] cleared [B]: funds +[C], activity +[D].", "Ash cleared Hill 3: funds +40, activity +2.", Match::Exact},
+        // As the eye reads them: no-break spaces are spaces, and word joiners are not seen.
+        {"Got [award]!", "Got G\u2060e\u2060m\u2060s\u00A0x\u20605, Oil\u00A0x1!", Match::Exact},
+        {"Iron x5", "Got I\u2060r\u2060o\u2060n\u00A0x\u20605", Match::Partial},
+        {"64\u00A0MB", "over 64 MB", Match::Partial},
     };
     for (const auto& [key, shown, match] : cases)
         EXPECT_EQ(TextPattern::withPlaceholders(key).match(shown), match) << shown;

@@ -106,8 +106,10 @@ TEST(ConnectionBackOff, DialsAClosedPortEverLessOftenAndSaysOnceThatItCannot) {
 TEST_F(ConnectionTest, APeerThatClosesAtOnceBreaksItWithoutADialMore) {
     peer.close();
     ASSERT_TRUE(awaitNews(0, Connection::State::Broken));
+    // The first dial may have come before the peer listened, and been refused: count from the break.
+    const int dialled = connection->attempts();
     std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(connection->attempts(), 1);
+    EXPECT_EQ(connection->attempts(), dialled);
     EXPECT_FALSE(connection->takeNews().unreachable);
 }
 

@@ -77,9 +77,13 @@ UnionDonorsPane::UnionDonorsPane(Size size) : Layer(size) {
                                                    {tr("L_zw"), kDonorColumns.duty, kNarrow},
                                                    {tr("L_uudj"), kDonorColumns.level, kNarrow},
                                                    {tr("L_zgx"), kDonorColumns.score}});
-    const Node& note =
-        add(ui::label(tr("L_zgxcz"), font(18).shadowed().fitted(kUnionRowSize.width)), inside(Anchor::Bottom, {0, 18}));
-    table_ = &addTable(*this, headers, note, rows_, createDonateSpr, "L_umcy0");
+    // The note has a bar of its own, as the members' count has, so that the list ends clear above it.
+    Node& bar = addBottomBar(*this);
+    const float room = 0.96f * bar.width();
+    bar.add(
+        ui::label(tr("L_zgxcz"), font(18).shadowed().wrapped(room, Align::Center).fitted(room, 0.9f * bar.height())),
+        centered().named("donorNote"));
+    table_ = &addTable(*this, headers, bar, rows_, createDonateSpr, "L_umcy0");
     updateDonateUI();
 
     using enum DispatchMsgType;

@@ -5,6 +5,7 @@
 #include "base/Screens.h"
 #include "base/hud/WaitingDot.h"
 #include "engine/core/Utf8.h"
+#include "shell/Captioned.h"
 #include "shell/kit/Kit.h"
 #include "social/Screens.h"
 #include "social/chat/ChatData.h"
@@ -17,6 +18,7 @@ constexpr TextStyle kStyle = font(18);
 /// A long text is set this much smaller before it is cut off.
 constexpr float kLeastScale = 0.8f;
 constexpr Color kAllianceGreen{102, 255, 0};
+constexpr float kColonGap = 5;
 
 Color textColor(ChatType type) {
     if (isSharedReport(type)) return {254, 255, 102};
@@ -51,16 +53,17 @@ void ChatStrip::updateChatData(bool showDot) {
     const ChatDataStruct line = lines.empty() ? ChatDataStruct() : lines.back();
     dot_->setVisible(showDot);
 
-    chatSenderLabel_->setText(lines.empty() ? "" : utf8::withoutFormatCharacters(line.senderName) + "：");
+    chatSenderLabel_->setText(lines.empty() ? "" : withColon(utf8::withoutFormatCharacters(line.senderName)));
     chatSenderLabel_->setTextColor(isOfAlliance(line.chatType) ? kAllianceGreen : color::kWhite);
 
     std::string text = GeneralMethod::splitString(line.text, 1, kShownCharacters);
     std::ranges::replace(text, '\n', ' ');
-    const float room =
-        std::max(window_->width() - chatSenderLabel_->width(), kLeastScale * Label::measure(text, kStyle).width);
+    const float room = std::max(window_->width() - chatSenderLabel_->width() - kColonGap,
+                                kLeastScale * Label::measure(text, kStyle).width);
     chatTextLabel_->setStyle(kStyle.colored(textColor(line.chatType)).fitted(room));
     chatTextLabel_->setText(std::move(text));
-    chatTextLabel_->place(rightOf(*chatSenderLabel_));
+    // The full-width colon holds its own space; the narrow one needs a gap after it.
+    chatTextLabel_->place(rightOf(*chatSenderLabel_, Locallanguage::share().isChinese() ? 0 : kColonGap));
 }
 
 }  // namespace game::hud

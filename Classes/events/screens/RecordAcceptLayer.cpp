@@ -2,6 +2,7 @@
 
 #include "events/ActivityData.h"
 #include "production/MonsterCreateData.h"
+#include "shell/DayMonth.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -38,7 +39,7 @@ RecordAcceptLayer::RecordAcceptLayer() : Popup({.title = tr("L_ljjl"), .size = {
         return;
     }
     const auto initCell = [records](Node& cell, int index) {
-        ui::addColumns(cell, columns(records[index].time, describe(records[index])));
+        ui::addColumns(cell, columns(localDayMonth(records[index].time), describe(records[index])));
     };
     const Size view{width, rule.box().bottom() - note.box().top() - 12};
     panel().add(ui::table(

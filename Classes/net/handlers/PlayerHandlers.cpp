@@ -10,6 +10,7 @@
 #include "commander/Screens.h"
 #include "commander/genes/GeneCopyData.h"
 #include "commander/genes/GeneData.h"
+#include "engine/core/Utf8.h"
 #include "events/ActivityData.h"
 #include "net/MsgDispatch.h"
 #include "net/handlers/Handlers.h"
@@ -72,7 +73,8 @@ void onChangeName(const Reply& reply) {
 void onBuyGoods(const Reply& reply) {
     const int price = reply["spend"].asInt();
     const std::string goods = Hero::getInstance().addAward(reply["award"]);
-    chargeGems(price, "购买商品" + goods);
+    // The shown text holds joiners that keep each name whole on screen; the record wants none of them.
+    chargeGems(price, "购买商品" + utf8::withoutFormatCharacters(goods));
 }
 
 void onDailyReset(const Reply&) {

@@ -13,6 +13,12 @@ namespace {
 
 constexpr ui::TabStyle kDrawTabs = ui::kHeaderTabs.widened(200);
 constexpr int kColumns = 3;
+/// The boxes fill the left of the panel; what the cover says and offers stands in a column on its right, clear of
+/// them. Both are shares: of the panel for the grid, of the cover for the column.
+constexpr float kGridCentre = 0.325f;
+constexpr float kGridWidth = 0.59f;
+constexpr float kColumnCentre = 0.8f;
+constexpr float kColumnWidth = 0.36f;
 
 int keysOwned() {
     return Hero::getInstance().getDataFromBackpack(kLuckyKey.code, kLuckyKey.type).number;
@@ -79,7 +85,7 @@ void LuckyDrawLayer::initUI() {
     tabs_->addTab(tr("D_gjcj"));
     tabs_->onSelect = [this](int) { showOffer(); };
 
-    grid_ = &panel().add(ui::group({0.84f * size.width, 0.59f * size.height}), at(0.5f, 0.32f).z(2));
+    grid_ = &panel().add(ui::group({kGridWidth * size.width, 0.59f * size.height}), at(kGridCentre, 0.32f).z(2));
     cover_ =
         &panel().add(std::make_unique<ColorBox>(Color{0, 0, 0, 150}, Size{0.97f * size.width, 0.61f * size.height}),
                      at(0.015f, 0.02f, Anchor::BottomLeft).z(3).named("cover"));
@@ -124,10 +130,11 @@ void LuckyDrawLayer::initDrawBox() {
 }
 
 ui::Button& LuckyDrawLayer::initInterUI(std::string text, std::string caption, std::function<void()> onClick) {
-    cover_->add(ui::label(std::move(text), font(20).outlined(2).wrapped(0.5f * cover_->width(), Align::Center)),
-                at(0.5f, 0.6f).named("label_A"));
+    const float room = kColumnWidth * cover_->width();
+    cover_->add(ui::label(std::move(text), font(20).outlined(2).wrapped(room, Align::Center).fitted(room, 120)),
+                at(kColumnCentre, 0.62f).named("label_A"));
     return cover_->add(ui::button("secLVbotBn2.png", std::move(caption), std::move(onClick), font(22).outlined(2)),
-                       at(0.5f, 0.2f).named("btn"));
+                       at(kColumnCentre, 0.2f).named("btn"));
 }
 
 void LuckyDrawLayer::offerKeys(std::string text, int missing) {
@@ -140,7 +147,7 @@ void LuckyDrawLayer::offerKeys(std::string text, int missing) {
                 [this](const Reply&) { showOffer(); });
     });
     cover_->add(ui::row(6, ui::label(std::to_string(price), font(20).outlined(2)), ui::picture("secLVbotBnIcon.png")),
-                at(0.5f, 0.38f).named("diamond"));
+                at(kColumnCentre, 0.4f).named("diamond"));
 }
 
 void LuckyDrawLayer::clickBoxCallback(int box) {
@@ -171,14 +178,13 @@ void LuckyDrawLayer::showAwardAnimate(int box, const std::string& won, const Jso
     auto& prize =
         cover_->add(ui::picture(boxPicture()), atPoint(cover_->toLocal(chosen.worldBox().center())).named("prize"));
     addAwardIcon(prize, won);
-    prize.run({act::moveTo(0.2f, {0.5f * cover_->width(), 0.78f * cover_->height()}), act::scaleTo(0.1f, 1.3f),
+    prize.run({act::moveTo(0.2f, {kColumnCentre * cover_->width(), 0.78f * cover_->height()}), act::scaleTo(0.1f, 1.3f),
                act::scaleTo(0.1f, 1.1f), act::call([this, won] { awardAnimateEnd(won); })});
 }
 
 void LuckyDrawLayer::awardAnimateEnd(const std::string& won) {
-    const float room = 0.4f * cover_->width();
-    // Keeps the words clear of the boxes behind them.
-    auto& plate = cover_->add(ui::frame("KK.png", {room + 30, 92}), at(0.5f, 0.465f));
+    const float room = kColumnWidth * cover_->width();
+    auto& plate = cover_->add(ui::frame("KK.png", {room + 20, 92}), at(kColumnCentre, 0.465f));
     const TextStyle description = font(18).wrapped(room, Align::Center).fitted(room, 46);
     plate.add(
         ui::column(4, 0.5f,
@@ -187,7 +193,7 @@ void LuckyDrawLayer::awardAnimateEnd(const std::string& won) {
         centered());
     cover_->add(ui::button(
                     "secLVbotBn2.png", tr("L_define"), [this] { showOffer(); }, font(22).outlined(2)),
-                at(0.5f, 0.17f).named("awardConfirm"));
+                at(kColumnCentre, 0.17f).named("awardConfirm"));
 }
 
 }  // namespace game
