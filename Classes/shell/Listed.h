@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Utf8.h"
 #include "shell/Locallanguage.h"
 
 namespace game {
@@ -31,6 +32,16 @@ inline std::string unbroken(std::string_view text) {
         }
     }
     return joined;
+}
+
+/// A text held together by `unbroken` as it was written, for records that are read rather than shown.
+inline std::string asWritten(std::string_view shown) {
+    std::string text = engine::utf8::withoutFormatCharacters(shown);
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    for (std::size_t at = text.find(kNoBreakSpace); at != std::string::npos; at = text.find(kNoBreakSpace, at + 1)) {
+        text.replace(at, kNoBreakSpace.size(), " ");
+    }
+    return text;
 }
 
 /// An award's name and its count, kept on one line: "Honour Medal x5".

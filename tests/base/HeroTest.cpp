@@ -6,6 +6,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/storage/Files.h"
+#include "shell/Listed.h"
 #include "shell/Locallanguage.h"
 #include "tests/support/PlayerTest.h"
 
@@ -74,6 +75,8 @@ TEST_F(HeroTest, AnAwardIsNamedInOrder) {
     Locallanguage::choose(LanguageType::English);
     EXPECT_EQ(chinese.find(", "), std::string::npos) << chinese;
     EXPECT_NE(chinese.find("\u00A0x100、"), std::string::npos) << chinese;
+    // Records take the names as written.
+    EXPECT_EQ(asWritten(namedCount("Iron Boost", 1)), "Iron Boost x1");
 }
 
 TEST_F(HeroTest, SpendingTakesOnlyWhatCanBeSpent) {

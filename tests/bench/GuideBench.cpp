@@ -17,7 +17,7 @@ constexpr int kTurns = 3;
 constexpr std::array kArrows{GuideArrow::Above, GuideArrow::AboveRight, GuideArrow::Right, GuideArrow::BelowRight,
                              GuideArrow::Below, GuideArrow::BelowLeft,  GuideArrow::Left,  GuideArrow::AboveLeft};
 
-/// A screen under a step of the guide: its words, controls and pictures, the hole and the text's three shapes.
+/// A screen under a step of the guide: its words, controls and pictures, the hole and the text's shapes.
 struct Scene {
     Rect screen;
     Rect hole;
@@ -48,9 +48,18 @@ Scene sceneOf(engine::Random& random) {
     scene.hole = boxIn(random, scene.screen, {40, 40}, {300, 200});
     scene.wanted = kArrows[static_cast<std::size_t>(random.below(kArrows.size()))];
     const float lines = static_cast<float>(random.between(2, 5));
-    for (const float width : {500.f, 395.f, 325.f}) {
-        const Size box{width, 40 + 24 * lines * 500 / width};
-        scene.shapes.push_back({box, {{0, box.height - 6}, {150, 150}}, {{box.width - 56, box.height - 10}, {44, 44}}});
+    // Each width with the figure whole, smaller, smaller still and left out, each costing more than the one before.
+    for (const auto [scale, figureCost] : {std::pair(1.f, 0.f), {0.6f, 40.f}, {0.f, 100.f}}) {
+        float cost = figureCost;
+        for (const float width : {500.f, 395.f, 325.f}) {
+            const Size box{width, 40 + 24 * lines * 500 / width};
+            const Size figure = Size{150, 150} * scale;
+            scene.shapes.push_back({box,
+                                    {{0, box.height - figure.height * 0.04f}, figure},
+                                    {{box.width - 56, box.height - 10}, {44, 44}},
+                                    cost});
+            cost += 30;
+        }
     }
     for (int word = random.between(22, 56); word > 0; --word) {
         scene.words.push_back(boxIn(random, scene.screen, {24, 16}, {260, 30}));

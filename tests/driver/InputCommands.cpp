@@ -34,8 +34,12 @@ Deed tapOn(Target target, double seconds = 0) {
     return at(std::move(target), [seconds](Hand& hand, Vec2 point) { hand.press(point, seconds); });
 }
 
+/// `tap TARGET [by DX DY]`: off the middle by that much, to tap the edge of a control.
 Deed tap(Words& words) {
-    return tapOn(Target::read(words));
+    Target target = Target::read(words);
+    if (!words.accept("by")) return tapOn(std::move(target));
+    const Vec2 by{words.number(), words.number()};
+    return at(std::move(target), [by](Hand& hand, Vec2 point) { hand.press(point + by, 0); });
 }
 
 Deed hold(Words& words) {

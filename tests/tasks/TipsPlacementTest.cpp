@@ -12,7 +12,8 @@ namespace {
 const Rect kScreen{{0, 0}, {960, 640}};
 /// A box of two lines with the figure standing on its top-left corner and the close button on its top-right.
 const TipsFootprint kWide{{500, 90}, {{0, 84}, {150, 150}}, {{448, 80}, {40, 40}}};
-const TipsFootprint kNarrow{{260, 150}, {{0, 144}, {150, 150}}, {{208, 140}, {40, 40}}};
+/// The same text wrapped narrower, which reads worse.
+const TipsFootprint kNarrow{{260, 150}, {{0, 144}, {150, 150}}, {{208, 140}, {40, 40}}, 30};
 
 Rect boxOf(Vec2 center, Size size) {
     return {center - size.at(Anchor::Center), size};
@@ -107,8 +108,8 @@ bool arrowCrosses(const TipsPlace& place, const Rect& word) {
     const float radians = static_cast<float>(place.arrow) * std::numbers::pi_v<float> / 180;
     const Vec2 along{std::sin(radians), std::cos(radians)};
     const Vec2 across{along.y, -along.x};
-    for (float t = 0; t <= kArrowLength + place.arrowSwing; t += 2) {
-        for (float s = -kArrowLength / 2; s <= kArrowLength / 2; s += 2) {
+    for (float t = 0; t <= place.arrowLength + place.arrowSwing; t += 2) {
+        for (float s = -place.arrowLength / 2; s <= place.arrowLength / 2; s += 2) {
             if (word.contains(place.arrowFoot + along * t + across * s)) return true;
         }
     }
@@ -200,6 +201,32 @@ TEST(TipsPlacementTest, ANarrowerShapeIsTakenOnlyWhereTheWideOneWouldCoverWords)
     expectClear(place, kNarrow, hole, words);
 }
 
+TEST(TipsPlacementTest, WhereEverySideIsCrowdedTheArrowIsDrawnSmallerAndTheFigureLeftOut) {
+    // Icons 42 points off every side of the hole, and one that reaches into the room around it from the left: only
+    // an arrow of half the length points at the hole between them.
+    const Rect hole{{430, 200}, {100, 60}};
+    const std::vector<Rect> icons{{{380, 302}, {200, 30}},
+                                  {{380, 128}, {200, 30}},
+                                  {{358, 150}, {30, 160}},
+                                  {{572, 150}, {30, 160}},
+                                  {{400, 215}, {32, 30}}};
+    const TipsFootprint wide[] = {kWide};
+    const TipsPlace crowded = placeTipsBeside(hole, GuideArrow::Above, wide, kScreen, {{}, {}, icons});
+    EXPECT_EQ(crowded.arrowLength, kArrowLength / 2);
+    for (const Rect& icon : icons) EXPECT_FALSE(arrowCrosses(crowded, icon)) << icon.origin.x << ' ' << icon.origin.y;
+    EXPECT_EQ(placeTipsBeside(hole, GuideArrow::Above, wide, kScreen, {}).arrowLength, kArrowLength);
+
+    // Words below a strip at the top of the screen that holds the box, but not the figure standing on it.
+    const TipsFootprint smallFigure{kWide.box, {{0, 86}, {90, 90}}, kWide.close, 50};
+    const TipsFootprint noFigure{kWide.box, {{0, 90}, {}}, kWide.close, 100};
+    const TipsFootprint shapes[] = {kWide, smallFigure, noFigure};
+    EXPECT_EQ(placeTipsNear({480, 590}, shapes, kScreen, {}).shape, 0u);
+    const std::vector<Rect> words{{{0, 0}, {960, 500}}};
+    const TipsPlace strip = placeTipsNear({480, 590}, shapes, kScreen, {words});
+    EXPECT_EQ(strip.shape, 2u);
+    expectClear(strip, noFigure, {}, words);
+}
+
 TEST(TipsPlacementTest, WithoutAHoleTheTextStaysNearWhereItWasAskedToBe) {
     const TipsFootprint shapes[] = {kWide};
     EXPECT_EQ(placeTipsNear({480, 320}, shapes, kScreen, {}).center, (Vec2{480, 320}));
@@ -220,7 +247,7 @@ TEST(TipsPlacementTest, OfPlacesThatCostTheSameTheFirstWins) {
         const Vec2 first{wanted.x - 4, wanted.y - 4};
         EXPECT_EQ(placeTipsNear(wanted, one, kScreen, {}).center, first) << wanted.x << ' ' << wanted.y;
     }
-    // Two shapes that cost the same once the narrower's cost is counted: the wider, tried first, wins.
+    // Two shapes that cost the same: the one tried first wins.
     const TipsFootprint both[] = {kWide, kWide};
     EXPECT_EQ(placeTipsNear({484, 324}, both, kScreen, {}).shape, 0u);
 }

@@ -10,12 +10,12 @@
 #include "commander/Screens.h"
 #include "commander/genes/GeneCopyData.h"
 #include "commander/genes/GeneData.h"
-#include "engine/core/Utf8.h"
 #include "events/ActivityData.h"
 #include "net/MsgDispatch.h"
 #include "net/handlers/Handlers.h"
 #include "production/Screens.h"
 #include "shell/GameConfigData.h"
+#include "shell/Listed.h"
 #include "shell/TimeController.h"
 #include "shell/rules/Text.h"
 #include "social/chat/ChatData.h"
@@ -73,8 +73,8 @@ void onChangeName(const Reply& reply) {
 void onBuyGoods(const Reply& reply) {
     const int price = reply["spend"].asInt();
     const std::string goods = Hero::getInstance().addAward(reply["award"]);
-    // The shown text holds joiners that keep each name whole on screen; the record wants none of them.
-    chargeGems(price, "购买商品" + utf8::withoutFormatCharacters(goods));
+    // The shown text holds joiners and no-break spaces that keep each name whole on screen; the record wants none.
+    chargeGems(price, "购买商品" + asWritten(goods));
 }
 
 void onDailyReset(const Reply&) {

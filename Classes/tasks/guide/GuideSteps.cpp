@@ -119,7 +119,7 @@ Rect buildButton()     { return onPanel("secLVbotBn1.png", {0, -0.39f}, kListCen
 Rect firstClaim()      { return claimButton(0.298f); }
 Rect secondClaim()     { return claimButton(0.098f); }
 Rect commandButton()   { return onPanel("secLVupBn.png", {0.4f, -0.075f}); }
-Rect skillButton()     { return onPanel("secLVupBn.png", {0.4f, 0.35f}); }
+Rect skillButton()     { return onPanel("secLVupBn.png", {0.4f, 0.311f}); }
 Rect ironRow()         { return onPanel("secLVtextBg01.png", {0, 0.23f}); }
 Rect useButton()       { return onPanel("secLVsBn01.png", {0.28f, -0.12f}); }
 Rect strongestButton() { return armyButton(-0.27f); }

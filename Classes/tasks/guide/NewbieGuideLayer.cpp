@@ -23,6 +23,14 @@ constexpr float kTipsMargin = 75;
 constexpr float kTipsMinWidth = 230;
 /// The widths at which the text may wrap, widest first: a narrower, taller box fits where a wide one would cover.
 constexpr std::array kTipsRooms{425.f, 320.f, 250.f, 180.f};
+/// A narrower, taller box reads worse, and wins only where it covers less.
+constexpr float kNarrowerTips = 30;
+/// The figure is drawn smaller, or left out, only where at its whole size it would cover more than that costs.
+struct FigureSize {
+    float scale;
+    float cost;
+};
+constexpr std::array kFigureSizes{FigureSize{1, 0}, FigureSize{0.6f, 40}, FigureSize{0, 100}};
 /// The figure's feet stand this share of its height into the frame's top.
 constexpr float kFigureSink = 0.04f;
 /// The close button's bottom-right corner from the frame's top-right.
@@ -163,25 +171,38 @@ void NewbieGuideLayer::placeTips() {
     if (placingLater_) return;
     sights_ = sightsOnScreen();
     const TipsObstacles clear{sights_.words, sights_.controls, sights_.pictures};
-    std::vector<TipsFootprint> shapes;
+    // Each width, with the figure at each size; without a figure, as while the text waits for a tap, at none.
+    const std::span<const FigureSize> figures =
+        figureShown_ ? std::span<const FigureSize>(kFigureSizes) : std::span(kFigureSizes).last(1);
+    std::vector<Size> boxes;
     for (const float room : kTipsRooms) {
         const Size text = Label::measure(tips_->text(), tipsStyle(room));
-        const Size box{std::max(kTipsMinWidth, std::ceil(text.width) + kTipsMargin), text.height + kTipsPadding};
-        const Size figure = figure_->size();
-        const Size close = closeItem_->size();
-        shapes.push_back({box,
-                          {{0, box.height - figure.height * kFigureSink}, figure},
-                          {{box.width - kCloseInset.x - close.width, box.height - kCloseInset.y}, close}});
+        boxes.push_back({std::max(kTipsMinWidth, std::ceil(text.width) + kTipsMargin), text.height + kTipsPadding});
+    }
+    std::vector<TipsFootprint> shapes;
+    for (const FigureSize& size : figures) {
+        for (std::size_t room = 0; room < boxes.size(); ++room) {
+            const Size box = boxes[room];
+            const Size figure = figure_->size() * size.scale;
+            const Size close = closeItem_->size();
+            shapes.push_back({box,
+                              {{0, box.height - figure.height * kFigureSink}, figure},
+                              {{box.width - kCloseInset.x - close.width, box.height - kCloseInset.y}, close},
+                              kNarrowerTips * static_cast<float>(room) + size.cost});
+        }
     }
     const Rect screen = VisibleRect::getVisibleRect();
     TipsPlace place;
     if (arrow_->isVisible()) {
         place = placeTipsBeside(grown(hole_->worldBox(), kHoleMargin), wantedSide_, shapes, screen, clear);
-        pointArrow(place.arrow, toLocal(place.arrowFoot), place.arrowSwing);
+        pointArrow(place.arrow, toLocal(place.arrowFoot), place.arrowSwing, place.arrowLength / kArrowLength);
     } else {
         place = placeTipsNear(toWorld(wantedTips_), shapes, screen, clear);
     }
-    tips_->setStyle(tipsStyle(kTipsRooms[place.shape]));
+    const FigureSize figure = figures[place.shape / boxes.size()];
+    figure_->setScale(figure.scale);
+    figure_->setVisible(figure.scale > 0);
+    tips_->setStyle(tipsStyle(kTipsRooms[place.shape % boxes.size()]));
     tipsBox_->setSize(shapes[place.shape].box);
     tips_->place(centered());
     tipsRim_->setSize(tipsBox_->size());
@@ -205,12 +226,13 @@ void NewbieGuideLayer::setCouldTouchPositionAndArrowRotate(Vec2 center, GuideArr
     placeTips();
 }
 
-void NewbieGuideLayer::pointArrow(GuideArrow side, Vec2 foot, float swing) {
+void NewbieGuideLayer::pointArrow(GuideArrow side, Vec2 foot, float swing, float scale) {
     const auto degrees = static_cast<float>(side);
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     const Vec2 away = Vec2{std::sin(radians), std::cos(radians)} * swing;
     arrow_->place(atPoint(foot, Anchor::Bottom));
     arrow_->setRotation(degrees);
+    arrow_->setScale(scale);
     arrow_->setVisible(true);
     arrow_->stopActions();
     arrow_->run(act::forever({act::moveBy(kSwingSeconds, away), act::moveBy(kSwingSeconds, away * -1)}));
@@ -227,6 +249,7 @@ void NewbieGuideLayer::showWithFadeIn(float delay) {
 }
 
 void NewbieGuideLayer::showTipsWaitClick(std::string text, std::function<void()> onTap) {
+    figureShown_ = false;
     for (Node* piece : {figure_, arrow_, holeFrame_, closeItem_}) piece->setVisible(false);
     setTipsContent(std::move(text));
     addTapHint();

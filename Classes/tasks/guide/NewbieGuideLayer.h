@@ -14,8 +14,9 @@ namespace game {
 /// It lies on the visible area, and has no hole until it is given one. An alert is lifted over it, to be answered.
 /// The text, its figure and its close button keep clear of the words and controls of the screen under it where they
 /// can: at the far end of the arrow, which points from the side asked for unless another covers less; without a hole,
-/// as near as they can to where the text was asked to be. It looks again whenever those move, as the screen under a
-/// step may arrive after it.
+/// as near as they can to where the text was asked to be. Where every place would cover some, the figure is drawn
+/// smaller or left out, and the arrow shorter. It looks again whenever those move, as the screen under a step may
+/// arrive after it.
 class NewbieGuideLayer final : public Layer {
 public:
     /// What the text keeps clear of.
@@ -51,8 +52,8 @@ private:
     Sights sightsOnScreen() const;
     TextStyle tipsStyle(float room) const;
     void placeTips();
-    /// `foot`, on the hole's edge, in the overlay's space.
-    void pointArrow(GuideArrow side, Vec2 foot, float swing);
+    /// `foot`, on the hole's edge, in the overlay's space; `scale`, of the arrow's picture.
+    void pointArrow(GuideArrow side, Vec2 foot, float swing, float scale);
     void addTapHint();
     void setCouldTouch(bool couldTouch);
     Claim onTouchBegan(const Touch& touch) const;
@@ -78,6 +79,8 @@ private:
     GuideArrow wantedSide_ = GuideArrow::Above;
     bool couldTouch_ = true;
     bool placingLater_ = false;
+    /// The figure stands on the text, unless that waits for a tap.
+    bool figureShown_ = true;
     std::function<void()> onTap_;
 };
 

@@ -16,6 +16,9 @@ constexpr float kGap = 6;
 constexpr float kBlocksTheWay = 1e9f;
 /// An arrow across a word reads as pointing at it, however little of it the arrow takes.
 constexpr float kCrossesWord = 200;
+/// How much of a picture's height, or how many points across, an arrow may take and leave it whole to the eye.
+constexpr float kSliverShare = 0.3f;
+constexpr float kSliver = 3;
 /// A control is larger than its words, most of it a picture, and may be covered before them.
 constexpr float kControlShare = 0.25f;
 /// A picture that is read, an icon, a bar or a star, is covered before words, and after controls.
@@ -31,8 +34,9 @@ constexpr float kWantedSide = 40;
 /// and so does one with the shorter swing.
 constexpr float kOffMiddle = 15;
 constexpr float kShortSwing = 10;
-/// A narrower, taller shape reads worse, and wins only where it covers less.
-constexpr float kNarrowerShape = 30;
+/// A smaller arrow is harder to see, and wins only where it crosses less, and less the smaller it is.
+constexpr std::array kArrowScales{1.f, 0.75f, 0.5f};
+constexpr float kSmallerArrow = 12;
 /// A box that holds any other.
 constexpr Rect kEverywhere{{-1e6f, -1e6f}, {2e6f, 2e6f}};
 /// The places tried for the box's middle lie on a grid of this step.
@@ -51,7 +55,8 @@ std::array<Rect, 3> piecesOf(const Rect& box, const TipsFootprint& tips) {
 /// Moves the box as little as takes to keep it and its figure inside the screen.
 Vec2 keepInside(Vec2 center, const TipsFootprint& tips, const Rect& screen) {
     const auto pieces = piecesOf(boxAround(center, tips.box), tips);
-    const Rect whole = pieces[0].united(pieces[1]).united(pieces[2]);
+    // A figure left out takes no room.
+    const Rect whole = (tips.figure.isEmpty() ? pieces[0] : pieces[0].united(pieces[1])).united(pieces[2]);
     const auto shift = [](float low, float high, float min, float max) {
         if (high - low > max - min) return min - low;
         return low < min ? min - low : high > max ? max - high : 0.f;
@@ -61,8 +66,9 @@ Vec2 keepInside(Vec2 center, const TipsFootprint& tips, const Rect& screen) {
 }
 
 /// The words, controls and pictures that each piece of a box could cover in one row of the grid: those that share
-/// some of its height, by how much, in their order, words first. Whatever else a piece could meet there covers nothing,
-/// so the sums are those over all.
+/// some of its height, by how much, in their order, words first; a word or a picture of which a piece would take
+/// more than a sliver costs as much again as an arrow across a word. Whatever else a piece could meet there covers
+/// nothing, so the sums are those over all.
 struct RowObstacles {
     struct Obstacle {
         float left;
@@ -70,22 +76,26 @@ struct RowObstacles {
         float height;
         /// What a point of it costs.
         float share;
+        /// What covering more than a sliver of it adds.
+        float whole;
     };
     std::array<std::vector<Obstacle>, 3> pieces;
 
     RowObstacles(float y, const TipsFootprint& tips, TipsObstacles clear) {
         const auto boxes = piecesOf(boxAround({0, y}, tips.box), tips);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const auto add = [&](std::span<const Rect> things, float share) {
+            const auto add = [&](std::span<const Rect> things, float share, bool read) {
                 for (const Rect& thing : things) {
                     const float height =
                         std::min(boxes[i].top(), thing.top()) - std::max(boxes[i].bottom(), thing.bottom());
-                    if (height > 0) pieces[i].push_back({thing.left(), thing.right(), height, share});
+                    if (height <= 0) continue;
+                    const bool deep = height > kSliverShare * std::min(boxes[i].size.height, thing.size.height);
+                    pieces[i].push_back({thing.left(), thing.right(), height, share, read && deep ? kCrossesWord : 0});
                 }
             };
-            add(clear.words, 1);
-            add(clear.controls, kControlShare);
-            add(clear.pictures, kPictureShare);
+            add(clear.words, 1, true);
+            add(clear.controls, kControlShare, false);
+            add(clear.pictures, kPictureShare, true);
         }
     }
 };
@@ -101,7 +111,7 @@ float covered(Vec2 center, const TipsFootprint& tips, const RowObstacles& near, 
         for (const RowObstacles::Obstacle& thing : near.pieces[i]) {
             const float width = std::min(right, thing.right) - std::max(left, thing.left);
             if (width <= 0) continue;
-            area += thing.share * (width * thing.height);
+            area += thing.share * (width * thing.height) + (width > kSliver ? thing.whole : 0);
             if ((base + area) + extra >= stop) return area;
         }
     }
@@ -119,6 +129,7 @@ struct ArrowPose {
     GuideArrow side;
     Vec2 foot;
     float swing = kArrowSwing;
+    float length = kArrowLength;
     float cost = 0;
 };
 
@@ -177,8 +188,8 @@ Rect boundsWithin(const std::array<Vec2, 4>& quad, const Rect& box) {
 /// the far end of its reach.
 std::array<Vec2, 4> arrowSpan(const ArrowPose& pose) {
     const Vec2 along = directionOf(pose.side);
-    const Vec2 across = Vec2{along.y, -along.x} * (kArrowLength / 2);
-    const Vec2 end = pose.foot + along * (kArrowLength + pose.swing);
+    const Vec2 across = Vec2{along.y, -along.x} * (pose.length / 2);
+    const Vec2 end = pose.foot + along * (pose.length + pose.swing);
     return {pose.foot - across, pose.foot + across, end + across, end - across};
 }
 
@@ -198,18 +209,27 @@ float coveredByArrow(const ArrowPose& pose, const Rect& hole, TipsObstacles clea
     for (const Rect& word : clear.words) {
         if (const float crossed = outside(word); crossed > 0) area += crossed + kCrossesWord;
     }
+    // The control pointed at stands over the hole's middle, and so may what holds it; one beside it may reach into the
+    // room that the hole keeps around the control, and still be covered.
+    const auto pointedAt = [&](const Rect& thing) { return thing.contains(hole.center()); };
     for (const Rect& control : clear.controls) {
-        // The control pointed at stands in the hole, and so may what holds it.
-        if (control.intersection(hole).area() == 0) area += kControlShare * outside(control);
+        if (!pointedAt(control)) area += kControlShare * outside(control);
     }
     for (const Rect& picture : clear.pictures) {
-        if (picture.intersection(hole).area() == 0) area += kPictureShare * outside(picture);
+        if (pointedAt(picture)) continue;
+        area += kPictureShare * outside(picture);
+        // A sliver off its edge leaves a picture whole to the eye; more reads as covering it.
+        const Rect taken = swing.intersection(picture);
+        if (taken.size.width > kSliver &&
+            taken.size.height > kSliverShare * std::min(swing.size.height, picture.size.height)) {
+            area += kCrossesWord;
+        }
     }
     return area;
 }
 
 /// Every way for the arrow to point at the hole that keeps it on the screen: from the middle of each side, from
-/// nearer either end of it, and slanting from each corner.
+/// nearer either end of it, and slanting from each corner, each with its whole swing or a short one, and at each size.
 std::vector<ArrowPose> arrowPoses(const Rect& hole, GuideArrow wanted, const Rect& screen, TipsObstacles clear) {
     struct Foot {
         GuideArrow side;
@@ -225,15 +245,18 @@ std::vector<ArrowPose> arrowPoses(const Rect& hole, GuideArrow wanted, const Rec
     };
     std::vector<ArrowPose> poses;
     for (const Foot& foot : kFeet) {
-        for (const float swing : {kArrowSwing, kArrowSwing / 3}) {
-            ArrowPose pose{foot.side, hole.at(foot.share), swing};
-            // An arrow that would leave the screen points from nowhere.
-            const auto span = arrowSpan(pose);
-            if (arrowOver(span, screen) < arrowOver(span, kEverywhere) * 0.75f) continue;
-            const bool middle = foot.share.x == 0.5f || foot.share.y == 0.5f;
-            pose.cost = coveredByArrow(pose, hole, clear) + (foot.side == wanted ? -kWantedSide : 0) +
-                        (middle || foot.side == wanted ? 0 : kOffMiddle) + (swing < kArrowSwing ? kShortSwing : 0);
-            poses.push_back(pose);
+        for (std::size_t size = 0; size < kArrowScales.size(); ++size) {
+            for (const float swing : {kArrowSwing, kArrowSwing / 3}) {
+                ArrowPose pose{foot.side, hole.at(foot.share), swing, kArrowLength * kArrowScales[size]};
+                // An arrow that would leave the screen points from nowhere.
+                const auto span = arrowSpan(pose);
+                if (arrowOver(span, screen) < arrowOver(span, kEverywhere) * 0.75f) continue;
+                const bool middle = foot.share.x == 0.5f || foot.share.y == 0.5f;
+                pose.cost = coveredByArrow(pose, hole, clear) + (foot.side == wanted ? -kWantedSide : 0) +
+                            (middle || foot.side == wanted ? 0 : kOffMiddle) + (swing < kArrowSwing ? kShortSwing : 0) +
+                            kSmallerArrow * static_cast<float>(size);
+                poses.push_back(pose);
+            }
         }
     }
     return poses;
@@ -268,8 +291,10 @@ TipsPlace cheapest(std::span<const TipsFootprint> shapes, const Rect& screen, Ti
                    Costs<Row, Cell> base) {
     const auto& total = base.cell;
     TipsPlace best{keepInside(screen.center(), shapes.front(), screen)};
-    base.row(shapes.front(), best.center.y, 0, kNever);
-    float bestCost = total(shapes.front(), best.center, {best.center.y, shapes.front(), clear}, 0, kNever);
+    const float firstOwn = shapes.front().cost;
+    base.row(shapes.front(), best.center.y, firstOwn, kNever);
+    float bestCost =
+        total(shapes.front(), best.center, {best.center.y, shapes.front(), clear}, firstOwn, kNever) + firstOwn;
     // Moving the box inside the screen moves it across by what its place across asks, and up by what its height asks,
     // each alone; both only ever grow with the place, so equal middles come in runs.
     struct Grid {
@@ -293,27 +318,27 @@ TipsPlace cheapest(std::span<const TipsFootprint> shapes, const Rect& screen, Ti
     constexpr std::size_t kSample = 6;
     float bound = bestCost;
     for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
-        const float narrower = kNarrowerShape * static_cast<float>(shape);
+        const float own = shapes[shape].cost;
         const Grid& grid = grids[shape];
         for (std::size_t row = kSample / 2; row < grid.rows.size(); row += kSample) {
-            base.row(shapes[shape], grid.rows[row], narrower, bound);
+            base.row(shapes[shape], grid.rows[row], own, bound);
             const RowObstacles near(grid.rows[row], shapes[shape], clear);
             for (std::size_t column = kSample / 2; column < grid.columns.size(); column += kSample) {
                 const Vec2 center{grid.columns[column], grid.rows[row]};
-                bound = std::min(bound, total(shapes[shape], center, near, narrower, bound) + narrower);
+                bound = std::min(bound, total(shapes[shape], center, near, own, bound) + own);
             }
         }
     }
     bound = std::nextafter(bound, kNever);
     for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
-        const float narrower = kNarrowerShape * static_cast<float>(shape);
+        const float own = shapes[shape].cost;
         const Grid& grid = grids[shape];
         for (const float y : grid.rows) {
-            base.row(shapes[shape], y, narrower, std::min(bestCost, bound));
+            base.row(shapes[shape], y, own, std::min(bestCost, bound));
             const RowObstacles near(y, shapes[shape], clear);
             for (const float x : grid.columns) {
                 const float stop = std::min(bestCost, bound);
-                const float c = total(shapes[shape], {x, y}, near, narrower, stop) + narrower;
+                const float c = total(shapes[shape], {x, y}, near, own, stop) + own;
                 if (c < stop) bestCost = c, best = {{x, y}, shape};
             }
         }
@@ -339,7 +364,7 @@ TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const T
     for (const ArrowPose& pose : poses) {
         const auto span = arrowSpan(pose);
         sweeps.push_back({span, boundsWithin(span, kEverywhere),
-                          pose.foot + directionOf(pose.side) * (kArrowLength * 1.5f + pose.swing + kGap)});
+                          pose.foot + directionOf(pose.side) * (pose.length * 1.5f + pose.swing + kGap)});
     }
     // The poses that could make a place of the row win, by their height alone, and the one that the place settles on.
     std::vector<std::size_t> live;
@@ -403,6 +428,7 @@ TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const T
     place.arrow = poses[chosen].side;
     place.arrowFoot = poses[chosen].foot;
     place.arrowSwing = poses[chosen].swing;
+    place.arrowLength = poses[chosen].length;
     return place;
 }
 

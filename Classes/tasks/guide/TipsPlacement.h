@@ -23,9 +23,12 @@ enum class GuideArrow {
 /// button on its top-right corner.
 struct TipsFootprint {
     Size box;
-    /// Both relative to the box's bottom-left corner.
+    /// Both relative to the box's bottom-left corner. A figure of no size is left out.
     Rect figure;
     Rect close;
+    /// In points of covered words, what the shape costs before what it covers: a narrower, taller box reads worse, and
+    /// so does a smaller figure or none.
+    float cost = 0;
 };
 
 /// Where the text box goes, by its middle, in which of the shapes offered, from which side the arrow points, and the
@@ -36,10 +39,11 @@ struct TipsPlace {
     GuideArrow arrow = GuideArrow::Above;
     Vec2 arrowFoot;
     float arrowSwing = 0;
+    float arrowLength = 0;
 };
 
 /// The arrow's picture is this long and as wide, and swings this far from the hole and back; a third as far where
-/// the whole swing would cross words.
+/// the whole swing would cross words. Where even that would, the arrow is drawn smaller, down to half its length.
 inline constexpr float kArrowLength = 60;
 inline constexpr float kArrowSwing = 30;
 /// The distance from the hole's edge to the far end of the arrow, at the far end of its whole swing.
@@ -56,9 +60,9 @@ struct TipsObstacles {
 /// Points the arrow at the hole from the side, and the point of that side, where it crosses the fewest words: the
 /// middle of the side asked for is better, a straight arrow better than a slanting one. Puts the text at the arrow's
 /// far end, ahead of it or beside it, wholly inside `screen`, over as little of `clear` as can be, in one of `shapes`
-/// (the same text wrapped at several widths; an earlier one wins a tie). The box, its figure and its close button
-/// never cover the hole or the arrow, nor stand off the arrow's end, if any place avoids that. All in one space, as
-/// the world's. `shapes` is not empty.
+/// (the same text wrapped at several widths, its figure drawn at several sizes; an earlier one wins a tie). The box,
+/// its figure and its close button never cover the hole or the arrow, nor stand off the arrow's end, if any place
+/// avoids that. All in one space, as the world's. `shapes` is not empty.
 TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const TipsFootprint> shapes,
                           const Rect& screen, TipsObstacles clear);
 

@@ -51,7 +51,7 @@ std::vector<Topic> topics() {
             {"J_bdgc", "J_bdgc_explain"}}},
           {"L_jwjz", {{"M_sm", "M_sm_explain"}, {"L_lx", "L_lx_explain"}}}}},
         {"L_zd",
-         {{"L_buff",
+         {{"BUFF",
            {{"L_js", "L_js_explain"}, {"L_xx", "L_xx_explain"}, {"L_rc", "L_rc_explain"}, {"L_yz", "L_yz_explain"}}},
           {"L_kz", {{"L_js", "L_js_kz"}, {"L_xx", "L_xx_kz"}, {"L_rc", "L_rc_kz"}, {"L_yz", "L_yz_kz"}}},
           {"L_zd", {{"L_bzgt", "L_bzjt_explain"}, {"L_cssx", "L_cssx_explain"}, {"L_zdsh", "L_zdsh_explain"}}}}},
