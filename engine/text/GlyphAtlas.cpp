@@ -15,8 +15,12 @@
 namespace engine::glyphAtlas {
 namespace {
 
-/// Emoji are few, and take four times the memory of a glyph's coverage.
-constexpr int pageSide(bool inColor) {
+/// Emoji are few, and take four times the memory of a glyph's coverage. Coverage pages are twice as wide as high: a
+/// screen's texts then mostly share one texture, and so fewer draws, where two square pages split them.
+constexpr int pageWidth(bool inColor) {
+    return inColor ? 512 : 2048;
+}
+constexpr int pageHeight(bool inColor) {
     return inColor ? 512 : 1024;
 }
 /// Past this many pages, the least recently used is evicted at the start of the next frame; a single frame may take
@@ -106,10 +110,11 @@ Atlas& atlas() {
 /// Cleared in bands, to spare the memory of a whole blank page.
 void clearPage(Page& page) {
     constexpr int kBand = 64;
-    const int side = pageSide(page.inColor);
-    const Image blank = Image::blank(side, kBand);
-    page.texture->allocate(side, side, page.inColor ? Texture::Texels::Color : Texture::Texels::Coverage);
-    for (int top = 0; top < side; top += kBand) page.texture->uploadPart(blank, {0, top});
+    const int width = pageWidth(page.inColor);
+    const int height = pageHeight(page.inColor);
+    const Image blank = Image::blank(width, kBand);
+    page.texture->allocate(width, height, page.inColor ? Texture::Texels::Color : Texture::Texels::Coverage);
+    for (int top = 0; top < height; top += kBand) page.texture->uploadPart(blank, {0, top});
     page.shelves.clear();
     page.usedHeight = 0;
 }
@@ -148,8 +153,9 @@ void startFrameOf(Atlas& state, std::uint64_t frame) {
 
 /// A place of that size, as texels on a page; none when even a fresh page cannot hold it.
 std::optional<std::pair<int, Vec2>> allot(Atlas& state, int width, int height, bool inColor) {
-    const int side = pageSide(inColor);
-    if (width + kGap > side || height + kGap > side) return std::nullopt;
+    const int pageWide = pageWidth(inColor);
+    const int pageHigh = pageHeight(inColor);
+    if (width + kGap > pageWide || height + kGap > pageHigh) return std::nullopt;
     const int roomWidth = width + kGap;
     const int roomHeight = height + kGap;
     for (std::size_t index = 0; index < state.pages.size(); ++index) {
@@ -157,13 +163,13 @@ std::optional<std::pair<int, Vec2>> allot(Atlas& state, int width, int height, b
         if (page.inColor != inColor) continue;
         for (Shelf& shelf : page.shelves) {
             if (shelf.height >= roomHeight && shelf.height <= roomHeight + roomHeight / 3 + 2 &&
-                shelf.used + roomWidth <= side) {
+                shelf.used + roomWidth <= pageWide) {
                 const Vec2 place{shelf.used, shelf.top};
                 shelf.used += roomWidth;
                 return std::pair{static_cast<int>(index), place};
             }
         }
-        if (page.usedHeight + roomHeight <= side) {
+        if (page.usedHeight + roomHeight <= pageHigh) {
             page.shelves.push_back({page.usedHeight, roomHeight, roomWidth});
             page.usedHeight += roomHeight;
             return std::pair{static_cast<int>(index), Vec2{0, page.shelves.back().top}};

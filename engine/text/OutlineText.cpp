@@ -122,7 +122,7 @@ Walk walk(PangoLayout* layout, int left, std::shared_ptr<Glyphs> into) {
     // Seldom more glyphs than characters, and so seldom more than one allocation. Memory taken again is let go when it
     // is far more than that, or each remembered text would come to hold as much as the longest that it pushed out.
     const auto characters = static_cast<std::size_t>(pango_layout_get_character_count(layout));
-    if (glyphs->placed.capacity() > 2 * characters + 32) glyphs->placed = {};
+    if (glyphs->placed.capacity() > 2 * characters + 32) std::vector<PlacedGlyph>().swap(glyphs->placed);
     glyphs->placed.reserve(characters);
     Walk result;
     const int length = static_cast<int>(std::strlen(pango_layout_get_text(layout)));
@@ -269,6 +269,9 @@ public:
             forget(index);
         }
         Entry& entry = entries_[index];
+        // As with its glyphs, an entry lets go of far more memory than its new text needs, or each would come to hold
+        // as long a text as it ever had.
+        if (entry.text.capacity() > 2 * key.text.size() + 32) std::string().swap(entry.text);
         entry.text.assign(key.text);
         entry.face.assign(key.face);
         entry.numbers = key.numbers;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "shell/kit/Layer.h"
 #include "tests/bench/Benchmarks.h"
@@ -16,8 +17,9 @@ namespace {
 constexpr int kTours = 100;
 /// The memory's growth is taken from this tour on, when every screen has been seen often.
 constexpr int kSettledTour = 10;
-/// Real time for the tours, so that the whole benchmark stays within its minutes on a slow machine.
-constexpr double kSecondsForTours = 210;
+/// Real time for the tours, so that the whole benchmark stays within its minutes on a slow machine: a hundred tours
+/// take some 240 s on a busy one.
+constexpr double kSecondsForTours = 250;
 constexpr int kFinger = 0;
 /// The frames after a tap: a few for the request and its reply, then longer ones in which the screen slides in.
 constexpr float kFramesAfterTap[] = {kFrame, kFrame, kFrame, 0.2f, 0.2f, 0.2f};
@@ -38,7 +40,16 @@ public:
         }
     }
 
-    void forgetTimes() { seconds_.clear(); }
+    /// After the first walk, whose times are those of screens opened cold and whose classes are all that the later
+    /// walks would show. Each tap's times are held in room made for all the tours, so that they do not add to the
+    /// memory measured as the tours go on.
+    void forgetTimes() {
+        for (auto& [step, times] : seconds_) {
+            times.clear();
+            times.reserve(kTours);
+        }
+        looking_ = false;
+    }
 
     void look() {
         const driver::Screen screen;
@@ -51,7 +62,11 @@ public:
 
     /// Its place in the script and its time, by the median of each tap's times.
     std::pair<std::string, double> slowestTap() const {
-        const auto median = [](const auto& entry) { return entry.second.median(); };
+        const auto median = [](const auto& entry) {
+            Samples samples;
+            for (const double seconds : entry.second) samples.add(seconds);
+            return samples.median();
+        };
         const auto& slowest = *std::ranges::max_element(seconds_, {}, median);
         const std::string& place = slowest.first->place;
         return {place.substr(place.rfind('/') + 1), median(slowest)};
@@ -64,15 +79,16 @@ private:
         game_.recordFrame([&] { game_.director.touchBegan(kFinger, *point); });
         double longest = game_.recordFrame([&] { game_.director.touchEnded(kFinger, *point); });
         for (const float seconds : kFramesAfterTap) longest = std::max(longest, game_.recordFrame({}, seconds));
-        seconds_[&step].add(longest);
+        seconds_[&step].push_back(longest);
         if (target.name != "close") game_.draw();
-        look();
+        if (looking_) look();
     }
 
     Game& game_;
     driver::Script script_;
-    std::map<const driver::Step*, Samples> seconds_;
+    std::map<const driver::Step*, std::vector<double>> seconds_;
     std::set<std::string> reached_;
+    bool looking_ = true;
 };
 
 }  // namespace
