@@ -211,7 +211,10 @@ void EMailLayer::refreshShowMessagesNum() {
     total_->setText(tr("L_zgxx", {{"num", totalOf(tab_)}}));
     clear_->setCaption(tr(boxOf(tab_).clearKey)).setEnabled(!recordsOf(tab_).empty());
     for (const MailTab tab : {MailTab::Inbox, MailTab::Reports}) {
-        GeneralMethod::updatePromptIcon(tabs_->tab(static_cast<int>(tab)), unreadOf(tab));
+        ui::Button& button = tabs_->tab(static_cast<int>(tab));
+        GeneralMethod::updatePromptIcon(button, unreadOf(tab));
+        // On the tab's corner rather than inside it, where a long caption reaches.
+        if (Node* badge = button.child("icon")) badge->place(at(1, 1).z(5));
     }
 }
 
