@@ -120,6 +120,13 @@ UnionPlayerStruct UnionData::getHeroUnionData() const {
     return getPlayerDataById(Hero::getInstance().getHeroNumber());
 }
 
+std::int64_t UnionData::totalPower() const {
+    if (members_.empty()) return own_.power;
+    std::int64_t total = 0;
+    for (const UnionPlayerStruct& member : members_) total += member.power;
+    return total;
+}
+
 int UnionData::getDeputyLeaderNum() const {
     return static_cast<int>(std::ranges::count(members_, UnionDuty::DeputyLeader, &UnionPlayerStruct::duty));
 }

@@ -34,6 +34,9 @@ public:
     const UnionStruct& getUnionBaseData() const { return own_; }
     int getActiveLevel() const { return unionActiveLevel(own_.activityExp); }
     const std::vector<UnionPlayerStruct>& members() const { return members_; }
+    /// The alliance's total power: its members' sum while they are known, so that it follows joins and departures;
+    /// the record's from the login before.
+    std::int64_t totalPower() const;
     const std::vector<UnionPlayerStruct>& applicants() const { return applicants_; }
     /// Id -1 for someone who is no member.
     UnionPlayerStruct getPlayerDataById(int id) const;

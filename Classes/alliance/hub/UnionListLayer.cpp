@@ -66,14 +66,10 @@ void UnionListLayer::showRanking() {
     listing_ = Listing::Ranking;
     own_.reset();
     if (model.hasUnion()) {
-        // The record's count and power are those of the login; the members are kept up to date, and the alliance's
-        // power is theirs.
+        // The record's count and power are those of the login; the members are kept up to date.
         own_ = model.getUnionBaseData();
         own_->memberCount = static_cast<int>(model.members().size());
-        if (!model.members().empty()) {
-            own_->power = 0;
-            for (const UnionPlayerStruct& member : model.members()) own_->power += member.power;
-        }
+        own_->power = model.totalPower();
     }
     nothingFound_->setText(tr("L_umlb0"));
     // Said once the list has come.

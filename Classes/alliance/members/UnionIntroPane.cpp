@@ -75,7 +75,7 @@ void UnionIntroPane::showSummary() {
             below(leader, 6, 0).named("unionLevel"));
 
     const Figure figures[] = {
-        {"JTZD.png", GeneralMethod::changeFloatToString(own.power), "unionAtk"},
+        {"JTZD.png", GeneralMethod::changeFloatToString(model.totalPower()), "unionAtk"},
         {"JTQ.png", GeneralMethod::changeFloatToString(own.gold), "unionGold"},
         // The record's own count is that of the login.
         {"JTRS.png", memberCountText(static_cast<int>(model.members().size()), own.level), "unionMem"},
