@@ -6,6 +6,7 @@
 #include "alliance/UnionData.h"
 #include "alliance/hub/UnionLayer.h"
 #include "base/BuildingData.h"
+#include "shell/EvenWrap.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -46,8 +47,11 @@ Node& UnionAwardLayer::createReceiveUI(bool canReceive) {
                             at(0.97f, 0.5f, Anchor::Right).scaled(kButtonScale));
     receive.setEnabled(canReceive);
 
+    // Between the gift and the button, its lines break evenly: no single word or mark is left on the last.
     const float room = receive.box().left() - gift.box().right() - 12;
-    box.add(ui::label(tr("L_cjjrjl"), font(18).wrapped(room)), rightOf(gift, 6));
+    const std::string text = tr("L_cjjrjl");
+    const TextStyle style = font(18);
+    box.add(ui::label(text, style.wrapped(evenWrapWidth(text, style, room))), rightOf(gift, 6));
     return box;
 }
 

@@ -4,6 +4,7 @@
 
 #include "alliance/rules/UnionDungeon.h"
 #include "alliance/rules/UnionMembership.h"
+#include "shell/Listed.h"
 #include "shell/Locallanguage.h"
 
 namespace game {
@@ -66,7 +67,7 @@ std::string joinTypeText(int joinType) {
 std::string getJoinRequirement(int levelLimit, std::int64_t powerLimit) {
     std::string text;
     if (levelLimit > 0) text = tr("L_djts", {{"level", levelLimit}});
-    if (levelLimit > 0 && powerLimit > 0) text += ", ";
+    if (levelLimit > 0 && powerLimit > 0) text += listSeparator();
     if (powerLimit > 0) text += tr("L_zdlys", {{"power", GeneralMethod::changeFloatToString(powerLimit)}});
     return text.empty() ? tr("L_meiyou") : text;
 }

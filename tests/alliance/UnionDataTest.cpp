@@ -195,6 +195,10 @@ TEST_F(Alliance, TheRequirementNamesOnlyTheLimitsThatAreSet) {
     EXPECT_EQ(getJoinRequirement(5, 0), "Level 5");
     EXPECT_EQ(getJoinRequirement(0, 900), "Power 900");
     EXPECT_EQ(getJoinRequirement(5, 900), "Level 5, Power 900");
+    // Chinese joins the two with its enumeration comma.
+    Locallanguage::choose(LanguageType::TraditionalChinese);
+    EXPECT_EQ(getJoinRequirement(5, 900), "等級5以上、戰鬥力900以上");
+    Locallanguage::choose(LanguageType::English);
 }
 
 TEST_F(Alliance, BeingExpelledLeavesNothingOfTheOldAlliance) {

@@ -53,7 +53,7 @@ TEST_F(IncomingAttacks, OnlyTheRowsInViewExistAndEachShowsItsTimeWhenItComesInto
     openIncomingAttacks();
     ASSERT_TRUE(BeAttackedDetailLayer::getInstance());
     EXPECT_LT(shownTexts().size(), 40u);
-    EXPECT_THAT(row(1), HasSubstr("marching on\nyour resource point (3,4). | " + ui::countdownText(1001)));
+    EXPECT_THAT(row(1), HasSubstr("marching on your resource point (3,4). | " + ui::countdownText(1001)));
     EXPECT_THAT(row(2), HasSubstr("your base (3,4). | " + ui::countdownText(1002)));
     EXPECT_EQ(row(1000), "");
 

@@ -55,6 +55,9 @@ UnionListLayer::UnionListLayer(Size size) : Layer(size) {
         showList();
     });
     listen({DispatchMsgType::UnionSearchLoaded}, [this] { showFound(); });
+    listen({DispatchMsgType::UnionMembersChanged}, [this] {
+        if (listing_ == Listing::Ranking) showRanking();
+    });
     if (!model.getDownUnionRankList()) request(GameOperateType::GetUnionRankList, Json(), {});
 }
 
@@ -63,8 +66,14 @@ void UnionListLayer::showRanking() {
     listing_ = Listing::Ranking;
     own_.reset();
     if (model.hasUnion()) {
+        // The record's count and power are those of the login; the members are kept up to date, and the alliance's
+        // power is theirs.
         own_ = model.getUnionBaseData();
         own_->memberCount = static_cast<int>(model.members().size());
+        if (!model.members().empty()) {
+            own_->power = 0;
+            for (const UnionPlayerStruct& member : model.members()) own_->power += member.power;
+        }
     }
     nothingFound_->setText(tr("L_umlb0"));
     // Said once the list has come.

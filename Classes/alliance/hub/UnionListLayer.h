@@ -13,7 +13,8 @@ namespace game {
 /// ranking is downloaded once; when that fails the list shows what the model holds. A long ranking is taken into the
 /// model a slice a frame while this is open: its first rows show at once, and the rest once the last has come.
 ///
-/// Rows are shown from the model where they lie, and only those in view are made.
+/// Rows are shown from the model where they lie, and only those in view are made. The own alliance's row follows its
+/// members as they join and leave.
 class UnionListLayer final : public Layer {
 public:
     explicit UnionListLayer(Size size);

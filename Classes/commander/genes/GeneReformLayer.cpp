@@ -3,6 +3,7 @@
 #include "commander/genes/GeneData.h"
 #include "commander/genes/GeneViews.h"
 #include "shell/Captioned.h"
+#include "shell/EvenWrap.h"
 #include "shell/kit/Choices.h"
 #include "shell/kit/Kit.h"
 
@@ -31,19 +32,6 @@ NodePtr createGeneMetrailItem(int id, int need) {
     return ui::row(
         14, smallMaterialButton(id),
         ui::column(6, 0, ui::label(GeneData::getMaterialName(id), font(22).colored(color::kGold)), std::move(amounts)));
-}
-
-/// The narrowest width that sets `text` on no more lines than `width` does, so that its lines break evenly and no
-/// lone word is left on the last.
-float evenWrapWidth(std::string_view text, const TextStyle& style, float width) {
-    const float height = Label::measure(text, style.wrapped(width)).height;
-    float low = width / 2;
-    float high = width;
-    while (high - low > 2) {
-        const float middle = (low + high) / 2;
-        (Label::measure(text, style.wrapped(middle)).height > height ? low : high) = middle;
-    }
-    return high;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Hero.h"
 #include "events/rules/Offers.h"
+#include "shell/EvenWrap.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -66,8 +67,12 @@ ReinforceLayer::ReinforceLayer(ReinforceMode mode) : Popup(popupStyle(mode)), mo
     auto& heading = panel().add(ui::label(tr(content.headingKey), font(30).colored(color::kCyan).fitted(0.9f * width)),
                                 above(row, 12));
 
+    // The message between the rule and the heading breaks its lines evenly, leaving no word alone on the last.
     const float room = rule.box().bottom() - heading.box().top();
-    panel().add(ui::label(tr(content.textKey), font(20).wrapped(0.9f * width, Align::Center).fitted(0, room - 12)),
+    const std::string text = tr(content.textKey);
+    const TextStyle style = font(20);
+    const float textWidth = evenWrapWidth(text, style, 0.9f * width);
+    panel().add(ui::label(text, style.wrapped(textWidth, Align::Center).fitted(0, room - 12)),
                 atPoint(width / 2, heading.box().top() + room / 2));
     auto& button = panel().add(ui::button("secLVbotBn2.png", tr(content.buttonKey), [this] { close(); }),
                                at(0.94f, 0.06f, Anchor::BottomRight).named("close"));

@@ -3,6 +3,12 @@
 #include "shell/kit/Widgets.h"
 
 namespace game::ui {
+namespace {
+
+/// Between the thumb at either end and the button there.
+constexpr float kThumbGap = 14;
+
+}  // namespace
 
 QuantitySlider::QuantitySlider(float width, int least, int most) {
     minus_ = &add(button("secLVNumL.png", [this] { setValue(value() - 1); }));
@@ -14,7 +20,8 @@ QuantitySlider::QuantitySlider(float width, int least, int most) {
     slider_ = &add(std::make_unique<Slider>("secLVNumLine.png", "secLVNumLine.png", "secLVNumBn.png"),
                    centered().named("slider"));
     Node& thumb = slider_->thumb();
-    slider_->setSize({width - minus_->width() - plus_->width() - thumb.width() - 12, slider_->height()});
+    // The thumb's middle travels the track, so half of it stands out at each end.
+    slider_->setSize({width - minus_->width() - plus_->width() - thumb.width() - 2 * kThumbGap, slider_->height()});
     number_ = &thumb.add(label({}, font(22).colored(color::kBlack).fitted(0.86f * thumb.width())), centered());
 
     setRange(least, most);

@@ -3,6 +3,7 @@
 #include "base/Hero.h"
 #include "base/rules/Saturate.h"
 #include "shell/Awards.h"
+#include "shell/EvenWrap.h"
 #include "shell/GameConfigData.h"
 #include "shell/kit/Kit.h"
 #include "tasks/Screens.h"
@@ -130,8 +131,11 @@ void LuckyDrawLayer::initDrawBox() {
 }
 
 ui::Button& LuckyDrawLayer::initInterUI(std::string text, std::string caption, std::function<void()> onClick) {
+    // Its lines break evenly, so that a count never stands alone on the last.
     const float room = kColumnWidth * cover_->width();
-    cover_->add(ui::label(std::move(text), font(20).outlined(2).wrapped(room, Align::Center).fitted(room, 120)),
+    const TextStyle style = font(20).outlined(2);
+    const float width = evenWrapWidth(text, style, room);
+    cover_->add(ui::label(std::move(text), style.wrapped(width, Align::Center).fitted(room, 120)),
                 at(kColumnCentre, 0.62f).named("label_A"));
     return cover_->add(ui::button("secLVbotBn2.png", std::move(caption), std::move(onClick), font(22).outlined(2)),
                        at(kColumnCentre, 0.2f).named("btn"));

@@ -1,5 +1,7 @@
 #include "world/map/WorldBuildingNode.h"
 
+#include <utility>
+
 #include "engine/core/Utf8.h"
 #include "shell/kit/Kit.h"
 #include "world/MissionData.h"
@@ -15,7 +17,7 @@ std::string mapPicture(const WorldBuilding& building) {
 }  // namespace
 
 WorldBuildingNode::WorldBuildingNode(const WorldBuilding& building, bool labelsVisible)
-    : sprite_(add(ui::picture(mapPicture(building)))) {
+    : sprite_(add(ui::picture(mapPicture(building)))), labelsVisible_(labelsVisible) {
     setName(fmt::format("tile_{}_{}", building.position.x, building.position.y));
     setTag(tileTag(building.position));
     setSize(sprite_.size());
@@ -56,7 +58,19 @@ void WorldBuildingNode::addNamePlate(const WorldBuilding& base) {
 }
 
 void WorldBuildingNode::setLabelsVisible(bool visible) {
-    if (Node* plate = sprite_.child("explain")) plate->setVisible(visible);
+    labelsVisible_ = visible;
+    showPlate();
+}
+
+void WorldBuildingNode::coverPlateBelow(float barTop) {
+    const Node* plate = sprite_.child("explain");
+    if (!plate) return;
+    const bool covered = plate->worldBox().origin.y < barTop;
+    if (std::exchange(plateCovered_, covered) != covered) showPlate();
+}
+
+void WorldBuildingNode::showPlate() {
+    if (Node* plate = sprite_.child("explain")) plate->setVisible(labelsVisible_ && !plateCovered_);
 }
 
 void WorldBuildingNode::setOccupied(bool occupied) {

@@ -16,6 +16,8 @@ public:
     static WorldBuildingNode* onTile(Vec2 tile);
 
     void setLabelsVisible(bool visible);
+    /// Hides the plate while it would peek out of the HUD's menu bar, over a building that lies beneath it.
+    void coverPlateBelow(float barTop);
     /// Needs a plate.
     void setOccupied(bool occupied);
     void setProtected(bool isProtected);
@@ -26,7 +28,11 @@ private:
     void addLevelPlate(int level);
     void addNamePlate(const WorldBuilding& base);
 
+    void showPlate();
+
     Sprite& sprite_;
+    bool labelsVisible_;
+    bool plateCovered_ = false;
 };
 
 }  // namespace game

@@ -177,6 +177,7 @@ void WorldLayer::scrollViewDidScroll() {
     ground_.setViewOrigin(view.origin);
     topBar_.showViewCentre(centre);
     drawNearView();
+    coverPlates();
 
     if (auto* banner = child<GlobalTipsSprite>(kCoordinates)) {
         banner->setLabelString(tileText(centre));
@@ -291,12 +292,26 @@ void WorldLayer::drawNearView(bool force) {
     }
 }
 
+float WorldLayer::menuBarTop() const {
+    // The HUD's menu bar lies over the foot of the map; a plate that peeks out of it would float there without its
+    // building.
+    return worldBox().origin.y + GeneralMethod::getSizeFromImage("bnBg.png").height;
+}
+
+void WorldLayer::coverPlates() {
+    const float barTop = menuBarTop();
+    for (const Vec2 tile : drawnTiles_) {
+        if (auto* node = WorldBuildingNode::onTile(tile)) node->coverPlateBelow(barTop);
+    }
+}
+
 void WorldLayer::drawBuilding(WorldBuilding& building) {
     const Vec2 tile = building.position;
     // Nearer rows stand in front.
     auto& node = mapNode_.add(std::make_unique<WorldBuildingNode>(building, labelsVisible_),
                               atPoint(tileCenter(tile)).z(kWorldTiles - static_cast<int>(tile.y)));
     if (building.isBase() && isOwnBase(building) && std::exchange(flashOwnBase_, false)) node.flash();
+    node.coverPlateBelow(menuBarTop());
     building.node = &node;
     drawnTiles_.push_back(tile);
 }

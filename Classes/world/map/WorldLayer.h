@@ -68,6 +68,9 @@ private:
     /// Gives nodes to the buildings in or near the view, and takes them from the rest.
     void drawNearView(bool force = false);
     void drawBuilding(WorldBuilding& building);
+    /// Hides the plates that the HUD's menu bar would cut.
+    void coverPlates();
+    float menuBarTop() const;
 
     Claim onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);

@@ -70,11 +70,26 @@ void WorldTopBar::showSearched(Vec2 tile) {
 }
 
 void WorldTopBar::mapItemCallback() {
-    if (minimap_) return minimap_->close();
+    if (minimap_) return closeMinimap();
     minimap_ = add(std::make_unique<Minimap>(), at(0.3f, 0, Anchor::Top).named("map"));
     shieldMap(*minimap_);
+    minimap_->onBackKey([this] { closeMinimap(); });
     minimap_->showBase(Hero::getInstance().getPositionInWorld());
     minimap_->showView(viewCentre_);
+    // Behind the bar, in front of the land and its buildings.
+    curtain_ = map_.add(ui::group(map_.size()), inside(Anchor::BottomLeft).z(1).named("minimapCurtain"));
+    curtain_->setTouchListener({.began = [this](const Touch& touch) {
+        if (!curtain_ || !curtain_->isShown()) return Claim::Ignore;
+        if (touch.wheel == 0) closeMinimap();
+        return Claim::Swallow;
+    }});
+}
+
+void WorldTopBar::closeMinimap() {
+    if (curtain_) curtain_->remove();
+    if (!minimap_) return;
+    minimap_->onBackKey({});
+    minimap_->close();
 }
 
 void WorldTopBar::showViewCentre(Vec2 tile) {

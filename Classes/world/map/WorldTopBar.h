@@ -13,6 +13,7 @@ class Minimap;
 class WorldLayer;
 
 /// The world map's controls: plates on and off, bookmarks, back to the base, the minimap and the search for a tile.
+/// While the minimap is open, the back key or a touch on the map behind it closes it.
 class WorldTopBar final : public Sprite {
 public:
     explicit WorldTopBar(WorldLayer& map);
@@ -31,11 +32,14 @@ private:
 
     void searchCallBack();
     void mapItemCallback();
+    void closeMinimap();
 
     WorldLayer& map_;
     engine::EditBox& xBox_;
     engine::EditBox& yBox_;
     Weak<Minimap> minimap_;
+    /// Over the map while the minimap is open: a touch on the map closes it instead.
+    Weak<Node> curtain_;
     Vec2 viewCentre_{1, 1};
 };
 

@@ -20,7 +20,7 @@ constexpr float kTextMargin = 120;
 
 std::string attackText(int kind, std::string_view name, Vec2 position) {
     return tr(kind == BeAttackInfoStruct::kOnResourcePoint ? "L_dazyd" : "L_djdl",
-              {{"waps", "\n"}, {"name", name}, {"x", position.x}, {"y", position.y}});
+              {{"name", name}, {"x", position.x}, {"y", position.y}});
 }
 
 /// The attack's text over the caption and its time.
@@ -43,7 +43,7 @@ void refreshIncomingAttacks() {
 }
 
 BeAttackedDetailLayer::BeAttackedDetailLayer()
-    : Popup({.title = tr("L_djlx"), .picture = "secLVchaArmyBgN.png", .size = {0.716_own, 1.8_own}, .dim = 150}),
+    : Popup({.title = tr("L_djlx"), .picture = "secLVchaArmyBgN.png", .size = {0.82_own, 1.8_own}, .dim = 150}),
       attacks_(TimeController::getInstence().getBeAttackInfoVec()) {
     const Size view{0.933f * panel().width(), 0.8f * panel().height()};
     const RowSize row = rowSize(view.width);
