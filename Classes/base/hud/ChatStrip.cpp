@@ -31,6 +31,29 @@ Color textColor(ChatType type) {
     }
 }
 
+/// The text, or as much of it as fits `width` with an ellipsis after it; a text that was `cut` before always ends
+/// with one.
+std::string endedWithin(std::string text, bool cut, float width) {
+    const auto fits = [width](const std::string& shown) { return Label::measure(shown, kStyle).width <= width; };
+    if (!cut && fits(text)) return text;
+    const std::u32string characters = utf8::decode(text);
+    const auto ended = [&characters](std::size_t count) {
+        std::u32string kept = characters.substr(0, count);
+        // Neither a space nor a joiner that waits for what was cut goes before the ellipsis.
+        while (!kept.empty() && (kept.back() == U' ' || kept.back() == U'\u200d')) kept.pop_back();
+        return utf8::encode(kept + U'\u2026');
+    };
+    if (fits(ended(characters.size()))) return ended(characters.size());
+    // The most characters that fit, found by halving.
+    std::size_t most = 0;
+    std::size_t tooMany = characters.size();
+    while (tooMany - most > 1) {
+        const std::size_t middle = (most + tooMany) / 2;
+        (fits(ended(middle)) ? most : tooMany) = middle;
+    }
+    return ended(most);
+}
+
 }  // namespace
 
 void updateChatData(bool showDot) {
@@ -58,10 +81,10 @@ void ChatStrip::updateChatData(bool showDot) {
 
     std::string text = GeneralMethod::splitString(line.text, 1, kShownCharacters);
     std::ranges::replace(text, '\n', ' ');
-    const float room = std::max(window_->width() - chatSenderLabel_->width() - kColonGap,
-                                kLeastScale * Label::measure(text, kStyle).width);
+    const bool cut = utf8::length(line.text) > kShownCharacters;
+    const float room = window_->width() - chatSenderLabel_->width() - kColonGap;
     chatTextLabel_->setStyle(kStyle.colored(textColor(line.chatType)).fitted(room));
-    chatTextLabel_->setText(std::move(text));
+    chatTextLabel_->setText(endedWithin(std::move(text), cut, room / kLeastScale));
     // The full-width colon holds its own space; the narrow one needs a gap after it.
     chatTextLabel_->place(rightOf(*chatSenderLabel_, Locallanguage::share().isChinese() ? 0 : kColonGap));
 }

@@ -122,7 +122,9 @@ void ChatLayer::go_private_chat_page() {
 }
 
 void ChatLayer::set_private_chat_name(const std::string& name) {
-    if (receiverBox_) receiverBox_->setText(name);
+    if (!receiverBox_) return;
+    receiverBox_->setText(name);
+    receiverBox_->moveCaret(EditBox::Move::TextStart);
 }
 
 // The boxes
@@ -152,7 +154,11 @@ EditBox& ChatLayer::addBox(std::string picture, std::string_view hintKey, int ma
         stopTimer(kTouchPauseTag);
         table_->setTouchEnabled(false);
     };
-    box.onEnd = [this] { openTouchEnable(); };
+    // A text longer than its box reads from its start once the typing ends, not from wherever the caret was.
+    box.onEnd = [this, &box] {
+        box.moveCaret(EditBox::Move::TextStart);
+        openTouchEnable();
+    };
     return box;
 }
 
