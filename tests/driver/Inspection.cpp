@@ -23,10 +23,19 @@ constexpr float kSlack = 3;
 /// close button and its arrow.
 constexpr std::array kCoveringPieces{"tips", "skipGuide", "guideFigure", "guideArrow"};
 /// A picture no larger than this is read: an icon, a star, a bar or its track, a monster on a button. A larger one
-/// is a panel or a background, and a nine-slice is a frame, which the eye does not read; neither does it read the
-/// scenery of a map, which stands on a ground many times the screen.
+/// is a panel or a background, but for a portrait, near square and up to the larger side, such as the monster on a
+/// screen's card. A nine-slice is a frame, which the eye does not read; neither does it read the scenery of a map,
+/// which stands on a ground many times the screen.
 constexpr float kReadPicture = 130 * 130;
+constexpr float kPortraitSide = 200;
+constexpr float kPortraitShape = 1.25f;
 constexpr float kMapGround = 2;
+
+bool isReadSize(Size size) {
+    const float longer = std::max(size.width, size.height);
+    const float shorter = std::min(size.width, size.height);
+    return size.width * size.height <= kReadPicture || (longer <= kPortraitSide && longer <= kPortraitShape * shorter);
+}
 
 std::string quoted(std::string_view text) {
     return Json(text).dump();
@@ -65,8 +74,7 @@ bool isBackdrop(const Node& node) {
 
 bool isReadPicture(const Sight& sight) {
     return sight.painted && !sight.blocked && !sight.picture().empty() && !dynamic_cast<const NineSlice*>(sight.node) &&
-           sight.wholeBox.area() <= kReadPicture && !sight.box.isEmpty() && !onMap(*sight.node) &&
-           !isBackdrop(*sight.node);
+           isReadSize(sight.wholeBox.size) && !sight.box.isEmpty() && !onMap(*sight.node) && !isBackdrop(*sight.node);
 }
 
 bool within(const Node& node, const Node& ancestor) {

@@ -47,10 +47,19 @@ Rect grown(const Rect& box, float by) {
 }
 
 /// A picture no larger than this is read: an icon, a star, a bar or its track, a monster on a button. A larger one
-/// is a panel or a background, and a nine-slice a frame; the scenery of a map stands on a ground many times the
-/// screen, and is not read either.
+/// is a panel or a background, but for a portrait, near square and up to the larger side, such as the monster on a
+/// screen's card. A nine-slice is a frame; the scenery of a map stands on a ground many times the screen, and is not
+/// read either.
 constexpr float kReadPicture = 130 * 130;
+constexpr float kPortraitSide = 200;
+constexpr float kPortraitShape = 1.25f;
 constexpr float kMapGround = 2;
+
+bool isReadSize(Size size) {
+    const float longer = std::max(size.width, size.height);
+    const float shorter = std::min(size.width, size.height);
+    return size.width * size.height <= kReadPicture || (longer <= kPortraitSide && longer <= kPortraitShape * shorter);
+}
 
 /// Where the gathering of sights stands: the map from the parent's space to the world's, the least picture that is a
 /// map's ground, and whether it is on one.
@@ -76,7 +85,7 @@ void collectSights(const Node& node, Gathering from, const Node& skipped, Rect v
     // A picture drawn behind the picture or button that holds it is a glow or a backdrop, and not read.
     const bool backdrop = node.zOrder() < 0 && node.parent() && !pictureOf(*node.parent()).empty();
     const bool read =
-        !from.onMap && !backdrop && !pictureOf(node).empty() && box.area() <= kReadPicture && box.intersects(view);
+        !from.onMap && !backdrop && !pictureOf(node).empty() && isReadSize(box.size) && box.intersects(view);
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
         const Rect word = mine(label->textBox());
         if (word.intersects(view)) seen.words.push_back(word);
