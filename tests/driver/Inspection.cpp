@@ -31,6 +31,16 @@ constexpr float kPortraitSide = 200;
 constexpr float kPortraitShape = 1.25f;
 constexpr float kMapGround = 2;
 
+/// A strip no taller than this that holds words, a title's plate or a list's row, is read with them.
+constexpr float kPlateHeight = 100;
+
+bool holdsWords(const Node& node) {
+    return std::ranges::any_of(node.children(), [](const Node* child) {
+        const auto* label = dynamic_cast<const Label*>(child);
+        return label && label->isVisible() && !label->text().empty();
+    });
+}
+
 bool isReadSize(Size size) {
     const float longer = std::max(size.width, size.height);
     const float shorter = std::min(size.width, size.height);
@@ -72,9 +82,15 @@ bool isBackdrop(const Node& node) {
     return node.zOrder() < 0 && (dynamic_cast<const Sprite*>(holder) || dynamic_cast<const Button*>(holder));
 }
 
+bool isPlate(const Sight& sight) {
+    return !isReadSize(sight.wholeBox.size) && sight.wholeBox.size.height <= kPlateHeight && holdsWords(*sight.node);
+}
+
 bool isReadPicture(const Sight& sight) {
     return sight.painted && !sight.blocked && !sight.picture().empty() && !dynamic_cast<const NineSlice*>(sight.node) &&
-           isReadSize(sight.wholeBox.size) && !sight.box.isEmpty() && !onMap(*sight.node) && !isBackdrop(*sight.node);
+           (isReadSize(sight.wholeBox.size) ||
+            (sight.wholeBox.size.height <= kPlateHeight && holdsWords(*sight.node))) &&
+           !sight.box.isEmpty() && !onMap(*sight.node) && !isBackdrop(*sight.node);
 }
 
 bool within(const Node& node, const Node& ancestor) {
@@ -165,6 +181,8 @@ std::vector<std::string> layoutWarnings(const Screen& screen) {
         if (isCoveringPiece(label)) {
             for (const Sight* behind : earlier) {
                 if (within(*behind->node, overlayOf(*label.node)) || !collide(*behind, label)) continue;
+                // The arrow may lie on the plate of what it points at, such as a title's close button.
+                if (label.node->name() == "guideArrow" && isPlate(*behind)) continue;
                 warnings.push_back(fmt::format("{} overlaps {}", named(label), named(*behind)));
             }
         }

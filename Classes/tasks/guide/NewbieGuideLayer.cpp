@@ -1,5 +1,6 @@
 #include "tasks/guide/NewbieGuideLayer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -55,6 +56,16 @@ constexpr float kPortraitSide = 200;
 constexpr float kPortraitShape = 1.25f;
 constexpr float kMapGround = 2;
 
+/// A strip no taller than this that holds words, a title's plate or a list's row, is read with them.
+constexpr float kPlateHeight = 100;
+
+bool holdsWords(const Node& node) {
+    return std::ranges::any_of(node.children(), [](const Node* child) {
+        const auto* label = dynamic_cast<const Label*>(child);
+        return label && label->isVisible() && !label->text().empty();
+    });
+}
+
 bool isReadSize(Size size) {
     const float longer = std::max(size.width, size.height);
     const float shorter = std::min(size.width, size.height);
@@ -84,8 +95,9 @@ void collectSights(const Node& node, Gathering from, const Node& skipped, Rect v
     const Rect box = mine(Rect{{}, node.size()});
     // A picture drawn behind the picture or button that holds it is a glow or a backdrop, and not read.
     const bool backdrop = node.zOrder() < 0 && node.parent() && !pictureOf(*node.parent()).empty();
-    const bool read =
-        !from.onMap && !backdrop && !pictureOf(node).empty() && isReadSize(box.size) && box.intersects(view);
+    const bool read = !from.onMap && !backdrop && !pictureOf(node).empty() &&
+                      (isReadSize(box.size) || (box.size.height <= kPlateHeight && holdsWords(node))) &&
+                      box.intersects(view);
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
         const Rect word = mine(label->textBox());
         if (word.intersects(view)) seen.words.push_back(word);
