@@ -35,7 +35,9 @@ constexpr float kColumnCenter = 0.83f;
 constexpr float kColumnWidth = 240;
 constexpr float kBarCenter = 0.23f;
 constexpr float kBarHeight = 184;
-constexpr Size kButtonSize{200, 53};
+/// The bar's buttons stand 0.3 of its height apart, and the guide frames the middle or lowest one with a margin that
+/// must stay off the next: a slim button leaves the room.
+constexpr Size kButtonSize{200, 30};
 constexpr float kBoxGap = 4;
 constexpr float kBoxHeight = 57;
 constexpr float kBoxTitleHeight = 24;
