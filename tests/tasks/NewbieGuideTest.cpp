@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "base/Hero.h"
+#include "engine/skeleton/Skeleton.h"
 #include "net/account/SetNameLayer.h"
+#include "shell/kit/Kit.h"
 #include "tasks/guide/NewbieGuideLayer.h"
 #include "tasks/guide/NewbieGuideManager.h"
 #include "tests/support/DeviceTest.h"
@@ -55,6 +57,25 @@ TEST_F(NewbieGuideTest, OnlyATouchThatBeginsInTheOpenHoleReachesTheGame) {
     play(0.2f);
     EXPECT_TRUE(reachesGame(kInside, kOutside));
     EXPECT_FALSE(reachesGame(kOutside, kInside));
+}
+
+TEST_F(NewbieGuideTest, TheTextKeepsClearOfAFigureOnBonesAsOfAPicture) {
+    // A result's banner over its rewards and the hole, as after the first victory.
+    const auto& banner = director.scene().add(std::make_unique<engine::Skeleton>("gameOver.json", "gameOver.atlas"),
+                                              atPoint(VisibleRect::center() - Vec2{0, 50}));
+    for (const float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        director.scene().add(ui::label("Experience 26", font(28)),
+                             atPoint(VisibleRect::getVisibleRect().at({x, 0.35f})));
+    }
+    showNewGuide(GuideStep::Pve_6);
+    const Node* tips = NewbieGuideLayer::getInstance()->child("tips");
+    ASSERT_NE(tips, nullptr);
+    const Rect figure = banner.figureBox();
+    const Vec2 low = banner.toWorld(figure.origin);
+    const Vec2 high = banner.toWorld(figure.origin + Vec2{figure.size.width, figure.size.height});
+    const Rect drawn{low, {high.x - low.x, high.y - low.y}};
+    ASSERT_GT(drawn.area(), 0);
+    EXPECT_FALSE(tips->worldBox().intersects(drawn)) << "the text box covers the banner";
 }
 
 TEST_F(NewbieGuideTest, ThePrologueTakesAnyTouchEvenBeforeItIsShown) {

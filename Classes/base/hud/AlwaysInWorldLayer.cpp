@@ -87,9 +87,14 @@ void AlwaysInWorldLayer::initMainItemUI() {
                                                         [&foldSwitch](bool any) { foldSwitch.setWaiting(any); }),
                       atPoint(mapToggle_->width() / 2, -2, Anchor::BottomLeft));
 
-    const float scale = PlatformOperation::isWideFrame() ? 1 : kNarrowStripScale;
-    strips_ = &add(ui::group(), atPoint(width() / 2, bottomBar_->box().top()).scaled(scale).z(1));
-    strips_->add(std::make_unique<hud::ChatStrip>(), atPoint(0, 0, Anchor::BottomLeft));
+    // The task strip ends where the chat line begins. In a narrow frame the two, centred, would stand over the bar's
+    // first button and leave no room above it for the guide's arrow; there they end where the bar's buttons end.
+    const bool wide = PlatformOperation::isWideFrame();
+    const float scale = wide ? 1 : kNarrowStripScale;
+    auto chat = std::make_unique<hud::ChatStrip>();
+    const float between = wide ? width() / 2 : mapToggle_->width() + room - scale * chat->width();
+    strips_ = &add(ui::group(), atPoint(between, bottomBar_->box().top()).scaled(scale).z(1));
+    strips_->add(std::move(chat), atPoint(0, 0, Anchor::BottomLeft));
     strips_->add(std::make_unique<hud::TaskStrip>());
 }
 

@@ -22,6 +22,12 @@ namespace {
 
 constexpr float kLeastGap = 4;
 constexpr float kLeastScale = 0.75f;
+/// Between the captions of two neighbouring buttons.
+constexpr float kCaptionGap = 8;
+
+TextStyle captionStyle(float room) {
+    return font(17).colored(color::kGold).outlined(2).shadowed().fitted(room);
+}
 
 int woundedAndMarches() {
     return MonsterCreateData::getInstance().getCureMonsterCount() +
@@ -94,8 +100,9 @@ void BottomMenu::addItem(const Entry& entry) {
     auto& item = menu_->add(
         ui::button(fmt::format("mainItem{}.png", entry.number), [this, &entry] { bottomItemCallback(entry); }),
         atZ(0).named(entry.name));
-    const TextStyle style = font(17).colored(color::kGold).outlined(2).shadowed().fitted(item.width() - 4);
-    item.add(ui::label(tr(entry.captionKey), style), at(0.5f, 0.2f).z(1)).setRotation(-5);
+    auto& caption = item.add(ui::label(tr(entry.captionKey), captionStyle(item.width())), at(0.5f, 0.2f).z(1));
+    caption.setRotation(-5);
+    captions_.push_back(&caption);
     if (entry.badge) item.add(GeneralMethod::addPromptIcon(0), at(0.8f, 0.84f).z(2));
     bottomItems_.push_back(&item);
 }
@@ -119,6 +126,9 @@ void BottomMenu::layOut() {
         item->setScale(scale);
         x += pitch;
     }
+    // A long caption may reach past its picture into the gap between the buttons, where a wide window leaves one.
+    const float room = pitch / scale - kCaptionGap;
+    for (Label* caption : captions_) caption->setStyle(captionStyle(room));
 }
 
 void BottomMenu::bottomItemCallback(const Entry& entry) {

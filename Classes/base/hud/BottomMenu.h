@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "shell/kit/LMenu.h"
 #include "shell/kit/Layer.h"
@@ -36,6 +37,8 @@ private:
     LMenu* menu_;
     /// One for each entry, shown or not.
     std::vector<Node*> bottomItems_;
+    /// The caption of each of those buttons.
+    std::vector<Label*> captions_;
 };
 
 }  // namespace game::hud

@@ -45,7 +45,7 @@ void BattlePowerGuideLayer::addSummary(const std::vector<PowerAdvice>& ways) {
     constexpr float kBarWidth = 400;
     const int power = Hero::getInstance().getBattlePower();
     const std::string powerText =
-        fmt::format("{} {}({})", tr("L_zdl"), power, GeneralMethod::changeFloatToString(power));
+        fmt::format("{} {} ({})", tr("L_zdl"), power, GeneralMethod::changeFloatToString(power));
     panel().add(ui::column(0, 0, ui::label(tr("L_zdltsyd"), titleFont(24).fitted(kTitleWidth)),
                            ui::label(powerText, font(18).fitted(kTitleWidth))),
                 inside(Anchor::TopLeft, {36, 20}));

@@ -1,9 +1,12 @@
 #include "battle/fight/BattleLayer.h"
 
+#include <algorithm>
+
 #include "base/Hero.h"
 #include "battle/Zombie.h"
 #include "battle/fight/GameOverLayer.h"
 #include "engine/core/Utf8.h"
+#include "engine/scene/Pictures.h"
 #include "engine/storage/Files.h"
 #include "net/SocketChat.h"
 #include "net/rules/CBase64.h"
@@ -24,6 +27,13 @@ constexpr int kPrologueEnemyLevel = 15;
 constexpr float kSkipOfferedAfterSeconds = 0.8f;
 constexpr float kAppearSeconds = 1;
 constexpr float kBackLineLagSeconds = 0.5f;
+constexpr std::string_view kEmblem = "battleVsIcon.png";
+constexpr std::string_view kSidePlate = "battleLRplayerBg.png";
+/// Below the top of the screen, in the emblem's height: its top, and its bottom.
+constexpr float kEmblemTop = 0.2f;
+constexpr float kEmblemBottom = kEmblemTop + 1;
+/// Below the top of the screen, in a side plate's height.
+constexpr float kSidePlateBottom = 1.28f;
 
 float unitScale() {
     return PlatformOperation::isWideFrame() ? 1 : 0.82f;
@@ -47,6 +57,11 @@ BattleCaption playerCaption() {
 }
 
 }  // namespace
+
+float battleTrimDepth() {
+    return std::max(kEmblemBottom * pictures::sizeOf(kEmblem).height,
+                    kSidePlateBottom * pictures::sizeOf(kSidePlate).height);
+}
 
 void openLiveBattle(GameOverType type, const Json& reply, BattleCaption enemy) {
     present<BattleLayer>(kBattleZ, reply["battleData"], playerCaption(), enemy,
@@ -119,8 +134,8 @@ void BattleLayer::placeUnits(AttackForceEnum side) {
 }
 
 void BattleLayer::addEmblem() {
-    auto& emblem = add(ui::picture("battleVsIcon.png"));
-    emblem.place(inside(Anchor::Top, {0, 0.2f * emblem.height()}).scaled(0).z(kTrimZ));
+    auto& emblem = add(ui::picture(kEmblem));
+    emblem.place(inside(Anchor::Top, {0, kEmblemTop * emblem.height()}).scaled(0).z(kTrimZ));
     round_ = &emblem.add(ui::label("", font(20).outlined().fitted(emblem.width())), at(0.5f, 0.2f));
     refreshRoundDisplay(1, kMaxBattleRounds);
     emblem.run({act::delay(0.13f), act::scaleTo(0, 1.9f), act::scaleTo(0.15f, 1), act::scaleTo(0.05f, 1.1f),
@@ -129,7 +144,7 @@ void BattleLayer::addEmblem() {
 
 void BattleLayer::addSidePlate(AttackForceEnum side, const BattleCaption& caption) {
     const bool mirrored = side == AttackForceEnum::Enemy;
-    auto& plate = add(ui::picture("battleLRplayerBg.png"));
+    auto& plate = add(ui::picture(kSidePlate));
     plate.setMirrored(mirrored);
     plate
         .add(ui::label(utf8::withoutFormatCharacters(caption.name), font(20).shadowed().fitted(0.84f * plate.width())),
@@ -142,7 +157,7 @@ void BattleLayer::addSidePlate(AttackForceEnum side, const BattleCaption& captio
 
     const float direction = directionOf(side);
     const auto fromCenter = [&](float distance) {
-        return Vec2{width() / 2 + direction * distance, height() - 1.28f * plate.height()};
+        return Vec2{width() / 2 + direction * distance, height() - kSidePlateBottom * plate.height()};
     };
     const float rest = 1.5f * plate.width();
     plate.place(atPoint(fromCenter(width() / 2 + 0.8f * plate.width()), Anchor::Bottom).z(kTrimZ));

@@ -15,6 +15,10 @@ class GameOverLayer;
 
 enum class BattleDisplayType { Live = 1, Replay };
 
+/// How far down from the top of the screen the battle's emblem and side plates reach, once in place: what is shown over
+/// the battle stays below that, so as to leave the captions whole.
+float battleTrimDepth();
+
 /// The screen on which a fight is played back. A live fight ends in its result screen, which later closes both; a
 /// replay closes by itself. A malformed document ends as soon as it starts.
 ///

@@ -36,6 +36,9 @@ constexpr float kDefeatHeadlineY = 22;
 /// From the banner's root: up to its ribbon, and sideways to clear its wings.
 constexpr float kRibbonHeight = 140;
 constexpr float kBannerReach = 240;
+/// The hints' panel keeps this far from the battle's captions above it, and from the bottom of the screen.
+constexpr float kPanelGap = 6;
+constexpr float kPanelMargin = 20;
 /// Just over the chapter map, which stays open.
 constexpr int kBuildingZ = z::kScreen + 1;
 
@@ -203,8 +206,10 @@ void GameOverLayer::initFailureUI() {
     addCloseButton(2).setPosition({banner_->x(), 100});
 
     const Size button = pictures::sizeOf("secLVbotBn2.png");
-    auto& panel = add(ui::frame("AsecLVinfoBgN.png", {2.5f * button.width, 8 * button.height}),
-                      at(0.5f, 0.5f, Anchor::Right).z(kContentZ));
+    // Below the battle's captions the panel may lack room for its whole height: it gives up some rather than cover one.
+    const float room = height() - battleTrimDepth() - kPanelGap - kPanelMargin;
+    auto& panel = add(ui::frame("AsecLVinfoBgN.png", {2.5f * button.width, std::min(8 * button.height, room)}),
+                      at(0.5f, 0, Anchor::Right).offset(0, kPanelMargin + room / 2).z(kContentZ).named("hints"));
     panel.add(ui::label(tr("L_zdsbky"), font(20).colored(color::kRed).fitted(0.9f * panel.width())), at(0.5f, 0.9f));
 
     const TextStyle hintStyle = font(18).wrapped(0.48f * panel.width()).fitted(0, button.height);

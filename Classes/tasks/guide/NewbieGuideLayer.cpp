@@ -7,6 +7,7 @@
 #include "engine/core/Affine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "net/SocketChat.h"
@@ -81,6 +82,9 @@ void collectSights(const Node& node, Gathering from, const Node& skipped, Rect v
         if (word.intersects(view)) seen.words.push_back(word);
     } else if (read) {
         seen.pictures.push_back(box);
+    } else if (const auto* figure = dynamic_cast<const Skeleton*>(&node); figure && !from.onMap) {
+        // A figure on bones, such as a result's banner with its stars, is read whatever its size.
+        if (const Rect drawn = mine(figure->figureBox()); drawn.intersects(view)) seen.pictures.push_back(drawn);
     } else if (dynamic_cast<const Button*>(&node) && box.intersects(view)) {
         seen.controls.push_back(box);
     }
