@@ -90,11 +90,17 @@ void GeneStrengthenLayer::addProtection() {
 
     auto& slider =
         content_->add(std::make_unique<ui::QuantitySlider>(400, 0, owned), at(1 - kLeft, 0.385f, Anchor::Right));
-    // More protection cannot raise a certain chance, nor be paid for without the infection it goes with.
+    // More protection cannot raise a chance that is already certain, nor be paid for without the infection it goes
+    // with.
     const bool certain = upgrade_.successRate >= 1;
-    slider.setRaisable(!certain && ownedInfect() > upgrade_.needInfect);
-    slider.onChange = [this](int count) {
+    const bool payable = ownedInfect() > upgrade_.needInfect;
+    const auto raisable = [this, payable](int count) {
+        return payable && wholePercent(strengthenChance(upgrade_.successRate, count)) < 100;
+    };
+    slider.setRaisable(raisable(0));
+    slider.onChange = [this, &slider, raisable](int count) {
         protectNum_ = count;
+        slider.setRaisable(raisable(count));
         showChance();
     };
     if (certain) {
