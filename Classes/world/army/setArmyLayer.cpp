@@ -10,6 +10,7 @@
 #include "battle/rules/BattleUnit.h"
 #include "production/LabResearchData.h"
 #include "production/MonsterCreateData.h"
+#include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/Switches.h"
 #include "shell/TimeController.h"
@@ -35,7 +36,10 @@ constexpr float kColumnCenter = 0.83f;
 constexpr float kColumnWidth = 240;
 constexpr float kBarCenter = 0.23f;
 constexpr float kBarHeight = 184;
+/// Two buttons share the bar roomily. Three stand 0.3 of its height apart, and the guide frames the middle or lowest
+/// one with a margin that must stay off the next: slim buttons leave it the room.
 constexpr Size kButtonSize{200, 53};
+constexpr Size kSlimButtonSize{200, 30};
 constexpr float kBoxGap = 4;
 constexpr float kBoxHeight = 57;
 constexpr float kBoxTitleHeight = 24;
@@ -107,13 +111,13 @@ void setArmyLayer::addSlots() {
 
 void setArmyLayer::addButtons() {
     auto& bar = add(ui::frame("secLVchaArmyBnBg.png", {kColumnWidth, kBarHeight}), at(kColumnCenter, kBarCenter));
+    const bool saves = purpose_.kind == ArmyPurpose::Kind::Save;
     const auto addButton = [&](const char* picture, std::string_view key, float y, void (setArmyLayer::*onClick)()) {
         auto button = ui::button(picture, [this, onClick] { (this->*onClick)(); });
-        button->setSize(kButtonSize);
+        button->setSize(saves ? kButtonSize : kSlimButtonSize);
         button->setCaption(tr(key), font(20).outlined());
         return &bar.add(std::move(button), at(0.5f, y));
     };
-    const bool saves = purpose_.kind == ArmyPurpose::Kind::Save;
     addButton("secLVbotBn1.png", "L_zlzdh", saves ? 0.7f : 0.5f, &setArmyLayer::maxCombatValue)->setName("strongest");
     if (saves) {
         addButton("secLVbotBn1.png", purpose_.actionKey, 0.3f, &setArmyLayer::vetAndSend)->setName("saveArmy");
@@ -147,7 +151,7 @@ void setArmyLayer::addHint(const Node& armySize) {
 
 void setArmyLayer::addMarchBoxes(const Node& armySize) {
     const Vec2 tile = order_.targetTile;
-    Node& target = add(titledBox(tr("L_mbwz")), below(armySize, kBoxGap));
+    Node& target = add(titledBox(withColon(tr("L_mbwz"))), below(armySize, kBoxGap));
     target.add(ui::label(fmt::format(" x  {}   y  {}", tile.x, tile.y), font(19)), boxValue());
     marchOption_ = &target.add(ui::button("gongJiSIcon.png", [this] { askMarchOption(); }), at(0.12f, 0.5f));
     marchOption_->setName("marchOption");
@@ -155,7 +159,7 @@ void setArmyLayer::addMarchBoxes(const Node& armySize) {
     marchOption_->setEnabled(order_.mode == ForceType::March && !order_.backDirectly);
     showMarchOption();
 
-    Node& time = add(titledBox(tr("L_xjsj"), "secLVtimeIcon.png"), below(target, kBoxGap));
+    Node& time = add(titledBox(withColon(tr("L_xjsj")), "secLVtimeIcon.png"), below(target, kBoxGap));
     time.add(ui::label(ui::countdownText(secondsToReach(tile))), boxValue().named("marchTime"));
 
     Node& load = add(titledBox(tr("L_zz"), "zaizhong.png"), below(time, kBoxGap));
