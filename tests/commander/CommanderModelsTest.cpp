@@ -119,7 +119,7 @@ TEST_F(CommanderModels, EveryCodeHasItsText) {
         EXPECT_EQ(GeneData::getGeneName(code).empty(), code < 1 || code > 8);
         EXPECT_EQ(GeneData::getMaterialName(code).empty(), code < 1 || code > 6);
         EXPECT_EQ(GeneData::getGeneQuality(code).empty(), code < 1 || code > 4);
-        EXPECT_EQ(GeneData::getChipQuality(code).empty(), code < 2 || code > 4);
+        EXPECT_EQ(GeneData::getChipQuality(code).empty(), code < 1 || code > 4);
         EXPECT_EQ(HeroSkillsData::getSkillName(code).empty(), !isSkillType(code));
         EXPECT_EQ(HeroSkillsData::getUpgradeDes(code).empty(), !isSkillType(code));
     }

@@ -191,7 +191,7 @@ std::string GeneData::getGeneQuality(int quality) {
 }
 
 std::string GeneData::getChipQuality(int quality) {
-    return textOfCode(quality, kBlueGene, {"L_lanssp", "L_zssp", "L_cssp"});
+    return textOfCode(quality, kGreenGene, {"L_lssp", "L_lanssp", "L_zssp", "L_cssp"});
 }
 
 std::string GeneData::getMonsterPropertyDes(MonsterPropertyType property, float value) {

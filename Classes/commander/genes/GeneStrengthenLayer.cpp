@@ -90,14 +90,23 @@ void GeneStrengthenLayer::addProtection() {
 
     auto& slider =
         content_->add(std::make_unique<ui::QuantitySlider>(400, 0, owned), at(1 - kLeft, 0.385f, Anchor::Right));
-    auto& plus = *slider.child<ui::Button>("plus");
+    // More protection cannot raise a chance that is already certain, nor be paid for without the infection it goes
+    // with.
     const bool certain = upgrade_.successRate >= 1;
-    if (certain || ownedInfect() <= upgrade_.needInfect) plus.setEnabled(false);
-    slider.onChange = [this, &plus, certain](int count) {
-        protectNum_ = count;
-        showChance();
-        if (certain) plus.setEnabled(false);
+    const bool payable = ownedInfect() > upgrade_.needInfect;
+    const auto raisable = [this, payable](int count) {
+        return payable && wholePercent(strengthenChance(upgrade_.successRate, count)) < 100;
     };
+    slider.setRaisable(raisable(0));
+    slider.onChange = [this, &slider, raisable](int count) {
+        protectNum_ = count;
+        slider.setRaisable(raisable(count));
+        showChance();
+    };
+    if (certain) {
+        content_->add(ui::label(tr("L_wxbh"), font(18).colored(color::kSteel).fitted(400)),
+                      below(slider, 6, 0.5f).named("certain"));
+    }
 }
 
 void GeneStrengthenLayer::strengthenItemCallback() {

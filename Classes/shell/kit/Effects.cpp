@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "shell/kit/Buttons.h"
 #include "shell/kit/Widgets.h"
 
 namespace game {
@@ -13,6 +14,18 @@ std::vector<std::string> frameNames(std::string_view prefix, int from, int to) {
     const int step = to < from ? -1 : 1;
     for (int n = from; n != to + step; n += step) names.push_back(fmt::format("{}{}.png", prefix, n));
     return names;
+}
+
+/// A captioned button, such as a tab, wears its badge small and centred on its right edge, so that the badge's inner
+/// half stays within the margin that the caption keeps, however long the caption is, and the badge keeps below the
+/// top edge of whatever lies over the button. A picture button wears it inside its top right corner.
+Placement promptIconPlace(const Node& node) {
+    constexpr float kCaptionedScale = 0.8f;
+    constexpr float kCaptionedDrop = 7;
+    constexpr float kCornerInset = 10;
+    const auto* button = dynamic_cast<const ui::Button*>(&node);
+    if (button && button->caption()) return at(1, 1).offset(0, -kCaptionedDrop).scaled(kCaptionedScale).z(5);
+    return at(1, 1).offset(-kCornerInset, -kCornerInset).z(5);
 }
 
 void setLookOf(Node* node, Look look) {
@@ -80,7 +93,7 @@ std::unique_ptr<Sprite> GeneralMethod::addPromptIcon(int count) {
 
 void GeneralMethod::updatePromptIcon(Node& node, int count) {
     Node* badge = node.child("icon");
-    if (!badge) badge = &node.add(addPromptIcon(count), at(1, 1).offset(-10, -10).z(5));
+    if (!badge) badge = &node.add(addPromptIcon(count), promptIconPlace(node));
     badge->setVisible(count > 0);
     if (auto* label = badge->child<Label>("count_label")) label->setText(std::to_string(count));
 }

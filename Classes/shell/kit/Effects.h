@@ -29,7 +29,8 @@ std::unique_ptr<Sprite> createSpriteAnimate(std::string_view prefix, int count, 
 
 /// A red count badge named "icon", hidden at 0.
 std::unique_ptr<Sprite> addPromptIcon(int count);
-/// Shows `count` on the node's badge, first giving it one at its top right if it has none.
+/// Shows `count` on the node's badge, first giving it one at its top right if it has none: on the right edge of a
+/// captioned button, inside the corner of a picture button.
 void updatePromptIcon(Node& node, int count);
 
 }  // namespace GeneralMethod

@@ -7,6 +7,12 @@ namespace {
 
 /// Between the thumb at either end and the button there.
 constexpr float kThumbGap = 14;
+/// The steel of the buttons and the pale thumb barely change in grey, so what cannot be used is faded as well.
+constexpr int kFaded = 110;
+
+void showUsable(Node& node, bool usable) {
+    node.setOpacity(usable ? 255 : kFaded);
+}
 
 }  // namespace
 
@@ -36,10 +42,20 @@ void QuantitySlider::setRange(int least, int most) {
     refresh();
 }
 
+void QuantitySlider::setRaisable(bool raisable) {
+    raisable_ = raisable;
+    refresh();
+}
+
 void QuantitySlider::refresh() {
     number_->setText(std::to_string(value()));
     minus_->setEnabled(value() > slider_->least());
-    plus_->setEnabled(value() < slider_->most());
+    plus_->setEnabled(raisable_ && value() < slider_->most());
+    const bool movable = slider_->least() < slider_->most();
+    slider_->setEnabled(movable);
+    showUsable(*minus_, minus_->isEnabled());
+    showUsable(*plus_, plus_->isEnabled());
+    showUsable(*slider_, movable);
 }
 
 }  // namespace game::ui

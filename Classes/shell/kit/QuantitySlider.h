@@ -6,7 +6,8 @@
 namespace game::ui {
 
 /// Chooses how many: a slider between a minus and a plus button (named "slider", "minus" and "plus"), with the number
-/// on its thumb. Each button is disabled at its end of the range.
+/// on its thumb. Each button is disabled at its end of the range, and the slider when the range holds one number; what
+/// is disabled looks faded.
 class QuantitySlider final : public Node {
 public:
     /// Starts at `least`.
@@ -18,6 +19,8 @@ public:
     void setValue(int value) { slider_->setValue(value); }
     /// A `most` below `least` counts as `least`.
     void setRange(int least, int most);
+    /// A plus button that may not raise the number stays disabled; the slider still moves.
+    void setRaisable(bool raisable);
 
     /// The value has changed, by a finger or by a setter.
     std::function<void(int value)> onChange;
@@ -29,6 +32,7 @@ private:
     Button* plus_;
     Slider* slider_;
     Label* number_;
+    bool raisable_ = true;
 };
 
 }  // namespace game::ui

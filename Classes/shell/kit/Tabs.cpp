@@ -17,6 +17,8 @@ Button& Tabs::addTab(std::string caption, std::function<void()> onSelect) {
     Button& added = add(button(
         faces, std::move(caption), [this, index] { select(index); }, captionStyle(style_, false)));
     added.setName(fmt::format("tab{}", index + 1));
+    // Each tab is drawn over the next, so a count badge on a tab's right edge stays in view over its neighbour.
+    added.setZOrder(-index);
     if (style_.width > 0) added.setSize({style_.width, added.height()});
     tabs_.push_back({.button = &added, .onSelect = std::move(onSelect)});
     layOut();

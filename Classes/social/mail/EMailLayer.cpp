@@ -18,8 +18,6 @@ constexpr float kSwitchSeconds = 0.08f;
 constexpr int kSwitchTimer = 1;
 constexpr int kArrivingTimer = 2;
 constexpr Color kReadColor{150, 156, 154};
-constexpr float kBadgeScale = 0.8f;
-constexpr float kBadgeDrop = 7;
 constexpr ui::TabStyle kTabStyle{.off = "secLVHealthBn03.png",
                                  .pressed = "secLVHealthBn01.png",
                                  .on = "secLVHealthBn02.png",
@@ -213,11 +211,7 @@ void EMailLayer::refreshShowMessagesNum() {
     total_->setText(tr("L_zgxx", {{"num", totalOf(tab_)}}));
     clear_->setCaption(tr(boxOf(tab_).clearKey)).setEnabled(!recordsOf(tab_).empty());
     for (const MailTab tab : {MailTab::Inbox, MailTab::Reports}) {
-        ui::Button& button = tabs_->tab(static_cast<int>(tab));
-        GeneralMethod::updatePromptIcon(button, unreadOf(tab));
-        // On the tab's right edge, small enough that its inner half stays in the margin that a caption keeps, and
-        // low enough to stay under a letter opened over this screen.
-        if (Node* badge = button.child("icon")) badge->place(at(1, 1).offset(0, -kBadgeDrop).scaled(kBadgeScale).z(5));
+        GeneralMethod::updatePromptIcon(tabs_->tab(static_cast<int>(tab)), unreadOf(tab));
     }
 }
 

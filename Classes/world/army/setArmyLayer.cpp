@@ -10,6 +10,7 @@
 #include "battle/rules/BattleUnit.h"
 #include "production/LabResearchData.h"
 #include "production/MonsterCreateData.h"
+#include "shell/Captioned.h"
 #include "shell/GameConfigData.h"
 #include "shell/Switches.h"
 #include "shell/TimeController.h"
@@ -147,7 +148,7 @@ void setArmyLayer::addHint(const Node& armySize) {
 
 void setArmyLayer::addMarchBoxes(const Node& armySize) {
     const Vec2 tile = order_.targetTile;
-    Node& target = add(titledBox(tr("L_mbwz")), below(armySize, kBoxGap));
+    Node& target = add(titledBox(withColon(tr("L_mbwz"))), below(armySize, kBoxGap));
     target.add(ui::label(fmt::format(" x  {}   y  {}", tile.x, tile.y), font(19)), boxValue());
     marchOption_ = &target.add(ui::button("gongJiSIcon.png", [this] { askMarchOption(); }), at(0.12f, 0.5f));
     marchOption_->setName("marchOption");
@@ -155,7 +156,7 @@ void setArmyLayer::addMarchBoxes(const Node& armySize) {
     marchOption_->setEnabled(order_.mode == ForceType::March && !order_.backDirectly);
     showMarchOption();
 
-    Node& time = add(titledBox(tr("L_xjsj"), "secLVtimeIcon.png"), below(target, kBoxGap));
+    Node& time = add(titledBox(withColon(tr("L_xjsj")), "secLVtimeIcon.png"), below(target, kBoxGap));
     time.add(ui::label(ui::countdownText(secondsToReach(tile))), boxValue().named("marchTime"));
 
     Node& load = add(titledBox(tr("L_zz"), "zaizhong.png"), below(time, kBoxGap));
