@@ -93,16 +93,20 @@ struct Hint {
     std::string_view buttonKey;
     std::string_view picture;
     std::optional<BuildingType> needs;
+    /// What a tap on the disabled button says, while the building is missing.
+    std::string_view missingKey;
     void (*open)();
 };
 
 constexpr std::array<Hint, 5> kHints{{
-    {"L_yjkjzjsx", "L_yjkj", "secLVbotBn1.png", BuildingType::Laboratory, openLaboratory},
-    {"L_jzgxhdsw", "L_jzsw", "secLVArmyBn01.png", BuildingType::BiologicalFactory, openFactory},
-    {"L_tigtl", "L_tgtl", "secLVbotBn1.png", {}, openCommandLevel},
-    {"L_tgjn", "L_tsjn", "secLVbotBn1.png", {}, openSkills},
-    {"L_xfsw", "L_zlbd", "secLVbotBn1.png", {}, openCure},
+    {"L_yjkjzjsx", "L_yjkj", "secLVbotBn1.png", BuildingType::Laboratory, "L_xjsys", openLaboratory},
+    {"L_jzgxhdsw", "L_jzsw", "secLVArmyBn01.png", BuildingType::BiologicalFactory, "L_xjswgc", openFactory},
+    {"L_tigtl", "L_tgtl", "secLVbotBn1.png", {}, {}, openCommandLevel},
+    {"L_tgjn", "L_tsjn", "secLVbotBn1.png", {}, {}, openSkills},
+    {"L_xfsw", "L_zlbd", "secLVbotBn1.png", {}, {}, openCure},
 }};
+
+constexpr Color kDisabledCaption{150, 150, 150};
 
 Action revealedLate() {
     return {act::delay(kHeadlineDelaySeconds), act::show()};
@@ -216,11 +220,17 @@ void GameOverLayer::initFailureUI() {
     float y = 0.82f * panel.height() - button.height / 2;
     for (const Hint& hint : kHints) {
         panel.add(ui::label(tr(hint.textKey), hintStyle), at(0.05f, 0, Anchor::Left).offset(0, y));
-        auto& jump = panel.add(
-            ui::button(std::string(hint.picture), tr(hint.buttonKey), [this, &hint] { layerJump(hint.open); }),
-            at(0.96f, 0, Anchor::Right).offset(0, y));
+        const bool usable = !hint.needs || Hero::getInstance().getDataByType(*hint.needs);
+        const Placement place = at(0.96f, 0, Anchor::Right).offset(0, y);
+        auto& jump =
+            panel.add(ui::button(
+                          std::string(hint.picture), tr(hint.buttonKey), [this, &hint] { layerJump(hint.open); },
+                          usable ? ui::Button::kCaptionStyle : ui::Button::kCaptionStyle.colored(kDisabledCaption)),
+                      place);
         jump.setSize(button);
-        jump.setEnabled(!hint.needs || Hero::getInstance().getDataByType(*hint.needs));
+        jump.setEnabled(usable);
+        // A disabled button takes no touch: one laid over it says what is missing.
+        if (!usable) panel.add(ui::touchArea(button, [&hint] { toast(tr(hint.missingKey)); }), place.named("missing"));
         y -= button.height + 0.03f * panel.height();
     }
 }

@@ -36,7 +36,10 @@ constexpr float kColumnCenter = 0.83f;
 constexpr float kColumnWidth = 240;
 constexpr float kBarCenter = 0.23f;
 constexpr float kBarHeight = 184;
+/// Two buttons share the bar roomily. Three stand 0.3 of its height apart, and the guide frames the middle or lowest
+/// one with a margin that must stay off the next: slim buttons leave it the room.
 constexpr Size kButtonSize{200, 53};
+constexpr Size kSlimButtonSize{200, 30};
 constexpr float kBoxGap = 4;
 constexpr float kBoxHeight = 57;
 constexpr float kBoxTitleHeight = 24;
@@ -108,13 +111,13 @@ void setArmyLayer::addSlots() {
 
 void setArmyLayer::addButtons() {
     auto& bar = add(ui::frame("secLVchaArmyBnBg.png", {kColumnWidth, kBarHeight}), at(kColumnCenter, kBarCenter));
+    const bool saves = purpose_.kind == ArmyPurpose::Kind::Save;
     const auto addButton = [&](const char* picture, std::string_view key, float y, void (setArmyLayer::*onClick)()) {
         auto button = ui::button(picture, [this, onClick] { (this->*onClick)(); });
-        button->setSize(kButtonSize);
+        button->setSize(saves ? kButtonSize : kSlimButtonSize);
         button->setCaption(tr(key), font(20).outlined());
         return &bar.add(std::move(button), at(0.5f, y));
     };
-    const bool saves = purpose_.kind == ArmyPurpose::Kind::Save;
     addButton("secLVbotBn1.png", "L_zlzdh", saves ? 0.7f : 0.5f, &setArmyLayer::maxCombatValue)->setName("strongest");
     if (saves) {
         addButton("secLVbotBn1.png", purpose_.actionKey, 0.3f, &setArmyLayer::vetAndSend)->setName("saveArmy");
