@@ -39,7 +39,7 @@ void scheduleNotifications() {
 /// Where the device has no dialog of its own, the question whether to leave looks like every other dialog, and lies
 /// over everything, the waiting view too.
 void askToLeave(std::string question, std::string confirm, std::string cancel) {
-    auto box = AlertBox::create({}, std::move(question), [] { Director::get().quit(); });
+    auto box = AlertBox::create(tr("M_ts"), std::move(question), [] { Director::get().quit(); });
     box->setDefineString(std::move(confirm)).setCancelString(std::move(cancel));
     box->setName("exitDialog");
     present(std::move(box), z::kWaiting + 1);

@@ -21,7 +21,8 @@ Contacts::Contacts(OnPick onPick) : Popup(playerPopup(tr("L_txl"))), onPick_(std
     const float width = panel().width();
     panel().add(ui::label(tr("L_xzltdx"), font(20).colored(color::kSteel).fitted(0.9f * width)), at(0.5f, 0.81f));
     if (entries_.empty()) {
-        panel().add(ui::label(tr("L_tjtxl"), font(30).wrapped(0.8f * width, Align::Center)), at(0.5f, 0.45f));
+        panel().add(ui::label(tr("L_tjtxl"), font(26).colored(color::kSteel).wrapped(0.8f * width, Align::Center)),
+                    at(0.5f, 0.45f));
     }
     init_table_view();
 }

@@ -22,7 +22,8 @@ constexpr ui::TabStyle kListTabs{.off = "hdbn02.png",
 
 ContactsManage::ContactsManage() : Popup(playerPopup()) {
     init_table_view();
-    hint_ = &panel().add(ui::label({}, font(30).wrapped(0.8f * panel().width(), Align::Center)), at(0.5f, 0.45f));
+    hint_ = &panel().add(ui::label({}, font(26).colored(color::kSteel).wrapped(0.8f * panel().width(), Align::Center)),
+                         at(0.5f, 0.45f));
 
     auto& tabs = panel().add(ui::tabs(kListTabs));
     tabs.addTab(tr("L_pblb"), [this] { showList(PlayerList::blackList(), "L_nhmpb"); });
