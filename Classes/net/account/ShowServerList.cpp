@@ -73,7 +73,9 @@ void ShowServerList::showEmptyNotice(bool shown) {
     panel().removeChild("noRecent");
     if (!shown) return;
     const TextStyle style = font(24).colored(color::kSteel).wrapped(0.8f * table_->width(), Align::Center);
-    panel().add(ui::label(tr("L_wzjdl"), style), at(0.5f, 0.45f).named("noRecent"));
+    // Only e-mail log-ins keep their servers, so a visitor in the settings screen is told why the tab is empty.
+    const bool visitor = LoginLayer::getInstance() == nullptr && Hero::getInstance().getIsVisitor();
+    panel().add(ui::label(tr(visitor ? "L_ykbjl" : "L_wzjdl"), style), at(0.5f, 0.45f).named("noRecent"));
 }
 
 void ShowServerList::serverBtn(const Server_List& server) {
