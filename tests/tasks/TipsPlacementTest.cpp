@@ -89,6 +89,27 @@ TEST(TipsPlacementTest, TheFigureAndTheCloseButtonKeepOffWordsAndTheBoxMeetsTheA
     EXPECT_TRUE(box.left() < hole.center().x && hole.center().x < box.right());
 }
 
+TEST(TipsPlacementTest, TheBoxIsPlacedOnWholePointsAsItIsDrawnSoItsCloseButtonKeepsOffWhatItWasCostedClearOf) {
+    // An odd width puts the middle of a box kept inside the screen on a half point; drawn there, rounded, its close
+    // button would reach past the sliver it was allowed on the plate beside it.
+    const TipsFootprint odd{{449, 62}, {{0, 60}, {90, 90}}, {{393, 52}, {44, 44}}};
+    const TipsFootprint shapes[] = {odd};
+    const Rect screen{{88, 0}, {960, 640}};
+    const std::vector<Rect> plate{{{528, 550}, {520, 90}}};
+    const TipsPlace beside =
+        placeTipsBeside({{854, 326}, {126, 45}}, GuideArrow::Left, shapes, screen, {{}, {}, plate});
+    const TipsPlace near = placeTipsNear({90, 500}, shapes, screen, {{}, {}, plate});
+    for (const TipsPlace& place : {beside, near}) {
+        EXPECT_EQ(place.center.x, std::round(place.center.x));
+        EXPECT_EQ(place.center.y, std::round(place.center.y));
+        // Where the screen draws it.
+        const Rect box = boxOf({std::round(place.center.x), std::round(place.center.y)}, odd.box);
+        const Rect close{box.origin + odd.close.origin, odd.close.size};
+        EXPECT_TRUE(within(close, screen));
+        EXPECT_FALSE(meets(close, plate[0])) << close.left() << ' ' << close.bottom();
+    }
+}
+
 TEST(TipsPlacementTest, TheArrowPointsFromASideWhereItCrossesNoWords) {
     // A button at the bottom of a table: from above, the arrow would lie across the table's last row.
     const Rect hole{{760, 40}, {120, 50}};

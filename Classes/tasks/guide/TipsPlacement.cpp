@@ -19,6 +19,9 @@ constexpr float kCrossesWord = 200;
 /// How much of a picture's height, or how many points across, an arrow may take and leave it whole to the eye.
 constexpr float kSliverShare = 0.3f;
 constexpr float kSliver = 3;
+/// A word or a picture of which the box, its figure or its close button hides more than a sliver is lost to the eye,
+/// where an arrow across it leaves most of it to be read: it costs twice as much.
+constexpr float kHidesWhole = 2 * kCrossesWord;
 /// A control is larger than its words, most of it a picture, and may be covered before them.
 constexpr float kControlShare = 0.25f;
 /// A picture that is read, an icon, a bar or a star, is covered before words, and after controls.
@@ -61,14 +64,16 @@ Vec2 keepInside(Vec2 center, const TipsFootprint& tips, const Rect& screen) {
         if (high - low > max - min) return min - low;
         return low < min ? min - low : high > max ? max - high : 0.f;
     };
-    return center + Vec2{shift(whole.left(), whole.right(), screen.left() + kGap, screen.right() - kGap),
-                         shift(whole.bottom(), whole.top(), screen.bottom() + kGap, screen.top() - kGap)};
+    const Vec2 inside = center + Vec2{shift(whole.left(), whole.right(), screen.left() + kGap, screen.right() - kGap),
+                                      shift(whole.bottom(), whole.top(), screen.bottom() + kGap, screen.top() - kGap)};
+    // The box is drawn on whole points, and is costed where it is drawn; the gap leaves room for the half point.
+    return {std::round(inside.x), std::round(inside.y)};
 }
 
 /// The words, controls and pictures that each piece of a box could cover in one row of the grid: those that share
 /// some of its height, by how much, in their order, words first; a word or a picture of which a piece would take
-/// more than a sliver costs as much again as an arrow across a word. Whatever else a piece could meet there covers
-/// nothing, so the sums are those over all.
+/// more than a sliver costs `kHidesWhole` more. Whatever else a piece could meet there covers nothing, so the sums are
+/// those over all.
 struct RowObstacles {
     struct Obstacle {
         float left;
@@ -90,7 +95,7 @@ struct RowObstacles {
                         std::min(boxes[i].top(), thing.top()) - std::max(boxes[i].bottom(), thing.bottom());
                     if (height <= 0) continue;
                     const bool deep = height > kSliverShare * std::min(boxes[i].size.height, thing.size.height);
-                    pieces[i].push_back({thing.left(), thing.right(), height, share, read && deep ? kCrossesWord : 0});
+                    pieces[i].push_back({thing.left(), thing.right(), height, share, read && deep ? kHidesWhole : 0});
                 }
             };
             add(clear.words, 1, true);
