@@ -206,6 +206,10 @@ void Director::spaceKey() {
     state_->stage.confirmKey(true);
 }
 
+Node* Director::dialogInFront() const {
+    return state_->stage.dialogInFront();
+}
+
 void Director::reset() {
     state_->stage.setRoot(nullptr);
     state_->stage.destroyRetired();

@@ -67,6 +67,8 @@ public:
     void confirmKey();
     /// The space bar, when no edit box has the focus: it confirms only where that moves a story on.
     void spaceKey();
+    /// The frontmost shown node that answers the back or the confirming key: the dialog in front, or null.
+    Node* dialogInFront() const;
 
     /// Destroys the scene and returns to the settings of a new director: between tests, and before the program ends.
     void reset();

@@ -93,9 +93,13 @@ void Stage::backKey() {
 
 void Stage::confirmKey(bool space) {
     // A dialog in front that has nothing to confirm keeps the key from the one behind it.
-    const Handles handlesEither = [](const Node& node) { return node.onBackKey_ || node.onConfirmKey_; };
-    Node* handler = root_ ? findKeyHandler(*root_, handlesEither) : nullptr;
+    Node* handler = dialogInFront();
     if (handler && (!space || handler->confirmsOnSpace_)) notify(handler->onConfirmKey_);
+}
+
+Node* Stage::dialogInFront() const {
+    const Handles handlesEither = [](const Node& node) { return node.onBackKey_ || node.onConfirmKey_; };
+    return root_ ? findKeyHandler(*root_, handlesEither) : nullptr;
 }
 
 Node* Stage::findKeyHandler(Node& node, Handles handles) {

@@ -31,6 +31,8 @@ public:
     void render(Renderer& renderer, const Affine& worldToFrame);
     void backKey();
     void confirmKey(bool space);
+    /// The frontmost shown node that answers the back or the confirming key, or null.
+    Node* dialogInFront() const;
 
 private:
     using Handles = bool (*)(const Node& node);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Notify.h"
 #include "engine/core/Utf8.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextBlock.h"
@@ -19,6 +20,9 @@ constexpr char32_t kMask = U'\u2022';
 constexpr Color kSelectionColor{70, 130, 180, 150};
 // Wide enough that typed text never seems to run into the count.
 constexpr float kCountGap = 14;
+// A dialog that the return key raises comes at once, or with the reply to a request.
+constexpr float kAnswerWaitSeconds = 10;
+constexpr int kAwaitTag = 1;
 
 Weak<EditBox>& focusedBox() {
     static Weak<EditBox> box;
@@ -67,7 +71,10 @@ EditBox::EditBox(Size size, Options options)
     field_.setTouchListener({
         .began =
             [this, isOnBox](const Touch& touch) {
-                if (touch.wheel == 0 && !isOnBox(touch)) endEditing();
+                if (touch.wheel != 0) return Claim::Ignore;
+                // Busy with something else before a dialog came: the return key's work is over.
+                if (returned_ && !returned_->covered) stopAwaiting();
+                if (!isOnBox(touch)) endEditing();
                 return Claim::Ignore;
             },
         .priority = std::numeric_limits<int>::min(),
@@ -222,8 +229,39 @@ void EditBox::pressReturn() {
 }
 
 void EditBox::pressCommandReturn() {
+    Returned returned{.front = Director::get().dialogInFront(), .text = text_, .caret = caret_, .anchor = anchor_};
+    stopAwaiting();
     endEditing();
-    if (!hasLapsed()) notify(onReturn);
+    if (hasLapsed()) return;
+    notify(onReturn);
+    // Gone with its screen, or the focus has moved on to the next box of a form.
+    if (hasLapsed() || focused()) return;
+    returned_ = std::move(returned);
+    everyFrame([this](float seconds) { awaitAnswer(seconds); }, kAwaitTag);
+}
+
+void EditBox::awaitAnswer(float seconds) {
+    Returned& returned = *returned_;
+    const Node* front = Director::get().dialogInFront();
+    if (focused() || (!returned.covered && (returned.waited += seconds) > kAnswerWaitSeconds)) return stopAwaiting();
+    if (front != returned.front.get()) {
+        returned.covered = true;
+        return;
+    }
+    if (!returned.covered) return;
+    const Returned answered = std::move(returned);
+    stopAwaiting();
+    if (!isShown() || !enabled_) return;
+    focus();
+    if (focused() != this || text_ != answered.text) return;
+    caret_ = answered.caret;
+    anchor_ = answered.anchor;
+    refresh();
+}
+
+void EditBox::stopAwaiting() {
+    returned_.reset();
+    stopTimer(kAwaitTag);
 }
 
 void EditBox::onResized() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/Node.h"
 #include "engine/text/TextStyle.h"
@@ -15,6 +16,8 @@ class NineSlice;
 /// and, when the text is too long, the part around the caret. The caret and the selection count characters, never
 /// bytes, so an edit never splits one. Typing at the length limit keeps what fits and drops the rest. A box of several
 /// lines whose text is taller than it scrolls by lines to keep the caret's line in view; the caret is named "caret".
+/// When the return key raises a dialog (a complaint about what was typed), the box has the focus again once that
+/// dialog has gone, with its caret and selection as they were, so that the player goes on typing where he was.
 class EditBox : public Node {
 public:
     struct Options {
@@ -71,7 +74,9 @@ public:
     /// collapses to the side that the caret moves to.
     void moveCaret(Move move, bool select = false);
     void selectAll();
-    /// In a box of several lines the return key starts a line; in one it ends the editing and calls `onReturn`.
+    /// In a box of several lines the return key starts a line; in one it ends the editing and calls `onReturn`. If that
+    /// puts a dialog in front, the box takes the focus back when the dialog has gone, unless the player has put it
+    /// elsewhere, has touched the screen before the dialog came, or no dialog came within a few seconds.
     void pressReturn();
     /// With the command key (Ctrl), it does the latter in a box of several lines too.
     void pressCommandReturn();
@@ -105,6 +110,20 @@ private:
     void layOutField();
     void refresh();
     void showSelection(Vec2 start, Vec2 end, float lineHeight, float right);
+    /// After the return key, each frame: takes the focus back once a dialog that came in front has gone.
+    void awaitAnswer(float seconds);
+    void stopAwaiting();
+
+    /// What the return key left, while a dialog that it raised may be answered.
+    struct Returned {
+        /// The dialog that was in front when the key was pressed; null when there was none.
+        Weak<Node> front;
+        std::string text;
+        int caret = 0;
+        int anchor = 0;
+        bool covered = false;
+        float waited = 0;
+    };
 
     Options options_;
     std::string text_;
@@ -123,6 +142,7 @@ private:
     Label& label_;
     Node& caretMark_;
     Label* count_ = nullptr;
+    std::optional<Returned> returned_;
 };
 
 }  // namespace engine

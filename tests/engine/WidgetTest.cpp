@@ -281,6 +281,55 @@ TEST_F(WidgetTest, AnEditBoxLosesTheFocusToATapTheBackKeyAndRemoval) {
     EXPECT_THAT(events, ElementsAre("end", "button", "end", "end", "return"));
 }
 
+TEST_F(WidgetTest, AnEditBoxTakesTheFocusBackOnceTheDialogThatItsReturnRaisedHasGone) {
+    scene.onConfirmKey(note("form"));
+    EditBox& box = add<EditBox>(scene, corner(0, 0), Size{200, 40}, EditBox::Options());
+    NodePtr complaint;
+    box.onReturn = [&] { complaint = std::make_unique<Node>(); };
+    const auto showComplaint = [&] {
+        Node& dialog = scene.add(std::move(complaint));
+        dialog.onConfirmKey([&dialog] { dialog.remove(); });
+    };
+    // Raised at once, or when a reply comes.
+    for (const float delay : {0.0f, 2.0f}) {
+        box.setText("abcd");
+        box.focus();
+        box.moveCaret(EditBox::Move::Left);
+        box.moveCaret(EditBox::Move::Left, true);
+        box.pressReturn();
+        play(delay);
+        showComplaint();
+        play(1);
+        EXPECT_EQ(EditBox::focused(), nullptr);
+        director.confirmKey();
+        play(kFrame);
+        ASSERT_EQ(EditBox::focused(), &box) << delay;
+        EXPECT_EQ(box.caret(), 2);
+        EXPECT_EQ(box.selectionAnchor(), 3);
+        box.insert("X");
+        EXPECT_EQ(box.text(), "abXd");
+    }
+
+    // The player has gone on to something else before the dialog came, or it never came.
+    EditBox& other = add<EditBox>(scene, corner(0, 100), Size{200, 40}, EditBox::Options());
+    const std::function<void()> elsewhere[] = {
+        [&] { tap({300, 300}); },
+        [&] { other.focus(); },
+        [&] { play(11); },
+    };
+    for (const auto& goOn : elsewhere) {
+        box.focus();
+        box.pressReturn();
+        goOn();
+        showComplaint();
+        director.confirmKey();
+        play(kFrame);
+        EXPECT_NE(EditBox::focused(), &box);
+        other.endEditing();
+    }
+    EXPECT_THAT(events, IsEmpty());
+}
+
 TEST_F(WidgetTest, AnEditBoxEditsAtItsCaretByCharacters) {
     using Move = EditBox::Move;
     struct Case {
