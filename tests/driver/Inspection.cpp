@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "tasks/guide/Legible.h"
 
 namespace driver {
 namespace {
@@ -22,30 +23,6 @@ constexpr float kSlack = 3;
 /// Pieces of an overlay that would hide the words and pictures under them: the guide's text box, its figure, its
 /// close button and its arrow.
 constexpr std::array kCoveringPieces{"tips", "skipGuide", "guideFigure", "guideArrow"};
-/// A picture no larger than this is read: an icon, a star, a bar or its track, a monster on a button. A larger one
-/// is a panel or a background, but for a portrait, near square and up to the larger side, such as the monster on a
-/// screen's card. A nine-slice is a frame, which the eye does not read; neither does it read the scenery of a map,
-/// which stands on a ground many times the screen.
-constexpr float kReadPicture = 130 * 130;
-constexpr float kPortraitSide = 200;
-constexpr float kPortraitShape = 1.25f;
-constexpr float kMapGround = 2;
-
-/// A strip no taller than this that holds words, a title's plate or a list's row, is read with them.
-constexpr float kPlateHeight = 100;
-
-bool holdsWords(const Node& node) {
-    return std::ranges::any_of(node.children(), [](const Node* child) {
-        const auto* label = dynamic_cast<const Label*>(child);
-        return label && label->isVisible() && !label->text().empty();
-    });
-}
-
-bool isReadSize(Size size) {
-    const float longer = std::max(size.width, size.height);
-    const float shorter = std::min(size.width, size.height);
-    return size.width * size.height <= kReadPicture || (longer <= kPortraitSide && longer <= kPortraitShape * shorter);
-}
 
 std::string quoted(std::string_view text) {
     return Json(text).dump();
@@ -71,7 +48,8 @@ bool isCoveringPiece(const Sight& sight) {
 bool onMap(const Node& node) {
     const float screen = Director::get().visibleRect().area();
     for (const Node* step = node.parent(); step; step = step->parent()) {
-        if (dynamic_cast<const Sprite*>(step) && step->worldBox().area() > kMapGround * screen) return true;
+        if (dynamic_cast<const Sprite*>(step) && step->worldBox().area() > game::legible::kMapGround * screen)
+            return true;
     }
     return false;
 }
@@ -83,13 +61,13 @@ bool isBackdrop(const Node& node) {
 }
 
 bool isPlate(const Sight& sight) {
-    return !isReadSize(sight.wholeBox.size) && sight.wholeBox.size.height <= kPlateHeight && holdsWords(*sight.node);
+    return !game::legible::isReadSize(sight.wholeBox.size) && game::legible::isPlate(sight.wholeBox.size, *sight.node);
 }
 
 bool isReadPicture(const Sight& sight) {
     return sight.painted && !sight.blocked && !sight.picture().empty() && !dynamic_cast<const NineSlice*>(sight.node) &&
-           (isReadSize(sight.wholeBox.size) ||
-            (sight.wholeBox.size.height <= kPlateHeight && holdsWords(*sight.node))) &&
+           (game::legible::isReadSize(sight.wholeBox.size) ||
+            game::legible::isPlate(sight.wholeBox.size, *sight.node)) &&
            !sight.box.isEmpty() && !onMap(*sight.node) && !isBackdrop(*sight.node);
 }
 

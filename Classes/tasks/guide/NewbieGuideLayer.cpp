@@ -14,6 +14,7 @@
 #include "net/SocketChat.h"
 #include "shell/kit/Kit.h"
 #include "shell/kit/PopUpMsgSprite.h"
+#include "tasks/guide/Legible.h"
 
 namespace game {
 namespace {
@@ -47,31 +48,6 @@ Rect grown(const Rect& box, float by) {
     return {box.origin - Vec2{by, by}, {box.size.width + 2 * by, box.size.height + 2 * by}};
 }
 
-/// A picture no larger than this is read: an icon, a star, a bar or its track, a monster on a button. A larger one
-/// is a panel or a background, but for a portrait, near square and up to the larger side, such as the monster on a
-/// screen's card. A nine-slice is a frame; the scenery of a map stands on a ground many times the screen, and is not
-/// read either.
-constexpr float kReadPicture = 130 * 130;
-constexpr float kPortraitSide = 200;
-constexpr float kPortraitShape = 1.25f;
-constexpr float kMapGround = 2;
-
-/// A strip no taller than this that holds words, a title's plate or a list's row, is read with them.
-constexpr float kPlateHeight = 100;
-
-bool holdsWords(const Node& node) {
-    return std::ranges::any_of(node.children(), [](const Node* child) {
-        const auto* label = dynamic_cast<const Label*>(child);
-        return label && label->isVisible() && !label->text().empty();
-    });
-}
-
-bool isReadSize(Size size) {
-    const float longer = std::max(size.width, size.height);
-    const float shorter = std::min(size.width, size.height);
-    return size.width * size.height <= kReadPicture || (longer <= kPortraitSide && longer <= kPortraitShape * shorter);
-}
-
 /// Where the gathering of sights stands: the map from the parent's space to the world's, the least picture that is a
 /// map's ground, and whether it is on one.
 struct Gathering {
@@ -96,8 +72,7 @@ void collectSights(const Node& node, Gathering from, const Node& skipped, Rect v
     // A picture drawn behind the picture or button that holds it is a glow or a backdrop, and not read.
     const bool backdrop = node.zOrder() < 0 && node.parent() && !pictureOf(*node.parent()).empty();
     const bool read = !from.onMap && !backdrop && !pictureOf(node).empty() &&
-                      (isReadSize(box.size) || (box.size.height <= kPlateHeight && holdsWords(node))) &&
-                      box.intersects(view);
+                      (legible::isReadSize(box.size) || legible::isPlate(box.size, node)) && box.intersects(view);
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
         const Rect word = mine(label->textBox());
         if (word.intersects(view)) seen.words.push_back(word);
@@ -180,7 +155,7 @@ void NewbieGuideLayer::setTipsPosition(Vec2 center) {
 NewbieGuideLayer::Sights NewbieGuideLayer::sightsOnScreen() const {
     Sights seen;
     const Rect view = VisibleRect::getVisibleRect();
-    collectSights(Director::get().scene(), {.ground = kMapGround * view.area()}, *this, view, seen);
+    collectSights(Director::get().scene(), {.ground = legible::kMapGround * view.area()}, *this, view, seen);
     return seen;
 }
 
