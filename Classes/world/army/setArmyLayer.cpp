@@ -36,10 +36,11 @@ constexpr float kColumnCenter = 0.83f;
 constexpr float kColumnWidth = 240;
 constexpr float kBarCenter = 0.23f;
 constexpr float kBarHeight = 184;
-/// Two buttons share the bar roomily. Three stand 0.3 of its height apart, and the guide frames the middle or lowest
-/// one with a margin that must stay off the next: slim buttons leave it the room.
+/// Two buttons share the bar roomily. Three stand 0.3 of its height apart, and the guide's hole around the middle or
+/// lowest one is the picture's height: lower buttons keep that hole off the next, and its frame's rim off the next's
+/// caption.
 constexpr Size kButtonSize{200, 53};
-constexpr Size kSlimButtonSize{200, 30};
+constexpr Size kCloseButtonSize{200, 44};
 constexpr float kBoxGap = 4;
 constexpr float kBoxHeight = 57;
 constexpr float kBoxTitleHeight = 24;
@@ -114,7 +115,7 @@ void setArmyLayer::addButtons() {
     const bool saves = purpose_.kind == ArmyPurpose::Kind::Save;
     const auto addButton = [&](const char* picture, std::string_view key, float y, void (setArmyLayer::*onClick)()) {
         auto button = ui::button(picture, [this, onClick] { (this->*onClick)(); });
-        button->setSize(saves ? kButtonSize : kSlimButtonSize);
+        button->setSize(saves ? kButtonSize : kCloseButtonSize);
         button->setCaption(tr(key), font(20).outlined());
         return &bar.add(std::move(button), at(0.5f, y));
     };
