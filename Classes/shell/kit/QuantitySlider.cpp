@@ -32,6 +32,10 @@ QuantitySlider::QuantitySlider(float width, int least, int most) {
 
     setRange(least, most);
     slider_->onChange = [this](int value) {
+        if (!raisable_ && value > ceiling_) {
+            slider_->setValue(ceiling_);
+            return;
+        }
         refresh();
         if (onChange) onChange(value);
     };
@@ -44,6 +48,7 @@ void QuantitySlider::setRange(int least, int most) {
 
 void QuantitySlider::setRaisable(bool raisable) {
     raisable_ = raisable;
+    ceiling_ = value();
     refresh();
 }
 
@@ -51,7 +56,7 @@ void QuantitySlider::refresh() {
     number_->setText(std::to_string(value()));
     minus_->setEnabled(value() > slider_->least());
     plus_->setEnabled(raisable_ && value() < slider_->most());
-    const bool movable = slider_->least() < slider_->most();
+    const bool movable = slider_->least() < slider_->most() && (raisable_ || value() > slider_->least());
     slider_->setEnabled(movable);
     showUsable(*minus_, minus_->isEnabled());
     showUsable(*plus_, plus_->isEnabled());

@@ -19,7 +19,8 @@ public:
     void setValue(int value) { slider_->setValue(value); }
     /// A `most` below `least` counts as `least`.
     void setRange(int least, int most);
-    /// A plus button that may not raise the number stays disabled; the slider still moves.
+    /// While the number may not be raised, the plus button is disabled and the slider goes no higher than it stands;
+    /// at the least it is disabled too.
     void setRaisable(bool raisable);
 
     /// The value has changed, by a finger or by a setter.
@@ -33,6 +34,7 @@ private:
     Slider* slider_;
     Label* number_;
     bool raisable_ = true;
+    int ceiling_ = 0;
 };
 
 }  // namespace game::ui
