@@ -134,9 +134,17 @@ const UnionStruct& UnionListLayer::shownAt(int index) const {
     const UnionData& model = UnionData::getInstance();
     const auto place = static_cast<std::size_t>(index);
     switch (listing_) {
-        case Listing::Ranking:
+        case Listing::Ranking: {
             if (!own_) return entry(model.rankList(), place);
-            return place == 0 ? *own_ : entry(model.rankList(), place - 1);
+            if (place == 0) return *own_;
+            const UnionStruct& ranked = entry(model.rankList(), place - 1);
+            if (ranked.id != own_->id) return ranked;
+            // Its place is the ranking's; what it holds now, the pinned row's.
+            ownRanked_ = ranked;
+            ownRanked_.memberCount = own_->memberCount;
+            ownRanked_.power = own_->power;
+            return ownRanked_;
+        }
         case Listing::Joinable: return place < joinable_.size() ? entry(model.rankList(), joinable_[place]) : kNone;
         case Listing::Found: break;
     }

@@ -39,6 +39,8 @@ private:
     Listing listing_ = Listing::Ranking;
     /// The own alliance, which heads the ranking for a member.
     std::optional<UnionStruct> own_;
+    /// The own alliance's row of the downloaded ranking, with the pinned row's count and power.
+    mutable UnionStruct ownRanked_;
     /// The places in the ranking of the alliances that are not full.
     std::vector<std::size_t> joinable_;
     TableView* table_;
