@@ -313,7 +313,9 @@ TEST_F(WidgetTest, AnEditBoxTakesTheFocusBackOnceTheDialogThatItsReturnRaisedHas
     // The player has gone on to something else before the dialog came, or it never came.
     EditBox& other = add<EditBox>(scene, corner(0, 100), Size{200, 40}, EditBox::Options());
     const std::function<void()> elsewhere[] = {
-        [&] { tap({300, 300}); },
+        [&] {
+            tap({300, 300});
+        },
         [&] { other.focus(); },
         [&] { play(11); },
     };
