@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 
+#include "engine/core/Utf8.h"
 #include "sandbox/social/Chat.h"
 #include "sandbox/world/Neighbours.h"
 
@@ -33,8 +35,48 @@ Json getFriends(Player& player, const Json&) {
     return {{"friends", Json::arrayOf(player.state<Friends>().all, rowOf)}};
 }
 
+/// In small letters, for the scripts of the cast's names: Latin, with its accented letters, and Cyrillic.
+std::u32string folded(std::string_view text) {
+    std::u32string letters = engine::utf8::decode(text);
+    for (char32_t& c : letters) {
+        if ((c >= U'A' && c <= U'Z') || (c >= U'\u00C0' && c <= U'\u00DE' && c != U'\u00D7') ||
+            (c >= U'\u0410' && c <= U'\u042F')) {
+            c += 0x20;
+        } else if (c >= U'\u0400' && c <= U'\u040F') {
+            c += 0x50;
+        }
+    }
+    return letters;
+}
+
+/// How well a name answers a search: the whole name before one that begins with it, before one that holds it.
+std::optional<int> closeness(std::u32string_view name, std::u32string_view wanted) {
+    if (name == wanted) return 0;
+    if (name.starts_with(wanted)) return 1;
+    if (name.find(wanted) != std::u32string_view::npos) return 2;
+    return std::nullopt;
+}
+
+/// The one player whom a search finds, as the reply holds one: by id, or by a part of the name in either case. Of
+/// several, the closest, and of those the strongest.
+const Neighbour* searched(World& world, std::string_view text) {
+    if (const Neighbour* exact = findNeighbour(world, text)) return exact;
+    const std::u32string wanted = folded(text);
+    if (wanted.empty()) return nullptr;
+    const Neighbour* best = nullptr;
+    int bestCloseness = 0;
+    for (const Neighbour& neighbour : neighbours(world)) {
+        const std::optional<int> how = closeness(folded(neighbour.name), wanted);
+        if (how && (!best || *how < bestCloseness)) {
+            best = &neighbour;
+            bestCloseness = *how;
+        }
+    }
+    return best;
+}
+
 Json searchPlayer(Player& player, const Json& body) {
-    const Neighbour* found = findNeighbour(player.world(), body["targetName"].asString());
+    const Neighbour* found = searched(player.world(), body["targetName"].asString());
     return found ? Json{{"targetInfo", rowOf(found)}} : refuse(kNoSuchPlayer);
 }
 
