@@ -41,7 +41,7 @@ void openFriends() {
 }
 
 FriendsLayer::FriendsLayer() : FramedScreen({.picture = "talkBg.png"}) {
-    panel().setTitle(tr("M_hy"), titleFont(30).colored(color::kYellow));
+    panel().setTitle(tr("M_hy"), titleFont(30));
     addSearchBar();
     addTable();
     hint_ = &panel().add(ui::label({}, font(30).colored(color::kSteel).wrapped(0.8f * panel().width(), Align::Center)),
