@@ -2,10 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
+#include <string_view>
+#include <vector>
+
 #include "base/Hero.h"
 #include "commander/genes/GeneData.h"
 #include "production/MonsterCreateData.h"
 #include "shell/EnergyPurchase.h"
+#include "shell/GameConfigData.h"
+#include "shell/Locallanguage.h"
 #include "tests/support/DeviceTest.h"
 
 namespace game {
@@ -52,6 +58,39 @@ TEST_F(Awards, ARateReadsAsAPercentageAndAnAmountInShort) {
         goods.front().propertyA = propertyA;
         EXPECT_THAT(getAwardDescribe("Goods_1_2"), HasSubstr(text));
     }
+}
+
+// The shop wraps descriptions where it must; "12 h" breaking after the number would leave the unit alone on a line.
+TEST_F(Awards, EveryGoodsDescriptionHoldsItsNumbersToTheirUnits) {
+    const struct {
+        LanguageType language;
+        std::vector<std::string_view> units;
+    } cases[] = {
+        {LanguageType::English, {"h"}},
+        {LanguageType::German, {"Std.", "Min.", "Sek.", "T."}},
+        {LanguageType::Russian, {"ч", "ч.", "мин", "шт.", "ед."}},
+    };
+    const auto splitsAUnit = [](std::string_view text, std::string_view unit) {
+        for (std::size_t at = text.find(fmt::format(" {}", unit)); at != std::string_view::npos;
+             at = text.find(fmt::format(" {}", unit), at + 1)) {
+            const std::size_t end = at + 1 + unit.size();
+            const bool wholeWord =
+                end == text.size() || std::string_view(" .,;)").find(text[end]) != std::string_view::npos;
+            if (at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1])) && wholeWord) return true;
+        }
+        return false;
+    };
+    ASSERT_FALSE(GameConfigData::getInstance().getTotalGoodsData().empty());
+    for (const auto& [language, units] : cases) {
+        Locallanguage::choose(language);
+        for (const GoodsConfig& goods : GameConfigData::getInstance().getTotalGoodsData()) {
+            for (const std::string& text : {getAwardName(fmt::format("Goods_{}_{}", goods.type, goods.id)),
+                                            getAwardDescribe(fmt::format("Goods_{}_{}", goods.type, goods.id))}) {
+                for (const std::string_view unit : units) EXPECT_FALSE(splitsAUnit(text, unit)) << text;
+            }
+        }
+    }
+    Locallanguage::choose(LanguageType::English);
 }
 
 TEST_F(Awards, EnergyIsOfferedWhileTheLimitAndTheGemsAllow) {

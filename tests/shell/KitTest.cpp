@@ -279,6 +279,7 @@ TEST_F(KitTest, OnlyAWordWiderThanItsColumnMakesAnAwardNameSmaller) {
     EXPECT_LE(Label::measure("Ehrenabzeichen", font(size)).width, 1.02f * column);
 }
 
+// Elsewhere each number is held to its unit, so that a wrapped line never begins with one.
 TEST_F(KitTest, ACountdownKeepsItsLettersInEnglishAndChineseAndWordsItsUnitsElsewhere) {
     struct Case {
         LanguageType language;
@@ -289,13 +290,13 @@ TEST_F(KitTest, ACountdownKeepsItsLettersInEnglishAndChineseAndWordsItsUnitsElse
              Case{LanguageType::English, 200000, "2d7h"},
              Case{LanguageType::SimplifiedChinese, 7260, "2h1m"},
              Case{LanguageType::English, -5, "0s"},
-             Case{LanguageType::German, 200000, "2 T. 7 Std."},
-             Case{LanguageType::German, 3600, "1 Std. 0 Min."},
-             Case{LanguageType::German, 2591, "43 Min. 11 Sek."},
-             Case{LanguageType::German, 2, "2 Sek."},
-             Case{LanguageType::Russian, 24780, "6 ч 53 мин"},
-             Case{LanguageType::Russian, 61, "1 мин 1 с"},
-             Case{LanguageType::Russian, -5, "0 с"},
+             Case{LanguageType::German, 200000, "2\u00A0T. 7\u00A0Std."},
+             Case{LanguageType::German, 3600, "1\u00A0Std. 0\u00A0Min."},
+             Case{LanguageType::German, 2591, "43\u00A0Min. 11\u00A0Sek."},
+             Case{LanguageType::German, 2, "2\u00A0Sek."},
+             Case{LanguageType::Russian, 24780, "6\u00A0ч 53\u00A0мин"},
+             Case{LanguageType::Russian, 61, "1\u00A0мин 1\u00A0с"},
+             Case{LanguageType::Russian, -5, "0\u00A0с"},
          }) {
         Locallanguage::choose(language);
         EXPECT_EQ(ui::countdownText(seconds), shown) << static_cast<int>(language) << " " << seconds;
