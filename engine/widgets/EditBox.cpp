@@ -288,7 +288,7 @@ void EditBox::layOutField() {
             room.height = std::max(room.height - count.height, 0.0f);
             count_->place(atPoint({width() - kPadding.x, kPadding.y / 2}, Anchor::BottomRight));
         } else {
-            count_->setVisible(5 * std::ssize(characters_) >= 4 * options_.maxLength);
+            count_->setVisible(showsCount());
             if (count_->isVisible()) room.width = std::max(room.width - count.width - kCountGap, 2 * kCaretWidth);
             count_->place(atPoint({width() - kPadding.x, height() / 2}, Anchor::Right));
         }
@@ -321,6 +321,11 @@ void EditBox::replace(int from, int to, std::u32string_view characters) {
     caret_ = anchor_ = from + static_cast<int>(incoming.size());
     refresh();
     if (changed) notify(onChange, std::string(text_));
+}
+
+bool EditBox::showsCount() const {
+    return count_ &&
+           (options_.multiLine || options_.countsFromStart || 5 * std::ssize(characters_) >= 4 * options_.maxLength);
 }
 
 std::u32string EditBox::shownCharacters() const {
@@ -379,8 +384,7 @@ void EditBox::refresh() {
     label_.setText(typed.empty() ? options_.placeholder : typed);
     if (count_) {
         count_->setText(countText(static_cast<int>(characters_.size()), options_.maxLength));
-        const bool shows = options_.multiLine || 5 * std::ssize(characters_) >= 4 * options_.maxLength;
-        if (shows != count_->isVisible()) return layOutField();
+        if (showsCount() != count_->isVisible()) return layOutField();
     }
 
     const int caretIndex = caret_ + utf8::length(composition_);

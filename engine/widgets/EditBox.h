@@ -30,8 +30,11 @@ public:
         int maxLength = 0;
         /// Shows how much of the limit is used ("12/200"), in a label named "count", so the player sees it while
         /// typing: in a box of several lines always, at the foot under the text; in a single line from four fifths of
-        /// the limit on, at its right end. It has the placeholder's colour, which suits the background.
+        /// the limit on (or always, with `countsFromStart`), at its right end. It has the placeholder's colour, which
+        /// suits the background.
         bool showsCount = false;
+        /// For a short limit that the player measures his text against from the first character, such as a name's.
+        bool countsFromStart = false;
         /// Shows dots.
         bool masked = false;
         /// Takes digits only.
@@ -110,6 +113,8 @@ private:
     std::u32string shownCharacters() const;
     /// Where a move by words from `from` ends, leftwards or rightwards.
     int wordEdge(int from, bool rightwards) const;
+    /// Whether the count is shown for the text as it is.
+    bool showsCount() const;
     /// Where a character index of the shown text lies: its left and its line's foot, from the label's bottom left.
     Vec2 placeOf(int index, const TextStyle& style) const;
     /// Where Up (`direction` 1) or Down (-1) takes the caret in a box of several lines.

@@ -636,16 +636,26 @@ TEST_F(WidgetTest, AnEditBoxAtItsLimitKeepsWhatFitsAndSaysHowMuchIsUsed) {
 }
 
 TEST_F(WidgetTest, AnEditBoxsCountTakesRoomOfItsOwnFromTheText) {
-    for (const bool multiLine : {false, true}) {
-        SCOPED_TRACE(multiLine);
-        EditBox& box = add<EditBox>(scene, corner(0, 0), Size{200, 80},
-                                    EditBox::Options{.maxLength = 10, .showsCount = true, .multiLine = multiLine});
+    const std::pair<bool, bool> kinds[] = {{false, false}, {false, true}, {true, false}};
+    for (const auto& [multiLine, fromStart] : kinds) {
+        SCOPED_TRACE(fmt::format("several lines {}, from the start {}", multiLine, fromStart));
+        EditBox& box = add<EditBox>(
+            scene, corner(0, 0), Size{200, 80},
+            EditBox::Options{
+                .maxLength = 10, .showsCount = true, .countsFromStart = fromStart, .multiLine = multiLine});
         const auto* count = box.child<Label>("count");
         ASSERT_NE(count, nullptr);
         const auto children = box.children();
         const Node* field = *std::ranges::find_if(children, &Node::clipsChildren);
-        box.setText("abc");
-        EXPECT_EQ(count->isVisible(), multiLine);
+        EXPECT_EQ(count->isVisible(), multiLine || fromStart);
+        EXPECT_EQ(count->text(), "0/10");
+        // It follows the typing, whether or not the box has the focus.
+        box.focus();
+        box.insert("abc");
+        EXPECT_EQ(count->isVisible(), multiLine || fromStart);
+        EXPECT_EQ(count->text(), "3/10");
+        if (fromStart) EXPECT_GE(count->box().left() - field->box().right(), 10);
+        box.endEditing();
         box.setText("abcdefghijklmn");
         EXPECT_EQ(count->text(), "10/10");
         ASSERT_TRUE(count->isVisible());
