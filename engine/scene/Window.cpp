@@ -31,18 +31,29 @@ void copy(EditBox& box, bool cut) {
     if (cut) box.insert("");
 }
 
-void handleEditingKey(EditBox& box, SDL_Keycode key, std::uint16_t modifiers) {
-    const bool shift = (modifiers & KMOD_SHIFT) != 0;
-    const bool command = (modifiers & (KMOD_CTRL | KMOD_GUI)) != 0;
-    switch (key) {
-        case SDLK_BACKSPACE: return box.backspace();
-        case SDLK_DELETE: return box.deleteForward();
-        case SDLK_LEFT: return box.moveCaret(EditBox::Move::Left, shift);
-        case SDLK_RIGHT: return box.moveCaret(EditBox::Move::Right, shift);
-        case SDLK_HOME: return box.moveCaret(command ? EditBox::Move::TextStart : EditBox::Move::Home, shift);
-        case SDLK_END: return box.moveCaret(command ? EditBox::Move::TextEnd : EditBox::Move::End, shift);
-        case SDLK_UP: return box.moveCaret(EditBox::Move::Up, shift);
-        case SDLK_DOWN: return box.moveCaret(EditBox::Move::Down, shift);
+/// The key that a shortcut's letter names. Under a layout of other letters, such as a Cyrillic one, it is the Latin
+/// letter in its place, so that Ctrl+C copies whichever layout is on.
+SDL_Keycode shortcutKey(const SDL_Keysym& keysym) {
+    if (keysym.sym < 0x80) return keysym.sym;
+    if (keysym.scancode >= SDL_SCANCODE_A && keysym.scancode <= SDL_SCANCODE_Z) {
+        return SDLK_a + (keysym.scancode - SDL_SCANCODE_A);
+    }
+    return keysym.sym;
+}
+
+void handleEditingKey(EditBox& box, const SDL_Keysym& keysym) {
+    const bool shift = (keysym.mod & KMOD_SHIFT) != 0;
+    const bool command = (keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    using Move = EditBox::Move;
+    switch (command ? shortcutKey(keysym) : keysym.sym) {
+        case SDLK_BACKSPACE: return box.backspace(command);
+        case SDLK_DELETE: return box.deleteForward(command);
+        case SDLK_LEFT: return box.moveCaret(command ? Move::WordLeft : Move::Left, shift);
+        case SDLK_RIGHT: return box.moveCaret(command ? Move::WordRight : Move::Right, shift);
+        case SDLK_HOME: return box.moveCaret(command ? Move::TextStart : Move::Home, shift);
+        case SDLK_END: return box.moveCaret(command ? Move::TextEnd : Move::End, shift);
+        case SDLK_UP: return box.moveCaret(Move::Up, shift);
+        case SDLK_DOWN: return box.moveCaret(Move::Down, shift);
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return command ? box.pressCommandReturn() : box.pressReturn();
         case SDLK_TAB: return box.focusNext(shift);
@@ -64,7 +75,7 @@ void handleKey(const SDL_KeyboardEvent& event) {
         return;
     }
     // While an input method is composing, the keys are its own.
-    if (!box->isComposing()) handleEditingKey(*box, key, event.keysym.mod);
+    if (!box->isComposing()) handleEditingKey(*box, event.keysym);
 }
 
 }  // namespace

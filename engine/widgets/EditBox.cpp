@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextBlock.h"
+#include "engine/text/Words.h"
 
 namespace engine {
 namespace {
@@ -174,14 +175,19 @@ void EditBox::setComposition(std::string_view text) {
     refresh();
 }
 
-void EditBox::backspace() {
+void EditBox::backspace(bool word) {
     if (caret_ != anchor_) return replace(std::min(caret_, anchor_), std::max(caret_, anchor_), {});
-    if (caret_ > 0) replace(caret_ - 1, caret_, {});
+    if (caret_ > 0) replace(word ? wordEdge(caret_, false) : caret_ - 1, caret_, {});
 }
 
-void EditBox::deleteForward() {
+void EditBox::deleteForward(bool word) {
     if (caret_ != anchor_) return replace(std::min(caret_, anchor_), std::max(caret_, anchor_), {});
-    if (caret_ < std::ssize(characters_)) replace(caret_, caret_ + 1, {});
+    if (caret_ < std::ssize(characters_)) replace(caret_, word ? wordEdge(caret_, true) : caret_ + 1, {});
+}
+
+int EditBox::wordEdge(int from, bool rightwards) const {
+    if (options_.masked) return rightwards ? static_cast<int>(characters_.size()) : 0;
+    return rightwards ? nextWordEnd(characters_, from) : previousWordStart(characters_, from);
 }
 
 void EditBox::moveCaret(Move move, bool select) {
@@ -200,6 +206,8 @@ void EditBox::moveCaret(Move move, bool select) {
             caret_ = !options_.multiLine || feed == std::u32string::npos ? end : static_cast<int>(feed);
             break;
         }
+        case Move::WordLeft: caret_ = wordEdge(select ? caret_ : std::min(caret_, anchor_), false); break;
+        case Move::WordRight: caret_ = wordEdge(select ? caret_ : std::max(caret_, anchor_), true); break;
         case Move::TextStart: caret_ = 0; break;
         case Move::TextEnd: caret_ = end; break;
         case Move::Up:
@@ -280,7 +288,7 @@ void EditBox::layOutField() {
             room.height = std::max(room.height - count.height, 0.0f);
             count_->place(atPoint({width() - kPadding.x, kPadding.y / 2}, Anchor::BottomRight));
         } else {
-            count_->setVisible(5 * std::ssize(characters_) >= 4 * options_.maxLength);
+            count_->setVisible(showsCount());
             if (count_->isVisible()) room.width = std::max(room.width - count.width - kCountGap, 2 * kCaretWidth);
             count_->place(atPoint({width() - kPadding.x, height() / 2}, Anchor::Right));
         }
@@ -313,6 +321,11 @@ void EditBox::replace(int from, int to, std::u32string_view characters) {
     caret_ = anchor_ = from + static_cast<int>(incoming.size());
     refresh();
     if (changed) notify(onChange, std::string(text_));
+}
+
+bool EditBox::showsCount() const {
+    return count_ &&
+           (options_.multiLine || options_.countsFromStart || 5 * std::ssize(characters_) >= 4 * options_.maxLength);
 }
 
 std::u32string EditBox::shownCharacters() const {
@@ -371,8 +384,7 @@ void EditBox::refresh() {
     label_.setText(typed.empty() ? options_.placeholder : typed);
     if (count_) {
         count_->setText(countText(static_cast<int>(characters_.size()), options_.maxLength));
-        const bool shows = options_.multiLine || 5 * std::ssize(characters_) >= 4 * options_.maxLength;
-        if (shows != count_->isVisible()) return layOutField();
+        if (showsCount() != count_->isVisible()) return layOutField();
     }
 
     const int caretIndex = caret_ + utf8::length(composition_);

@@ -30,8 +30,11 @@ public:
         int maxLength = 0;
         /// Shows how much of the limit is used ("12/200"), in a label named "count", so the player sees it while
         /// typing: in a box of several lines always, at the foot under the text; in a single line from four fifths of
-        /// the limit on, at its right end. It has the placeholder's colour, which suits the background.
+        /// the limit on (or always, with `countsFromStart`), at its right end. It has the placeholder's colour, which
+        /// suits the background.
         bool showsCount = false;
+        /// For a short limit that the player measures his text against from the first character, such as a name's.
+        bool countsFromStart = false;
         /// Shows dots.
         bool masked = false;
         /// Takes digits only.
@@ -59,19 +62,24 @@ public:
     /// In a box of several lines Home and End go to the start and end of the caret's line, and Up and Down to the
     /// place on the line shown above or below that lies nearest the caret, or to the text's start or end from its
     /// first or last line. In a single line Home and End take the whole text, and Up and Down do nothing. `TextStart`
-    /// and `TextEnd` (Ctrl with Home and End) always take the whole text.
-    enum class Move { Left, Right, Home, End, Up, Down, TextStart, TextEnd };
+    /// and `TextEnd` (Ctrl with Home and End) always take the whole text. `WordLeft` and `WordRight` (Ctrl with Left
+    /// and Right) go to the start of the word before the caret and to the end of the word after it, by the text
+    /// engine's word edges (engine/text/Words.h); in a masked box, whose words are not to be told, they take the whole
+    /// text.
+    enum class Move { Left, Right, Home, End, Up, Down, TextStart, TextEnd, WordLeft, WordRight };
 
     /// Input, from the window or a test. Typed or pasted text replaces the selection or goes in at the caret.
     void insert(std::string_view text);
     void setComposition(std::string_view text);
     bool isComposing() const { return !composition_.empty(); }
-    /// Removes the selection, or else the character before the caret.
-    void backspace();
-    /// Removes the selection, or else the character after the caret.
-    void deleteForward();
+    /// Removes the selection, or else the character (or, with `word`, as far as `Move::WordLeft` goes) before the
+    /// caret.
+    void backspace(bool word = false);
+    /// Removes the selection, or else the character (or, with `word`, as far as `Move::WordRight` goes) after the
+    /// caret.
+    void deleteForward(bool word = false);
     /// With `select`, the selection stretches from where it began to the caret's new place; without, a selection
-    /// collapses to the side that the caret moves to.
+    /// collapses to the side that the caret moves to, and a move by words goes on from that side.
     void moveCaret(Move move, bool select = false);
     void selectAll();
     /// In a box of several lines the return key starts a line; in one it ends the editing and calls `onReturn`. If that
@@ -103,6 +111,10 @@ private:
     /// Replaces the characters from `from` to `to` and puts the caret after what came in.
     void replace(int from, int to, std::u32string_view characters);
     std::u32string shownCharacters() const;
+    /// Where a move by words from `from` ends, leftwards or rightwards.
+    int wordEdge(int from, bool rightwards) const;
+    /// Whether the count is shown for the text as it is.
+    bool showsCount() const;
     /// Where a character index of the shown text lies: its left and its line's foot, from the label's bottom left.
     Vec2 placeOf(int index, const TextStyle& style) const;
     /// Where Up (`direction` 1) or Down (-1) takes the caret in a box of several lines.

@@ -11,6 +11,7 @@
 #include "engine/storage/Files.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/EditBox.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine {
@@ -334,6 +335,52 @@ void click(int x, int y) {
                         .y = y};
         SDL_PushEvent(&event);
     }
+}
+
+struct Key {
+    SDL_Keycode sym;
+    Uint16 modifiers = KMOD_NONE;
+    SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
+};
+
+TEST_F(DrawingTest, TheKeyboardEditsTheFocusedBoxByWordsAndThroughTheClipboard) {
+    EditBox& box = add<EditBox>(scene, corner(0, 0), Size{100, 30}, EditBox::Options());
+    box.focus();
+    box.insert("Привет, мир");
+    IdleApplication application;
+    const auto press = [&](std::initializer_list<Key> keys) {
+        for (const Key& key : keys) {
+            SDL_Event event{};
+            event.key = {.type = SDL_KEYDOWN,
+                         .state = SDL_PRESSED,
+                         .keysym = {.scancode = key.scancode, .sym = key.sym, .mod = key.modifiers}};
+            SDL_PushEvent(&event);
+        }
+        window->pumpEvents(application);
+    };
+    constexpr Uint16 kCtrlShift = KMOD_LCTRL | KMOD_LSHIFT;
+    press({{SDLK_LEFT, KMOD_LCTRL}});
+    EXPECT_EQ(box.caret(), 8);
+    press({{SDLK_LEFT, kCtrlShift}});
+    EXPECT_EQ(box.selectedText(), "Привет, ");
+    press({{SDLK_RIGHT, KMOD_RCTRL}});
+    EXPECT_EQ(box.caret(), 11);
+    press({{SDLK_BACKSPACE, KMOD_LCTRL}});
+    EXPECT_EQ(box.text(), "Привет, ");
+    press({{SDLK_HOME}, {SDLK_DELETE, KMOD_LCTRL}});
+    EXPECT_EQ(box.text(), ", ");
+
+    box.setText("世界 world");
+    press({{SDLK_a, KMOD_LCTRL, SDL_SCANCODE_A}, {SDLK_x, KMOD_LCTRL, SDL_SCANCODE_X}});
+    EXPECT_EQ(box.text(), "");
+    press({{SDLK_v, KMOD_LCTRL, SDL_SCANCODE_V}, {SDLK_v, KMOD_LCTRL, SDL_SCANCODE_V}});
+    EXPECT_EQ(box.text(), "世界 world世界 world");
+    // Under a Cyrillic layout the keys in the places of C and V make "с" and "м"; with Ctrl they copy and paste.
+    press(
+        {{SDLK_LEFT, kCtrlShift}, {U'с', KMOD_LCTRL, SDL_SCANCODE_C}, {SDLK_END}, {U'м', KMOD_LCTRL, SDL_SCANCODE_V}});
+    EXPECT_EQ(box.text(), "世界 world世界 worldworld");
+    press({{U'с', KMOD_NONE, SDL_SCANCODE_C}});
+    EXPECT_EQ(box.text(), "世界 world世界 worldworld");
 }
 
 TEST_F(DrawingTest, AResizedWindowScalesTheFrameAndClicksLandWhereTheyAreSeen) {

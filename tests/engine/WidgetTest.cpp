@@ -407,6 +407,83 @@ TEST_F(WidgetTest, AnEditBoxEditsAtItsCaretByCharacters) {
     }
 }
 
+TEST_F(WidgetTest, AnEditBoxMovesSelectsAndDeletesByWords) {
+    using Move = EditBox::Move;
+    struct Case {
+        std::string text;
+        /// Where the caret starts.
+        int at;
+        /// Ctrl with: L and R the arrows, l and r with Shift too, B Backspace, D Delete.
+        std::string keys;
+        std::string edited;
+        int caret;
+        int anchor;
+        bool masked = false;
+    };
+    const std::string latin = "hello, wor1d  foo-bar";
+    const Case cases[] = {
+        {latin, 21, "L", latin, 18, 18},
+        {latin, 21, "LL", latin, 14, 14},
+        {latin, 21, "LLLLL", latin, 0, 0},
+        {latin, 0, "R", latin, 5, 5},
+        {latin, 0, "RRR", latin, 17, 17},
+        {latin, 0, "RRRRR", latin, 21, 21},
+        // From inside a word, to its own start or end.
+        {latin, 9, "L", latin, 7, 7},
+        {latin, 9, "R", latin, 12, 12},
+        {"Привет, мир", 11, "L", "Привет, мир", 8, 8},
+        {"Привет, мир", 0, "RR", "Привет, мир", 11, 11},
+        {"Привет, мир", 9, "B", "Привет, ир", 8, 8},
+        {"Привет, мир", 2, "D", "Пр, мир", 2, 2},
+        // No spaces between the words of Chinese: a run of ideographs up to punctuation.
+        {"你好，世界。编辑框", 9, "L", "你好，世界。编辑框", 6, 6},
+        {"你好，世界。编辑框", 9, "LL", "你好，世界。编辑框", 3, 3},
+        {"你好，世界。编辑框", 0, "R", "你好，世界。编辑框", 2, 2},
+        {"你好，世界。编辑框", 5, "B", "你好，。编辑框", 3, 3},
+        {"你好，world", 0, "RR", "你好，world", 8, 8},
+        // Selecting stretches from where it began; a move without Shift goes on from the selection's side.
+        {latin, 21, "ll", latin, 14, 21},
+        {latin, 9, "rr", latin, 17, 9},
+        {latin, 9, "rL", latin, 7, 7},
+        {latin, 9, "lR", latin, 12, 12},
+        {latin, 9, "rB", "hello, wo  foo-bar", 9, 9},
+        // Deleting a word removes what the caret jumps over, spaces and punctuation included.
+        {"hello, world", 12, "B", "hello, ", 7, 7},
+        {"hello, world", 12, "BB", "", 0, 0},
+        {"hello, world", 0, "D", ", world", 0, 0},
+        {"hello, world", 0, "DD", "", 0, 0},
+        {"hello, world", 0, "B", "hello, world", 0, 0},
+        {"hello, world", 12, "D", "hello, world", 12, 12},
+        // A password tells nothing of its words.
+        {"pass word", 9, "L", "pass word", 0, 0, true},
+        {"pass word", 7, "B", "rd", 0, 0, true},
+        {"pass word", 2, "r", "pass word", 9, 2, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text + " at " + std::to_string(test.at) + ": " + test.keys);
+        EditBox& box = add<EditBox>(scene, corner(0, 0), Size{400, 40}, EditBox::Options{.masked = test.masked});
+        box.focus();
+        box.insert(test.text);
+        box.moveCaret(Move::TextStart);
+        for (int step = 0; step < test.at; ++step) box.moveCaret(Move::Right);
+        for (const char key : test.keys) {
+            switch (key) {
+                case 'L': box.moveCaret(Move::WordLeft); break;
+                case 'R': box.moveCaret(Move::WordRight); break;
+                case 'l': box.moveCaret(Move::WordLeft, true); break;
+                case 'r': box.moveCaret(Move::WordRight, true); break;
+                case 'B': box.backspace(true); break;
+                case 'D': box.deleteForward(true); break;
+                default: FAIL() << key;
+            }
+        }
+        EXPECT_EQ(box.text(), test.edited);
+        EXPECT_EQ(box.caret(), test.caret);
+        EXPECT_EQ(box.selectionAnchor(), test.anchor);
+        box.remove();
+    }
+}
+
 TEST_F(WidgetTest, AnEditBoxOfSeveralLinesMovesItsCaretByLines) {
     using Move = EditBox::Move;
     struct Case {
@@ -559,16 +636,26 @@ TEST_F(WidgetTest, AnEditBoxAtItsLimitKeepsWhatFitsAndSaysHowMuchIsUsed) {
 }
 
 TEST_F(WidgetTest, AnEditBoxsCountTakesRoomOfItsOwnFromTheText) {
-    for (const bool multiLine : {false, true}) {
-        SCOPED_TRACE(multiLine);
-        EditBox& box = add<EditBox>(scene, corner(0, 0), Size{200, 80},
-                                    EditBox::Options{.maxLength = 10, .showsCount = true, .multiLine = multiLine});
+    const std::pair<bool, bool> kinds[] = {{false, false}, {false, true}, {true, false}};
+    for (const auto& [multiLine, fromStart] : kinds) {
+        SCOPED_TRACE(fmt::format("several lines {}, from the start {}", multiLine, fromStart));
+        EditBox& box = add<EditBox>(
+            scene, corner(0, 0), Size{200, 80},
+            EditBox::Options{
+                .maxLength = 10, .showsCount = true, .countsFromStart = fromStart, .multiLine = multiLine});
         const auto* count = box.child<Label>("count");
         ASSERT_NE(count, nullptr);
         const auto children = box.children();
         const Node* field = *std::ranges::find_if(children, &Node::clipsChildren);
-        box.setText("abc");
-        EXPECT_EQ(count->isVisible(), multiLine);
+        EXPECT_EQ(count->isVisible(), multiLine || fromStart);
+        EXPECT_EQ(count->text(), "0/10");
+        // It follows the typing, whether or not the box has the focus.
+        box.focus();
+        box.insert("abc");
+        EXPECT_EQ(count->isVisible(), multiLine || fromStart);
+        EXPECT_EQ(count->text(), "3/10");
+        if (fromStart) EXPECT_GE(count->box().left() - field->box().right(), 10);
+        box.endEditing();
         box.setText("abcdefghijklmn");
         EXPECT_EQ(count->text(), "10/10");
         ASSERT_TRUE(count->isVisible());

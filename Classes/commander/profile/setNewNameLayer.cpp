@@ -31,7 +31,8 @@ setNewNameLayer::setNewNameLayer() {
                                    .placeholder = Hero::getInstance().getHeroNickName(),
                                    .placeholderColor = kNameColor,
                                    .maxLength = kLongestNickname,
-                                   .showsCount = true};
+                                   .showsCount = true,
+                                   .countsFromStart = true};
     nameBox_ = &plate.add(std::make_unique<EditBox>(field, options), centered().named("name"));
     nameBox_->onReturn = [this] { sendBtn(); };
 

@@ -29,7 +29,8 @@ SetNameLayer::SetNameLayer() {
                                    .placeholder = Hero::getInstance().getHeroNickName(),
                                    .placeholderColor = kNameColor,
                                    .maxLength = kLongestNickname,
-                                   .showsCount = true};
+                                   .showsCount = true,
+                                   .countsFromStart = true};
     nameBox_ = &plate.add(std::make_unique<EditBox>(Size{400, 48}, options), centered().named("name"));
     // The suggestion is the box's text, so that a first tap keeps it with the caret at its end; emptied, the box
     // still shows it, and it is what an empty box submits.
