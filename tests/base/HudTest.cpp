@@ -1,4 +1,5 @@
 #include "base/Hero.h"
+#include "base/hud/BottomMenu.h"
 #include "base/hud/QueueColumn.h"
 #include "base/hud/QueueLabels.h"
 #include "base/power/BattlePowerChange.h"
@@ -79,6 +80,44 @@ TEST_F(HudTest, ACountdownFitsItsEntryInEveryLanguage) {
             EXPECT_FALSE(label.text().empty());
             EXPECT_LE(label.width(), room);
             EXPECT_NEAR(label.box().center().x, entry.width() / 2, 0.5f);
+        }
+    }
+}
+
+/// The first node of that name under `root`, depth first.
+const Node* findNamed(const Node& root, std::string_view name) {
+    for (const Node* child : root.children()) {
+        if (child->name() == name) return child;
+        if (const Node* found = findNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(HudTest, TheBottomBarSetsALongCaptionAsLargeAsItsNeighboursAndKeepsThemApart) {
+    hero.setHeroLevel(30);
+    using enum LanguageType;
+    // The rooms that a narrow and a wide window leave the bar.
+    for (const float room : {726.f, 900.f}) {
+        for (const LanguageType language : {English, TraditionalChinese, German, Russian}) {
+            Locallanguage::choose(language);
+            auto& bar = Director::get().scene().add(std::make_unique<hud::BottomMenu>(0, room, [](bool) {}));
+            const Node& menu = *findNamed(bar, "menu");
+            std::optional<Rect> previous;
+            for (const char* name :
+                 {"story", "genes", "friends", "troops", "mail", "shop", "backpack", "rankings", "settings", "help"}) {
+                const auto& caption = *menu.child(name)->child<Label>("caption");
+                SCOPED_TRACE(fmt::format("{} in {} points: {}", static_cast<int>(language), room, caption.text()));
+                TextStyle whole = caption.style();
+                whole.limit = {};
+                EXPECT_NEAR(caption.width(), Label::measure(caption.text(), whole).width, 0.5f);
+                const Rect box = caption.worldBox();
+                if (previous) EXPECT_GE(box.left() - previous->right(), 4);
+                EXPECT_GE(box.left(), bar.worldBox().left());
+                EXPECT_LE(box.right(), bar.worldBox().left() + room);
+                previous = box;
+            }
+            bar.remove();
+            Director::get().update(0.1f);
         }
     }
 }

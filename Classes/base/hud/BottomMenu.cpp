@@ -24,6 +24,10 @@ constexpr float kLeastGap = 4;
 constexpr float kLeastScale = 0.75f;
 /// Between the captions of two neighbouring buttons.
 constexpr float kCaptionGap = 8;
+/// Of its button, where a caption's middle stands.
+constexpr float kCaptionHeight = 0.2f;
+/// Of a button's share of the bar, what a caption may take at the most.
+constexpr float kLongestCaption = 1.5f;
 
 TextStyle captionStyle(float room) {
     return font(17).colored(color::kGold).outlined(2).shadowed().fitted(room);
@@ -100,7 +104,8 @@ void BottomMenu::addItem(const Entry& entry) {
     auto& item = menu_->add(
         ui::button(fmt::format("mainItem{}.png", entry.number), [this, &entry] { bottomItemCallback(entry); }),
         atZ(0).named(entry.name));
-    auto& caption = item.add(ui::label(tr(entry.captionKey), captionStyle(item.width())), at(0.5f, 0.2f).z(1));
+    auto& caption = item.add(ui::label(tr(entry.captionKey), captionStyle(item.width())),
+                             at(0.5f, kCaptionHeight).z(1).named("caption"));
     caption.setRotation(-5);
     captions_.push_back(&caption);
     if (entry.badge) item.add(GeneralMethod::addPromptIcon(0), at(0.8f, 0.84f).z(2));
@@ -126,9 +131,64 @@ void BottomMenu::layOut() {
         item->setScale(scale);
         x += pitch;
     }
-    // A long caption may reach past its picture into the gap between the buttons, where a wide window leaves one.
-    const float room = pitch / scale - kCaptionGap;
-    for (Label* caption : captions_) caption->setStyle(captionStyle(room));
+    std::vector<Label*> shownCaptions;
+    for (std::size_t i = 0; i < bottomItems_.size(); ++i) {
+        if (bottomItems_[i]->isVisible()) shownCaptions.push_back(captions_[i]);
+    }
+    fitCaptions(shownCaptions, pitch / scale);
+}
+
+void BottomMenu::fitCaptions(const std::vector<Label*>& shown, float pitch) {
+    // Every caption is set at its full size where the bar has room for all of them side by side, and each stands as
+    // near the middle of its button as that allows: a long one pushes its neighbours aside by the little that it needs,
+    // rather than being set smaller than they are. Where the bar is too short even so, all shrink alike. Positions are
+    // from the first button's middle, in the buttons' own units.
+    if (shown.empty()) return;
+    const std::size_t count = shown.size();
+    const float longest = kLongestCaption * (pitch - kCaptionGap);
+    std::vector<float> widths;
+    float total = kCaptionGap * static_cast<float>(count);
+    for (const Label* caption : shown) {
+        widths.push_back(std::min(Label::measure(caption->text(), captionStyle(0)).width, longest));
+        total += widths.back();
+    }
+    const float share = std::min(1.0f, pitch * static_cast<float>(count) / total);
+    for (float& width : widths) width *= share;
+
+    // With each caption's least distance from the first one taken off, the places must only not decrease: the nearest
+    // such places to the buttons' middles are the running means of the pooled runs that would decrease.
+    std::vector<float> least(count, 0);
+    for (std::size_t i = 1; i < count; ++i) least[i] = least[i - 1] + (widths[i - 1] + widths[i]) / 2 + kCaptionGap;
+    struct Run {
+        float sum;
+        int size;
+        float mean() const { return sum / static_cast<float>(size); }
+    };
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < count; ++i) {
+        runs.push_back({pitch * static_cast<float>(i) - least[i], 1});
+        while (runs.size() > 1 && runs[runs.size() - 2].mean() > runs.back().mean()) {
+            const Run last = runs.back();
+            runs.pop_back();
+            runs.back().sum += last.sum;
+            runs.back().size += last.size;
+        }
+    }
+    const float first = widths.front() / 2 - (pitch - kCaptionGap) / 2;
+    const float last =
+        pitch * static_cast<float>(count - 1) + (pitch - kCaptionGap) / 2 - widths.back() / 2 - least.back();
+    std::size_t i = 0;
+    for (const Run& run : runs) {
+        const float place = std::clamp(run.mean(), first, std::max(first, last));
+        for (int k = 0; k < run.size; ++k, ++i) {
+            Label& caption = *shown[i];
+            // A hair over, so that the fitting keeps a caption that has the room at its full size.
+            caption.setStyle(captionStyle(widths[i] + 0.5f));
+            const Node& item = *caption.parent();
+            const float shift = place + least[i] - pitch * static_cast<float>(i);
+            caption.setPosition({item.width() / 2 + shift, kCaptionHeight * item.height()});
+        }
+    }
 }
 
 void BottomMenu::bottomItemCallback(const Entry& entry) {

@@ -135,17 +135,26 @@ void StoryMapLayer::settleScroll(int chapter) {
 }
 
 void StoryMapLayer::updateBuff() {
+    // Each buff is named under its icon, in the band that the bar's stripe leaves above its lower edge: the icons alone
+    // do not tell a newcomer what the strip is.
+    constexpr float kPitch = 0.1175f;
+    constexpr float kCaptionGap = 6;
+    constexpr Color kNotHeld{150, 150, 150};
     topBar_->removeChild("buffs");
     Node& strip = topBar_->add(ui::group(topBar_->size()), atZ(1).named("buffs"));
+    const TextStyle caption = font(15).outlined(2).fitted(kPitch * strip.width() - kCaptionGap);
     for (int id = 1; id <= kStoryBuffCount; ++id) {
         const auto explain = [id] {
             present<showGoodsInfoBox>(z::kAlert, GameConfigData::getInstance().getFixedPveBuffData(id, 1));
         };
-        auto& icon =
-            strip.add(ui::button(GeneralMethod::getBuffPicName(id), explain),
-                      at(0.107f + 0.1175f * static_cast<float>(id - 1), 0.58f).named(fmt::format("buff{}", id)));
-        icon.shrinkToFit(topBar_->size() * 0.68f);
-        if (heldBuffLevel(id) > 0) continue;
+        const float x = 0.107f + kPitch * static_cast<float>(id - 1);
+        auto& icon = strip.add(ui::button(GeneralMethod::getBuffPicName(id), explain),
+                               at(x, 0.66f).named(fmt::format("buff{}", id)));
+        icon.shrinkToFit(topBar_->size() * 0.5f);
+        const bool held = heldBuffLevel(id) > 0;
+        strip.add(ui::label(GeneralMethod::getBuffName(id), caption.colored(held ? color::kWhite : kNotHeld)),
+                  at(x, 0.3f).named(fmt::format("buffName{}", id)));
+        if (held) continue;
         GeneralMethod::changeNodeGray(&icon);
         icon.setTint({120, 120, 120});
     }
