@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Utf8.h"
+#include "sandbox/Names.h"
 #include "sandbox/alliance/Alliance.h"
 #include "sandbox/alliance/Installers.h"
 #include "sandbox/base/Role.h"
@@ -71,17 +71,13 @@ void welcome(Alliance& alliance, const Member& member) {
         player->push("joinUnionSuccess", generalDocument(*player, alliance));
 }
 
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 /// Finds a part of a name, in either case, or an id.
 Json search(Player& player, const Json& body) {
-    const std::string wanted = lowerCase(body["condition"].asString());
+    const std::u32string wanted = folded(body["condition"].asString());
+    const std::string id = body["condition"].asString();
     std::vector<UnionStruct> found = alliances(player).ranking();
     std::erase_if(found, [&](const UnionStruct& alliance) {
-        return lowerCase(alliance.name).find(wanted) == std::string::npos && std::to_string(alliance.id) != wanted;
+        return folded(alliance.name).find(wanted) == std::u32string::npos && std::to_string(alliance.id) != id;
     });
     return {{"data", Json::arrayOf(found, listRow)}};
 }

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/Utf8.h"
+#include "sandbox/Names.h"
 #include "sandbox/social/Chat.h"
 #include "sandbox/world/Neighbours.h"
 
@@ -33,20 +33,6 @@ const Neighbour* targetOf(Player& player, const Json& body) {
 
 Json getFriends(Player& player, const Json&) {
     return {{"friends", Json::arrayOf(player.state<Friends>().all, rowOf)}};
-}
-
-/// In small letters, for the scripts of the cast's names: Latin, with its accented letters, and Cyrillic.
-std::u32string folded(std::string_view text) {
-    std::u32string letters = engine::utf8::decode(text);
-    for (char32_t& c : letters) {
-        if ((c >= U'A' && c <= U'Z') || (c >= U'\u00C0' && c <= U'\u00DE' && c != U'\u00D7') ||
-            (c >= U'\u0410' && c <= U'\u042F')) {
-            c += 0x20;
-        } else if (c >= U'\u0400' && c <= U'\u040F') {
-            c += 0x50;
-        }
-    }
-    return letters;
 }
 
 /// How well a name answers a search: the whole name before one that begins with it, before one that holds it.

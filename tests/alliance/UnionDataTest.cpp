@@ -185,9 +185,9 @@ TEST_F(Alliance, WordsEventsAndAbsences) {
     for (const auto& c : cases)
         EXPECT_EQ(getUnionEventContent(c.type, GeneralMethod::myBase64Encode(c.arguments)), c.text);
 
-    EXPECT_EQ(getLoginInTimeString(0), "Within 1 h");
-    EXPECT_EQ(getLoginInTimeString(1440), "Within 24 h");
-    EXPECT_EQ(getLoginInTimeString(1441), "Within 2 days");
+    EXPECT_EQ(getLoginInTimeString(0), "Within 1\u00a0h");
+    EXPECT_EQ(getLoginInTimeString(1440), "Within 24\u00a0h");
+    EXPECT_EQ(getLoginInTimeString(1441), "Within 2\u00a0days");
 }
 
 TEST_F(Alliance, TheRequirementNamesOnlyTheLimitsThatAreSet) {
