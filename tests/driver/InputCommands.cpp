@@ -103,24 +103,37 @@ Deed clear(Words&) {
     });
 }
 
-/// A key of the keyboard, with `shift+` or `ctrl+` before it: the editing keys go to the edit box that has the focus,
-/// Return without one to the dialog in front, Space without one to a story in front, and Escape is the back key.
+/// A key of the keyboard, with `shift+`, `ctrl+` or both before it: the editing keys go to the edit box that has the
+/// focus, Return without one to the dialog in front, Space without one to a story in front, and Escape is the back key.
 Deed key(Words& words) {
     std::string name = words.word();
-    const bool shift = name.starts_with("shift+") && (name.erase(0, 6), true);
-    const bool command = name.starts_with("ctrl+") && (name.erase(0, 5), true);
+    bool shift = false;
+    bool command = false;
+    for (;;) {
+        if (name.starts_with("shift+")) {
+            shift = true;
+            name.erase(0, 6);
+        } else if (name.starts_with("ctrl+")) {
+            command = true;
+            name.erase(0, 5);
+        } else {
+            break;
+        }
+    }
     using Move = EditBox::Move;
     static const std::map<std::string, std::function<void(EditBox&, bool, bool)>, std::less<>> kEditing{
-        {"left", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Left, select); }},
-        {"right", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Right, select); }},
+        {"left",
+         [](EditBox& box, bool select, bool words) { box.moveCaret(words ? Move::WordLeft : Move::Left, select); }},
+        {"right",
+         [](EditBox& box, bool select, bool words) { box.moveCaret(words ? Move::WordRight : Move::Right, select); }},
         {"home",
          [](EditBox& box, bool select, bool whole) { box.moveCaret(whole ? Move::TextStart : Move::Home, select); }},
         {"end",
          [](EditBox& box, bool select, bool whole) { box.moveCaret(whole ? Move::TextEnd : Move::End, select); }},
         {"up", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Up, select); }},
         {"down", [](EditBox& box, bool select, bool) { box.moveCaret(Move::Down, select); }},
-        {"backspace", [](EditBox& box, bool, bool) { box.backspace(); }},
-        {"delete", [](EditBox& box, bool, bool) { box.deleteForward(); }},
+        {"backspace", [](EditBox& box, bool, bool word) { box.backspace(word); }},
+        {"delete", [](EditBox& box, bool, bool word) { box.deleteForward(word); }},
         {"a", [](EditBox& box, bool, bool) { box.selectAll(); }},
         {"tab", [](EditBox& box, bool backwards, bool) { box.focusNext(backwards); }},
         {"return",
