@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "tasks/guide/Legible.h"
+#include "tasks/guide/TipsPlacement.h"
 
 namespace driver {
 namespace {
@@ -21,8 +22,9 @@ constexpr float kLeading = 0.35f;
 constexpr float kSlack = 3;
 
 /// Pieces of an overlay that would hide the words and pictures under them: the guide's text box, its figure, its
-/// close button and its arrow.
+/// close button and its arrow; and the frame of its hole, by its picture, which hides them only under its rim.
 constexpr std::array kCoveringPieces{"tips", "skipGuide", "guideFigure", "guideArrow"};
+constexpr std::string_view kHoleFrame = "newGuidePick.png";
 
 std::string quoted(std::string_view text) {
     return Json(text).dump();
@@ -39,10 +41,28 @@ bool isLabel(const Sight& sight) {
     return sight.painted && dynamic_cast<const Label*>(sight.node) && !sight.text().empty();
 }
 
+bool isHoleFrame(const Sight& sight) {
+    return sight.picture() == kHoleFrame;
+}
+
 bool isCoveringPiece(const Sight& sight) {
     return sight.painted && !sight.blocked &&
-           std::ranges::find(kCoveringPieces, sight.node->name()) != kCoveringPieces.end() &&
+           (std::ranges::find(kCoveringPieces, sight.node->name()) != kCoveringPieces.end() || isHoleFrame(sight)) &&
            overlayOf(*sight.node).name() == "guide";
+}
+
+/// The four strips of the frame's rim, thinner as the frame is drawn smaller. Inside them its picture draws nothing.
+std::array<Rect, 4> rimOf(const Sight& frame) {
+    const Rect& box = frame.wholeBox;
+    const float drawn = frame.node->size().width > 0 ? box.size.width / frame.node->size().width : 1;
+    const float rim = std::min({game::kFrameRim * drawn, box.size.width / 2, box.size.height / 2});
+    return {Rect{box.origin, {rim, box.size.height}}, Rect{{box.right() - rim, box.bottom()}, {rim, box.size.height}},
+            Rect{box.origin, {box.size.width, rim}}, Rect{{box.left(), box.top() - rim}, {box.size.width, rim}}};
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.left() >= outer.left() - kSlack && inner.right() <= outer.right() + kSlack &&
+           inner.bottom() >= outer.bottom() - kSlack && inner.top() <= outer.top() + kSlack;
 }
 
 bool onMap(const Node& node) {
@@ -65,10 +85,9 @@ bool isPlate(const Sight& sight) {
 }
 
 bool isReadPicture(const Sight& sight) {
-    return sight.painted && !sight.blocked && !sight.picture().empty() && !dynamic_cast<const NineSlice*>(sight.node) &&
-           (game::legible::isReadSize(sight.wholeBox.size) ||
-            game::legible::isPlate(sight.wholeBox.size, *sight.node)) &&
-           !sight.box.isEmpty() && !onMap(*sight.node) && !isBackdrop(*sight.node);
+    return sight.painted && !sight.blocked && !sight.picture().empty() &&
+           game::legible::isRead(sight.wholeBox.size, *sight.node, onMap(*sight.node)) && !sight.box.isEmpty() &&
+           !isBackdrop(*sight.node) && !game::legible::isShine(*sight.node);
 }
 
 bool within(const Node& node, const Node& ancestor) {
@@ -78,10 +97,35 @@ bool within(const Node& node, const Node& ancestor) {
     return false;
 }
 
-bool collide(const Sight& a, const Sight& b) {
-    const auto common = overlap(a.box, b.box);
-    const float lower = std::min(a.wholeBox.size.height, b.wholeBox.size.height);
+/// `lower` is the height of the lower of the two.
+bool collideBoxes(const Rect& a, const Rect& b, float lower) {
+    const auto common = overlap(a, b);
     return common && common->size.width > kSlack && common->size.height > lower * kLeading;
+}
+
+bool collide(const Sight& a, const Sight& b) {
+    return collideBoxes(a.box, b.box, std::min(a.wholeBox.size.height, b.wholeBox.size.height));
+}
+
+/// The frame's clear middle shows what it frames. The control that it frames, a picture within it that fills most of
+/// it, and a picture that holds the frame, as far as it is in view, which it stands on, are not covered.
+bool rimCovers(const Sight& frame, const Sight& behind) {
+    const Rect& box = frame.wholeBox;
+    const Size thing = behind.wholeBox.size;
+    const bool framed = holds(box, behind.wholeBox) && thing.width >= game::kFramedShare * box.size.width &&
+                        thing.height >= game::kFramedShare * box.size.height;
+    if (!isLabel(behind) && (framed || holds(behind.wholeBox, frame.box))) return false;
+    return std::ranges::any_of(rimOf(frame), [&](const Rect& strip) {
+        return collideBoxes(behind.box, strip, std::min(behind.wholeBox.size.height, strip.size.height));
+    });
+}
+
+/// A piece hides what is behind it, but for what belongs to its own overlay, which is its to cover.
+bool covers(const Sight& piece, const Sight& behind) {
+    if (within(*behind.node, overlayOf(*piece.node))) return false;
+    if (isHoleFrame(piece) ? !rimCovers(piece, behind) : !collide(behind, piece)) return false;
+    // The arrow may lie on the plate of what it points at, such as a title's close button.
+    return piece.node->name() != "guideArrow" || !isPlate(behind);
 }
 
 bool leavesView(const Sight& label) {
@@ -151,6 +195,16 @@ Problem findUnfilledPlaceholder(const Screen& screen) {
     return {};
 }
 
+std::vector<std::string> coveringPieces(const Screen& screen, const Sight& behind) {
+    std::vector<std::string> pieces;
+    bool before = false;
+    for (const Sight& sight : screen.sights()) {
+        if (before && isCoveringPiece(sight) && covers(sight, behind)) pieces.push_back(named(sight));
+        before = before || sight.node == behind.node;
+    }
+    return pieces;
+}
+
 std::vector<std::string> layoutWarnings(const Screen& screen) {
     std::vector<std::string> warnings;
     std::vector<const Sight*> earlier;
@@ -158,10 +212,8 @@ std::vector<std::string> layoutWarnings(const Screen& screen) {
         // A piece hides the labels and pictures behind it, but for those of its own overlay, which are its to cover.
         if (isCoveringPiece(label)) {
             for (const Sight* behind : earlier) {
-                if (within(*behind->node, overlayOf(*label.node)) || !collide(*behind, label)) continue;
-                // The arrow may lie on the plate of what it points at, such as a title's close button.
-                if (label.node->name() == "guideArrow" && isPlate(*behind)) continue;
-                warnings.push_back(fmt::format("{} overlaps {}", named(label), named(*behind)));
+                if (covers(label, *behind))
+                    warnings.push_back(fmt::format("{} overlaps {}", named(label), named(*behind)));
             }
         }
         if (isReadPicture(label)) earlier.push_back(&label);

@@ -18,5 +18,7 @@ Problem findUnfilledPlaceholder(const Screen& screen);
 /// The labels before the topmost modal node that overlap each other or leave the view, and the pieces of an overlay
 /// that cover a label or a picture that is read under it.
 std::vector<std::string> layoutWarnings(const Screen& screen);
+/// The pieces of an overlay in front of `behind` that cover it, by the rule of those warnings, whatever it is.
+std::vector<std::string> coveringPieces(const Screen& screen, const Sight& behind);
 
 }  // namespace driver

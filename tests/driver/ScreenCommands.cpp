@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/widgets/Button.h"
 #include "tests/driver/Command.h"
@@ -59,6 +60,21 @@ Deed expectApart(Words& words) {
     };
 }
 
+/// Waits until it is in view, then holds if no piece of an overlay covers it, as the overlap warning would tell: the
+/// guide's text, figure, close button or arrow, or the rim of its hole's frame. It does not wait for that: an overlay
+/// still fading in covers nothing.
+Deed expectUncovered(Words& words) {
+    return [target = Target::read(words)](Context& context) -> Problem {
+        if (Problem problem = context.await([&] { return Screen().find(target).has_value(); }, "it did not appear")) {
+            return problem;
+        }
+        const Screen screen;
+        const std::vector<std::string> pieces = coveringPieces(screen, *screen.find(target));
+        if (pieces.empty()) return {};
+        return fmt::format("it is covered by {}", fmt::join(pieces, ", "));
+    };
+}
+
 void pose(Context& context, bool atOnce) {
     if (!atOnce) context.stage.wait(kPoseSeconds);
 }
@@ -105,6 +121,7 @@ constexpr Command kCommands[] = {
     {"expect-enabled", expectEnabled<true>},
     {"expect-disabled", expectEnabled<false>},
     {"expect-apart", expectApart},
+    {"expect-uncovered", expectUncovered},
     {"shot", shot},
     {"tree", tree},
     {"patience", patience},

@@ -6,6 +6,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "net/account/SetNameLayer.h"
 #include "shell/kit/Kit.h"
+#include "tasks/guide/Legible.h"
 #include "tasks/guide/NewbieGuideLayer.h"
 #include "tasks/guide/NewbieGuideManager.h"
 #include "tests/support/DeviceTest.h"
@@ -76,6 +77,43 @@ TEST_F(NewbieGuideTest, TheTextKeepsClearOfAFigureOnBonesAsOfAPicture) {
     const Rect drawn{low, {high.x - low.x, high.y - low.y}};
     ASSERT_GT(drawn.area(), 0);
     EXPECT_FALSE(tips->worldBox().intersects(drawn)) << "the text box covers the banner";
+}
+
+TEST_F(NewbieGuideTest, WhatIsWrittenIsReadOnAMapAsElsewhereAndItsSceneryIsNot) {
+    struct Case {
+        const char* what;
+        std::unique_ptr<Node> picture;
+        Size size;
+        bool words;
+        bool offMap;
+        bool onMap;
+    };
+    Case cases[] = {
+        {"an icon", ui::picture("ZD.png"), {40, 40}, false, true, false},
+        {"a building's name plate", ui::frame("ZD.png"), {143, 30}, true, true, true},
+        {"a level badge", ui::picture("ZD.png"), {42, 42}, true, true, true},
+        {"a frame", ui::frame("ZD.png"), {60, 60}, false, false, false},
+        {"a building", ui::picture("ZD.png"), {200, 180}, false, true, false},
+        {"a panel", ui::frame("ZD.png"), {500, 300}, true, false, false},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.picture->setSize(c.size);
+        if (c.words) c.picture->add(ui::label("Biofactory"));
+        EXPECT_EQ(legible::isRead(c.size, *c.picture, false), c.offMap);
+        EXPECT_EQ(legible::isRead(c.size, *c.picture, true), c.onMap);
+    }
+}
+
+TEST_F(NewbieGuideTest, AShineOverTheWholeOfAButtonIsReadWithIt) {
+    auto button = ui::button("ZD.png", [] {});
+    button->setSize({132, 52});
+    Node& shine = button->add(ui::picture("ZD.png"), centered());
+    shine.setSize({136, 56});
+    Node& icon = button->add(ui::picture("ZD.png"), centered());
+    icon.setSize({40, 40});
+    EXPECT_TRUE(legible::isShine(shine));
+    EXPECT_FALSE(legible::isShine(icon));
 }
 
 TEST_F(NewbieGuideTest, ThePrologueTakesAnyTouchEvenBeforeItIsShown) {

@@ -273,5 +273,50 @@ TEST(TipsPlacementTest, OfPlacesThatCostTheSameTheFirstWins) {
     EXPECT_EQ(placeTipsNear({484, 324}, both, kScreen, {}).shape, 0u);
 }
 
+TEST(TipsPlacementTest, TheFrameTakesInWhatIsTheControlsAndKeepsItsRimOffTheRest) {
+    struct Case {
+        const char* what;
+        Rect hole;
+        std::vector<Rect> words;
+        std::vector<Rect> pictures;
+        /// What the frame must hold, clear of its rim or not.
+        Rect inside;
+        bool thinner;
+    };
+    const Rect hole{{400, 300}, {100, 60}};
+    const Rect button{{220, 2}, {78, 78}};
+    const Rect chapter{{118, 101}, {126, 136}};
+    const Case cases[] = {
+        {"nothing near", hole, {}, {}, hole, false},
+        {"a neighbour's word beside the hole", hole, {{{505, 320}, {80, 20}}}, {}, hole, false},
+        {"the row that the control stands on", hole, {}, {{{300, 290}, {400, 80}}}, hole, false},
+        {"a plate under a chapter that reaches out of the hole",
+         chapter,
+         {{{150, 212}, {39, 22}}},
+         {{{95, 207}, {120, 30}}},
+         {{95, 207}, {120, 30}},
+         false},
+        {"a caption as wide as its button, which has close neighbours",
+         button,
+         {{{223.5f, 6.5f}, {71, 23}}},
+         {{{220.5f, 2.5f}, {77, 77}}, {{88, -5}, {130, 120}}, {{301, 3}, {77, 77}}},
+         {{223.5f, 6.5f}, {71, 23}},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FramePlace frame = fitHoleFrame(c.hole, c.words, c.pictures, kScreen);
+        const float rim = kFrameRim * frame.scale;
+        for (const Rect& word : c.words) EXPECT_FALSE(rimCovers(frame.box, rim, word, true, kScreen));
+        for (const Rect& picture : c.pictures) EXPECT_FALSE(rimCovers(frame.box, rim, picture, false, kScreen));
+        EXPECT_TRUE(within(c.inside, frame.box));
+        EXPECT_TRUE(frame.box.contains(c.hole.center()));
+        EXPECT_EQ(frame.scale < 1, c.thinner);
+    }
+    // Alone, the frame stands just outside the hole.
+    const FramePlace alone = fitHoleFrame(hole, {}, {}, kScreen);
+    EXPECT_EQ(alone.box, (Rect{{394, 294}, {112, 72}}));
+}
+
 }  // namespace
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 
 namespace game::legible {
 namespace {
@@ -25,6 +27,18 @@ bool isPlate(Size size, const Node& node) {
                const auto* label = dynamic_cast<const Label*>(child);
                return label && label->isVisible() && !label->text().empty();
            });
+}
+
+bool isShine(const Node& node) {
+    const Node* holder = node.parent();
+    if (!dynamic_cast<const Button*>(holder)) return false;
+    const Rect mine = node.box();
+    return mine.left() <= 0 && mine.bottom() <= 0 && mine.right() >= holder->width() && mine.top() >= holder->height();
+}
+
+bool isRead(Size size, const Node& node, bool onMap) {
+    const bool stretched = dynamic_cast<const NineSlice*>(&node) != nullptr;
+    return isPlate(size, node) || (!onMap && !stretched && isReadSize(size));
 }
 
 }  // namespace game::legible

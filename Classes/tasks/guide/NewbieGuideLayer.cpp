@@ -40,9 +40,6 @@ constexpr float kFigureSink = 0.04f;
 constexpr Vec2 kCloseInset{12, 10};
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kSwingSeconds = 0.5f;
-/// The frame stands this far outside the hole, so that it takes the whole of what it shows, label and rim included,
-/// while a tap beside the control still misses it.
-constexpr float kHoleMargin = 6;
 
 Rect grown(const Rect& box, float by) {
     return {box.origin - Vec2{by, by}, {box.size.width + 2 * by, box.size.height + 2 * by}};
@@ -59,6 +56,7 @@ struct Gathering {
 std::string_view pictureOf(const Node& node) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite->picture();
     if (const auto* button = dynamic_cast<const Button*>(&node)) return button->picture();
+    if (const auto* slice = dynamic_cast<const NineSlice*>(&node)) return slice->picture();
     return {};
 }
 
@@ -70,9 +68,11 @@ void collectSights(const Node& node, Gathering from, const Node& skipped, Rect v
     const Affine mine = from.toWorld * node.toParent();
     const Rect box = mine(Rect{{}, node.size()});
     // A picture drawn behind the picture or button that holds it is a glow or a backdrop, and not read.
-    const bool backdrop = node.zOrder() < 0 && node.parent() && !pictureOf(*node.parent()).empty();
-    const bool read = !from.onMap && !backdrop && !pictureOf(node).empty() &&
-                      (legible::isReadSize(box.size) || legible::isPlate(box.size, node)) && box.intersects(view);
+    const Node* holder = node.parent();
+    const bool backdrop =
+        node.zOrder() < 0 && (dynamic_cast<const Sprite*>(holder) || dynamic_cast<const Button*>(holder));
+    const bool read = !backdrop && !legible::isShine(node) && !pictureOf(node).empty() &&
+                      legible::isRead(box.size, node, from.onMap) && box.intersects(view);
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->text().empty()) {
         const Rect word = mine(label->textBox());
         if (word.intersects(view)) seen.words.push_back(word);
@@ -197,7 +197,7 @@ void NewbieGuideLayer::placeTips() {
     const Rect screen = VisibleRect::getVisibleRect();
     TipsPlace place;
     if (arrow_->isVisible()) {
-        place = placeTipsBeside(grown(hole_->worldBox(), kHoleMargin), wantedSide_, shapes, screen, clear);
+        place = placeTipsBeside(fitFrame(), wantedSide_, shapes, screen, clear);
         pointArrow(place.arrow, toLocal(place.arrowFoot), place.arrowSwing, place.arrowLength / kArrowLength);
     } else {
         place = placeTipsNear(toWorld(wantedTips_), shapes, screen, clear);
@@ -215,10 +215,19 @@ void NewbieGuideLayer::placeTips() {
     figure_->place(atPoint(tipsBox_->box().at(Anchor::TopLeft), {0, kFigureSink}));
 }
 
+Rect NewbieGuideLayer::fitFrame() {
+    const Rect hole = hole_->worldBox();
+    FramePlace frame{grown(hole, kFrameMargin)};
+    if (holeFrame_->isVisible() && !hole.isEmpty())
+        frame = fitHoleFrame(hole, sights_.words, sights_.pictures, VisibleRect::getVisibleRect());
+    holeFrame_->setScale(frame.scale);
+    holeFrame_->setSize(frame.box.size * (1 / frame.scale));
+    holeFrame_->place(atPoint(hole_->toLocal(frame.box.center())));
+    return frame.box;
+}
+
 void NewbieGuideLayer::setCouldTouchSize(Size size) {
     hole_->setSize(size);
-    holeFrame_->setSize({size.width + 2 * kHoleMargin, size.height + 2 * kHoleMargin});
-    holeFrame_->place(centered());
 }
 
 void NewbieGuideLayer::setCouldTouchPositionAndArrowRotate(Vec2 center, GuideArrow side) {

@@ -15,8 +15,9 @@ namespace game {
 /// The text, its figure and its close button keep clear of the words and controls of the screen under it where they
 /// can: at the far end of the arrow, which points from the side asked for unless another covers less; without a hole,
 /// as near as they can to where the text was asked to be. Where every place would cover some, the figure is drawn
-/// smaller or left out, and the arrow shorter. It looks again whenever those move, as the screen under a step may
-/// arrive after it.
+/// smaller or left out, and the arrow shorter. The hole's frame takes in the control's own caption and plate, and keeps
+/// its rim off its neighbours', drawn thinner where it must; the hole keeps its size. It looks again whenever those
+/// move, as the screen under a step may arrive after it.
 class NewbieGuideLayer final : public Layer {
 public:
     /// What the text keeps clear of.
@@ -52,6 +53,8 @@ private:
     Sights sightsOnScreen() const;
     TextStyle tipsStyle(float room) const;
     void placeTips();
+    /// Fits the hole's frame to what is read around it, and gives its box in the world's space.
+    Rect fitFrame();
     /// `foot`, on the hole's edge, in the overlay's space; `scale`, of the arrow's picture.
     void pointArrow(GuideArrow side, Vec2 foot, float swing, float scale);
     void addTapHint();

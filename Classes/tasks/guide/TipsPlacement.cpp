@@ -351,6 +351,99 @@ TipsPlace cheapest(std::span<const TipsFootprint> shapes, const Rect& screen, Ti
     return best;
 }
 
+/// A sliver under the rim's outer line, which hides nothing: a few points, less where the rim is thin.
+float hairOf(float rim) {
+    return std::min(2.5f, 0.3f * rim);
+}
+
+Rect grownBy(const Rect& box, float by) {
+    return {box.origin - Vec2{by, by}, {box.size.width + 2 * by, box.size.height + 2 * by}};
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.left() >= outer.left() && inner.right() <= outer.right() && inner.bottom() >= outer.bottom() &&
+           inner.top() <= outer.top();
+}
+
+/// The control that the frame frames: a picture within it that fills most of it.
+bool framed(const Rect& frame, const Rect& picture) {
+    return holds(frame, picture) && picture.size.width >= kFramedShare * frame.size.width &&
+           picture.size.height >= kFramedShare * frame.size.height;
+}
+
+/// A word hidden costs more than a picture.
+float coveredByRim(const Rect& frame, float rim, std::span<const Rect> words, std::span<const Rect> pictures,
+                   const Rect& screen) {
+    float covered = 0;
+    for (const Rect& word : words) covered += rimCovers(frame, rim, word, true, screen) ? 2 : 0;
+    for (const Rect& picture : pictures) covered += rimCovers(frame, rim, picture, false, screen) ? 1 : 0;
+    return covered;
+}
+
+/// The frame with a rim `rim` deep: first it takes in what is the control's, then draws back from the rest.
+Rect fitWithRim(const Rect& hole, float rim, std::span<const Rect> words, std::span<const Rect> pictures,
+                const Rect& screen) {
+    const auto own = [&hole](const Rect& thing) { return hole.contains(thing.center()); };
+    const float hair = hairOf(rim);
+    Rect frame = grownBy(hole, kFrameMargin);
+    // What the frame may not draw back past: what it has to keep in view, and most of the hole, as the rim may lie on
+    // the edge of what the hole shows where nothing in it is read.
+    const float inset = std::min({kFrameRim, hole.size.width / 4, hole.size.height / 4});
+    Rect keep = grownBy(hole, -inset);
+    // A picture taken in may leave another of the control's reaching out of the frame, or under its rim.
+    for (std::size_t pass = 0; pass < 4; ++pass) {
+        bool grew = false;
+        const auto takeIn = [&](const Rect& room) {
+            keep = keep.united(room);
+            if (holds(frame, room)) return;
+            frame = frame.united(room);
+            grew = true;
+        };
+        for (const Rect& word : words) {
+            if (own(word)) takeIn(grownBy(word, rim - hair));
+        }
+        for (const Rect& picture : pictures) {
+            if (!own(picture) || holds(picture, frame.intersection(screen))) continue;
+            takeIn(framed(frame, picture) ? picture : grownBy(picture, rim - hair));
+        }
+        if (!grew) break;
+    }
+    // Each side that could draw back past the thing, and the one that moves least.
+    const auto drawBack = [&](const Rect& thing) {
+        float least = std::numeric_limits<float>::infinity();
+        Rect best = frame;
+        const auto consider = [&](bool can, float moved, Rect next) {
+            if (can && moved > 0 && moved < least) least = moved, best = next;
+        };
+        const Vec2 low = frame.origin;
+        const Vec2 high = frame.at(Anchor::TopRight);
+        const auto between = [](Vec2 a, Vec2 b) { return Rect{a, {b.x - a.x, b.y - a.y}}; };
+        // As far as the thing, or as what is kept, if that leaves no more than a sliver of it under the rim.
+        const float right = std::max(thing.left(), keep.right());
+        const float left = std::min(thing.right(), keep.left());
+        const float top = std::max(thing.bottom(), keep.top());
+        const float bottom = std::min(thing.top(), keep.bottom());
+        consider(right - thing.left() <= hair, high.x - right, between(low, {right, high.y}));
+        consider(thing.right() - left <= hair, left - low.x, between({left, low.y}, high));
+        consider(top - thing.bottom() <= hair, high.y - top, between(low, {high.x, top}));
+        consider(thing.top() - bottom <= hair, bottom - low.y, between({low.x, bottom}, high));
+        const bool drew = best != frame;
+        frame = best;
+        return drew;
+    };
+    for (std::size_t pass = 0; pass < 4; ++pass) {
+        bool drew = false;
+        for (const Rect& word : words) {
+            if (!own(word) && rimCovers(frame, rim, word, true, screen)) drew = drawBack(word) || drew;
+        }
+        for (const Rect& picture : pictures) {
+            if (!own(picture) && rimCovers(frame, rim, picture, false, screen)) drew = drawBack(picture) || drew;
+        }
+        if (!drew) break;
+    }
+    return frame;
+}
+
 }  // namespace
 
 TipsPlace placeTipsBeside(const Rect& hole, GuideArrow wanted, std::span<const TipsFootprint> shapes,
@@ -444,6 +537,29 @@ TipsPlace placeTipsNear(Vec2 wanted, std::span<const TipsFootprint> shapes, cons
         return far + extra >= stop ? far : far + covered(center, tips, near, far, extra, stop);
     };
     return cheapest(shapes, screen, clear, Costs{row, cell});
+}
+
+bool rimCovers(const Rect& frame, float rim, const Rect& thing, bool isWord, const Rect& screen) {
+    if (!isWord && (framed(frame, thing) || holds(thing, frame.intersection(screen)))) return false;
+    const Rect common = frame.intersection(thing);
+    const float hair = hairOf(rim);
+    if (common.size.width <= hair || common.size.height <= hair) return false;
+    // What lies in the frame's clear middle is shown.
+    return !holds(grownBy(frame, hair - rim), common);
+}
+
+FramePlace fitHoleFrame(const Rect& hole, std::span<const Rect> words, std::span<const Rect> pictures,
+                        const Rect& screen) {
+    FramePlace best;
+    float bestCovered = std::numeric_limits<float>::infinity();
+    for (const float scale : kFrameScales) {
+        const float rim = kFrameRim * scale;
+        const Rect frame = fitWithRim(hole, rim, words, pictures, screen);
+        const float covered = coveredByRim(frame, rim, words, pictures, screen);
+        if (covered < bestCovered) bestCovered = covered, best = {frame, scale};
+        if (covered == 0) break;
+    }
+    return best;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "shell/Prelude.h"
@@ -56,6 +57,38 @@ struct TipsObstacles {
     std::span<const Rect> controls;
     std::span<const Rect> pictures = {};
 };
+
+/// The frame around the hole draws its rim this deep inside its edge at its whole size, a line and a glow that fades
+/// inwards, and nothing further in; drawn smaller, its rim is as much thinner.
+inline constexpr float kFrameRim = 14;
+/// The frame stands at least this far outside the hole, as the control it shows may be drawn a little larger than the
+/// hole that a tap must hit.
+inline constexpr float kFrameMargin = 6;
+/// The sizes at which the frame may be drawn, largest first.
+inline constexpr std::array kFrameScales{1.f, 0.75f, 0.5f, 0.3f};
+
+/// The box of the frame around a hole, and the share of its whole size at which it is drawn.
+struct FramePlace {
+    Rect box;
+    float scale = 1;
+};
+
+/// A picture within the frame that fills this share of its width and of its height is the control that it frames.
+inline constexpr float kFramedShare = 0.75f;
+
+/// Whether the rim of a frame of box `frame`, `rim` deep, lies on `thing`, a word or else a picture that is read. The
+/// control that the frame frames, and a picture that holds what is on `screen` of the frame, which it stands on, are
+/// not covered.
+bool rimCovers(const Rect& frame, float rim, const Rect& thing, bool isWord, const Rect& screen);
+
+/// Fits the frame around `hole` so that its rim lies on none of the `words` and `pictures` that are read, where that
+/// can be. It takes in, clear of its rim, what belongs to the control, whose middle lies in the hole, such as its
+/// caption or the plate under it, and draws back from what does not, no further than a little inside the hole and
+/// never past what it takes in. Where the rim at its
+/// whole size would still lie on something, the frame is drawn smaller, down to under a third of its size; where even
+/// then it would, the size that covers the least is kept. All in one space, as the world's.
+FramePlace fitHoleFrame(const Rect& hole, std::span<const Rect> words, std::span<const Rect> pictures,
+                        const Rect& screen);
 
 /// Points the arrow at the hole from the side, and the point of that side, where it crosses the fewest words: the
 /// middle of the side asked for is better, a straight arrow better than a slanting one. Puts the text at the arrow's
