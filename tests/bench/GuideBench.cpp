@@ -49,7 +49,7 @@ Scene sceneOf(engine::Random& random) {
     scene.wanted = kArrows[static_cast<std::size_t>(random.below(kArrows.size()))];
     const float lines = static_cast<float>(random.between(2, 5));
     // Each width with the figure whole, smaller, smaller still and left out, each costing more than the one before.
-    for (const auto [scale, figureCost] : {std::pair(1.f, 0.f), {0.6f, 40.f}, {0.f, 100.f}}) {
+    for (const auto& [scale, figureCost] : {std::pair(1.f, 0.f), {0.6f, 40.f}, {0.f, 100.f}}) {
         float cost = figureCost;
         for (const float width : {500.f, 395.f, 325.f}) {
             const Size box{width, 40 + 24 * lines * 500 / width};
