@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kGlowZ = 1;
 constexpr int kContentZ = 2;
+constexpr int kSettlingZ = 3;
 constexpr float kHeadlineDelaySeconds = 0.4f;
 constexpr float kButtonHeight = 50;
 /// The most rewards whose names stand beside their icons.
@@ -133,6 +134,11 @@ GameOverLayer::GameOverLayer(GameOverType type, const Json& reply) : type_(type)
     } else {
         initFailureUI();
     }
+    // The skip button stands where the OK button comes, so a double click would close the result unread: the screen
+    // takes no touch until its headline shows.
+    auto& settling = add(ui::group(size()), centered().z(kSettlingZ).named("settling"));
+    settling.swallowTouches();
+    after(kHeadlineDelaySeconds, [&settling] { settling.remove(); });
 }
 
 void GameOverLayer::onEnter() {
