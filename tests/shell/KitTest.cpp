@@ -301,6 +301,10 @@ TEST_F(KitTest, ACountdownKeepsItsLettersInEnglishAndChineseAndWordsItsUnitsElse
         Locallanguage::choose(language);
         EXPECT_EQ(ui::countdownText(seconds), shown) << static_cast<int>(language) << " " << seconds;
     }
+    // Russian has no shorter word for its units: the HUD's timers read as the screens do.
+    Locallanguage::choose(LanguageType::Russian);
+    for (const int seconds : {200000, 24780, 125, 7})
+        EXPECT_EQ(ui::shortCountdownText(seconds), ui::countdownText(seconds));
     Locallanguage::choose(LanguageType::English);
 }
 
