@@ -61,7 +61,7 @@ const Wording kSupplyWords{
 const Letter kVeteranMail[] = {
     {.read = true, .hoursOld = 190, .wording = &kShieldWords},
     {"Juniper", "Join us?", "We could use someone with your stomach for worms.", "", true, 171},
-    {"Nobody", "Truce", "I have nothing worth taking. Honestly. Please stop looking.", "", true, 150},
+    {"Tumbleweed", "Truce", "I have nothing worth taking. Honestly. Please stop looking.", "", true, 150},
     {.read = true, .hoursOld = 122, .wording = &kArenaWords},
     {"Corbeau", "Iron for oil", "I have more iron than I can store. Interested?", "", true, 99},
     {"Juniper", "Garrison sent", "My zombies are at your gate. Feed them nothing.", "", true, 75},

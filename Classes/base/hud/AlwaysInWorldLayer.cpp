@@ -168,4 +168,26 @@ Vec2 AlwaysInWorldLayer::getNewbieGuideLeftButPos(int number) const {
     return button ? button->worldBox().center() : Vec2();
 }
 
+namespace {
+
+/// The frame around the whole view, which is no more than a rim, does not count.
+bool anyPictureOver(const Node& node, const Rect& box, Size view) {
+    for (const Node* child : node.children()) {
+        if (!child->isVisible()) continue;
+        const bool isPicture = dynamic_cast<const Sprite*>(child) || dynamic_cast<const NineSlice*>(child) ||
+                               dynamic_cast<const engine::Button*>(child);
+        const Rect over = child->worldBox();
+        const bool isRim = over.size.width >= view.width && over.size.height >= view.height;
+        if (isPicture && !isRim && over.intersects(box)) return true;
+        if (anyPictureOver(*child, box, view)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool AlwaysInWorldLayer::covers(const Rect& box) const {
+    return isShown() && anyPictureOver(*this, box, worldBox().size);
+}
+
 }  // namespace game

@@ -36,6 +36,9 @@ public:
     /// (0, 0) when no event button has that number.
     Vec2 getNewbieGuideLeftButPos(int number) const;
 
+    /// Whether a picture or button of the HUD lies over any part of that box, in world coordinates.
+    bool covers(const Rect& box) const;
+
 private:
     void initMainItemUI();
     void initPlayerMenu();

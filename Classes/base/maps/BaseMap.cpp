@@ -1,7 +1,10 @@
 #include "base/maps/BaseMap.h"
 
+#include <algorithm>
+
 #include "base/Hero.h"
 #include "base/buildings/Construction.h"
+#include "base/hud/AlwaysInWorldLayer.h"
 #include "shell/kit/GlobalTipsSprite.h"
 #include "shell/kit/Kit.h"
 
@@ -13,6 +16,16 @@ constexpr float kTapStride = 15;
 constexpr float kMoment = 0.1f;
 /// From here it glides to rest just below the HUD's VIP button.
 const Placement kBanner = at(0.5f, 0.83f);
+
+/// Where a plate's words stand, in world coordinates; empty without any.
+Rect wordsOf(const Node& node) {
+    Rect words;
+    for (const Node* child : node.children()) {
+        const Rect box = dynamic_cast<const Label*>(child) ? child->worldBox() : wordsOf(*child);
+        if (!box.isEmpty()) words = words.isEmpty() ? box : words.united(box);
+    }
+    return words;
+}
 
 }  // namespace
 
@@ -28,8 +41,11 @@ BaseMap::BaseMap(std::string_view picture, float maxZoom, std::string_view hintK
     view_->onScroll = [this] { showBadges(!view_->isDragging()); };
     view_->onRest = [this] { showBadges(true); };
 
-    // The guide may end at any moment, by a push.
-    everyFrame([this](float) { updateScrolling(); });
+    // The guide may end at any moment, by a push; the HUD folds and unfolds.
+    everyFrame([this](float) {
+        updateScrolling();
+        uncoverPlates();
+    });
     updateScrolling();
     setTouchListener({
         .began = [this](const Touch& touch) { return onTouchBegan(touch); },
@@ -62,11 +78,33 @@ void BaseMap::addTips() {
 void BaseMap::registerBadge(Node& badge) {
     std::erase_if(badges_, [](const Weak<Node>& other) { return !other; });
     badges_.emplace_back(badge);
+    registerPlate(badge);
+}
+
+void BaseMap::registerPlate(Node& plate) {
+    std::erase_if(plates_, [](const Weak<Node>& other) { return !other; });
+    plates_.emplace_back(plate);
 }
 
 void BaseMap::showBadges(bool shown) {
+    badgesShown_ = shown;
     for (const Weak<Node>& badge : badges_) {
         if (badge) badge->setVisible(shown);
+    }
+    uncoverPlates();
+}
+
+void BaseMap::uncoverPlates() {
+    const AlwaysInWorldLayer* hud = AlwaysInWorldLayer::getInstance();
+    if (!hud || !isShown()) return;
+    for (const Weak<Node>& plate : plates_) {
+        if (!plate) continue;
+        const bool isBadge =
+            std::ranges::any_of(badges_, [&](const Weak<Node>& badge) { return badge.get() == plate.get(); });
+        if (isBadge && !badgesShown_) continue;
+        // Judged by its words, so that a plate that only grazes a column keeps them in sight.
+        const Rect words = wordsOf(*plate);
+        plate->setVisible(words.isEmpty() || !hud->covers(words));
     }
 }
 

@@ -27,8 +27,11 @@ protected:
     void setShown(bool shown);
     /// Shows the banner in a moment, if the map is still visible then.
     void addTips();
-    /// Hides a level badge whenever the map is dragged, for as long as the badge lives.
+    /// Hides a level badge whenever the map is dragged, for as long as the badge lives. Like every plate, it is also
+    /// hidden while the HUD lies over its text.
     void registerBadge(Node& badge);
+    /// Hides a plate while the HUD lies over its text, so that none peeks out from under a column.
+    void registerPlate(Node& plate);
 
     /// What a touch at that point would press, or null.
     virtual Node* targetAt(Vec2 world) const = 0;
@@ -44,12 +47,15 @@ private:
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
     void showBadges(bool shown);
+    void uncoverPlates();
     void updateScrolling();
 
     std::string_view hintKey_;
     ScrollView* view_;
     Node* ground_;
     std::vector<Weak<Node>> badges_;
+    std::vector<Weak<Node>> plates_;
+    bool badgesShown_ = true;
     Weak<Node> pressed_;
 };
 

@@ -88,6 +88,7 @@ PlayerMapLayer::PlayerMapLayer() : BaseMap("ditu.jpg", 1.5f, "L_gljd") {
     addScenery(ground());
     camp_ = &ground().add(std::make_unique<TroopCamp>(Size{0.442f * map.width, 0.28f * map.height}),
                           at(0.35f, 0.1158f, Anchor::BottomLeft).z(7));
+    for (const TroopCamp::Troop& troop : camp_->troops()) registerPlate(*troop.picture->child("num_spr"));
     updateSites();
     updateUnionLevel(UnionData::getInstance().getUnionBaseData());
     listen({DispatchMsgType::UnionChanged}, refreshAllianceFortress);
