@@ -93,6 +93,7 @@ const Node* findNamed(const Node& root, std::string_view name) {
     return nullptr;
 }
 
+/// A caption also keeps clear of the buttons beside its own, so that a frame around its button need not lie on them.
 TEST_F(HudTest, TheBottomBarSetsALongCaptionAsLargeAsItsNeighboursAndKeepsThemApart) {
     hero.setHeroLevel(30);
     using enum LanguageType;
@@ -103,6 +104,7 @@ TEST_F(HudTest, TheBottomBarSetsALongCaptionAsLargeAsItsNeighboursAndKeepsThemAp
             auto& bar = Director::get().scene().add(std::make_unique<hud::BottomMenu>(0, room, [](bool) {}));
             const Node& menu = *findNamed(bar, "menu");
             std::optional<Rect> previous;
+            std::optional<Rect> previousButton;
             for (const char* name :
                  {"story", "genes", "friends", "troops", "mail", "shop", "backpack", "rankings", "settings", "help"}) {
                 const auto& caption = *menu.child(name)->child<Label>("caption");
@@ -111,10 +113,18 @@ TEST_F(HudTest, TheBottomBarSetsALongCaptionAsLargeAsItsNeighboursAndKeepsThemAp
                 whole.limit = {};
                 EXPECT_NEAR(caption.width(), Label::measure(caption.text(), whole).width, 0.5f);
                 const Rect box = caption.worldBox();
-                if (previous) EXPECT_GE(box.left() - previous->right(), 4);
-                EXPECT_GE(box.left(), bar.worldBox().left());
+                const Rect button = menu.child(name)->worldBox();
+                if (previous) {
+                    EXPECT_GE(box.left() - previous->right(), 4);
+                    EXPECT_GE(box.left() - previousButton->right(), 3);
+                    EXPECT_GE(button.left() - previous->right(), 3);
+                } else {
+                    // Nor does the first reach what stands before the bar.
+                    EXPECT_GE(box.left() - bar.worldBox().left(), 3);
+                }
                 EXPECT_LE(box.right(), bar.worldBox().left() + room);
                 previous = box;
+                previousButton = button;
             }
             bar.remove();
             Director::get().update(0.1f);

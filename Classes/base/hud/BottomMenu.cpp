@@ -26,7 +26,9 @@ constexpr float kLeastScale = 0.75f;
 constexpr float kCaptionGap = 8;
 /// Of its button, where a caption's middle stands.
 constexpr float kCaptionHeight = 0.2f;
-/// Of a button's share of the bar, what a caption may take at the most.
+/// Between a caption and the picture of a neighbouring button, or the end of the bar.
+constexpr float kCaptionClear = 6;
+/// Of its button's width, what a caption may take at the most.
 constexpr float kLongestCaption = 1.5f;
 
 TextStyle captionStyle(float room) {
@@ -113,81 +115,60 @@ void BottomMenu::addItem(const Entry& entry) {
 }
 
 void BottomMenu::layOut() {
-    std::vector<Node*> shown;
+    std::vector<std::size_t> shown;
     for (std::size_t i = 0; i < bottomItems_.size(); ++i) {
         bottomItems_[i]->setVisible(Hero::getInstance().getHeroLevel() >= kEntries[i].leastLevel);
-        if (bottomItems_[i]->isVisible()) shown.push_back(bottomItems_[i]);
+        if (bottomItems_[i]->isVisible()) shown.push_back(i);
+    }
+    if (shown.empty()) return;
+    // Every caption is set at its full size and stands under the middle of its button. A long one moves its
+    // neighbours aside, far enough that it keeps clear of their captions and of their pictures, which a frame drawn
+    // around its button would otherwise have to lie on. In the buttons' own units.
+    const float button = storyButton().width();
+    std::vector<float> widths;
+    for (const std::size_t i : shown) {
+        widths.push_back(
+            std::min(Label::measure(captions_[i]->text(), captionStyle(0)).width, kLongestCaption * button));
+    }
+    const float lead = std::max(button + kLeastGap, widths.front() + 2 * kCaptionClear) / 2;
+    const float tail = std::max(button + kLeastGap, widths.back() + 2 * kCaptionClear) / 2;
+    std::vector<float> steps;
+    for (std::size_t k = 1; k < widths.size(); ++k) {
+        const float a = widths[k - 1];
+        const float b = widths[k];
+        steps.push_back(
+            std::max({button + kLeastGap, (a + b) / 2 + kCaptionGap, std::max(a, b) / 2 + button / 2 + kCaptionClear}));
     }
     const Size view = bottomScrollView_->size();
-    const auto count = static_cast<float>(shown.size());
     // In a narrow window the buttons shrink a little rather than leave the last of them out of sight, until they
     // would be too small to read; past that the bar scrolls.
-    const float natural = count * (storyButton().width() + kLeastGap);
-    const float scale = count > 0 ? std::clamp(view.width / natural, kLeastScale, 1.0f) : 1.0f;
-    const float pitch = std::max(scale * (storyButton().width() + kLeastGap), view.width / count);
-    bottomScrollView_->setContentSize({count * pitch, view.height});
-    for (float x = pitch / 2; Node * item : shown) {
-        item->setPosition({x, 0.43f * view.height});
-        item->setScale(scale);
-        x += pitch;
-    }
-    std::vector<Label*> shownCaptions;
-    for (std::size_t i = 0; i < bottomItems_.size(); ++i) {
-        if (bottomItems_[i]->isVisible()) shownCaptions.push_back(captions_[i]);
-    }
-    fitCaptions(shownCaptions, pitch / scale);
-}
-
-void BottomMenu::fitCaptions(const std::vector<Label*>& shown, float pitch) {
-    // Every caption is set at its full size where the bar has room for all of them side by side, and each stands as
-    // near the middle of its button as that allows: a long one pushes its neighbours aside by the little that it needs,
-    // rather than being set smaller than they are. Where the bar is too short even so, all shrink alike. Positions are
-    // from the first button's middle, in the buttons' own units.
-    if (shown.empty()) return;
-    const std::size_t count = shown.size();
-    const float longest = kLongestCaption * (pitch - kCaptionGap);
-    std::vector<float> widths;
-    float total = kCaptionGap * static_cast<float>(count);
-    for (const Label* caption : shown) {
-        widths.push_back(std::min(Label::measure(caption->text(), captionStyle(0)).width, longest));
-        total += widths.back();
-    }
-    const float share = std::min(1.0f, pitch * static_cast<float>(count) / total);
-    for (float& width : widths) width *= share;
-
-    // With each caption's least distance from the first one taken off, the places must only not decrease: the nearest
-    // such places to the buttons' middles are the running means of the pooled runs that would decrease.
-    std::vector<float> least(count, 0);
-    for (std::size_t i = 1; i < count; ++i) least[i] = least[i - 1] + (widths[i - 1] + widths[i]) / 2 + kCaptionGap;
-    struct Run {
-        float sum;
-        int size;
-        float mean() const { return sum / static_cast<float>(size); }
+    float natural = lead + tail;
+    for (const float step : steps) natural += step;
+    const float scale = std::clamp(view.width / natural, kLeastScale, 1.0f);
+    // What room is left over evens the distances out: each is the same pitch, or more where the captions need it.
+    const auto spread = [&](float pitch) {
+        float width = std::max(scale * lead, pitch / 2) + std::max(scale * tail, pitch / 2);
+        for (const float step : steps) width += std::max(scale * step, pitch);
+        return width;
     };
-    std::vector<Run> runs;
-    for (std::size_t i = 0; i < count; ++i) {
-        runs.push_back({pitch * static_cast<float>(i) - least[i], 1});
-        while (runs.size() > 1 && runs[runs.size() - 2].mean() > runs.back().mean()) {
-            const Run last = runs.back();
-            runs.pop_back();
-            runs.back().sum += last.sum;
-            runs.back().size += last.size;
-        }
+    float low = 0;
+    float high = view.width;
+    for (int round = 0; round < 30; ++round) {
+        const float pitch = (low + high) / 2;
+        (spread(pitch) > view.width ? high : low) = pitch;
     }
-    const float first = widths.front() / 2 - (pitch - kCaptionGap) / 2;
-    const float last =
-        pitch * static_cast<float>(count - 1) + (pitch - kCaptionGap) / 2 - widths.back() / 2 - least.back();
-    std::size_t i = 0;
-    for (const Run& run : runs) {
-        const float place = std::clamp(run.mean(), first, std::max(first, last));
-        for (int k = 0; k < run.size; ++k, ++i) {
-            Label& caption = *shown[i];
-            // A hair over, so that the fitting keeps a caption that has the room at its full size.
-            caption.setStyle(captionStyle(widths[i] + 0.5f));
-            const Node& item = *caption.parent();
-            const float shift = place + least[i] - pitch * static_cast<float>(i);
-            caption.setPosition({item.width() / 2 + shift, kCaptionHeight * item.height()});
-        }
+    const float pitch = low;
+    bottomScrollView_->setContentSize({spread(pitch), view.height});
+    float x = std::max(scale * lead, pitch / 2);
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        Node& item = *bottomItems_[shown[k]];
+        item.setPosition({x, 0.43f * view.height});
+        item.setScale(scale);
+        // A hair over, so that the fitting keeps a caption that has the room at its full size.
+        Label& caption = *captions_[shown[k]];
+        caption.setStyle(captionStyle(widths[k] + 0.5f));
+        caption.setPosition({item.width() / 2, kCaptionHeight * item.height()});
+        if (k < steps.size()) x += std::max(scale * steps[k], pitch);
     }
 }
 

@@ -28,9 +28,6 @@ private:
     void bottomItemCallback(const Entry& entry);
     /// Shows the buttons that the player's level has opened.
     void layOut();
-    /// Sets the captions of the shown buttons, which stand `pitch` apart in their own units, as large as the bar
-    /// allows.
-    static void fitCaptions(const std::vector<Label*>& shown, float pitch);
     void updataGeneBtn();
     void updateMainButtonIcon();
 
