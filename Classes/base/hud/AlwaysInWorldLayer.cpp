@@ -171,23 +171,25 @@ Vec2 AlwaysInWorldLayer::getNewbieGuideLeftButPos(int number) const {
 namespace {
 
 /// The frame around the whole view, which is no more than a rim, does not count.
-bool anyPictureOver(const Node& node, const Rect& box, Size view) {
+void collectPictures(const Node& node, Size view, std::vector<Rect>& boxes) {
     for (const Node* child : node.children()) {
         if (!child->isVisible()) continue;
         const bool isPicture = dynamic_cast<const Sprite*>(child) || dynamic_cast<const NineSlice*>(child) ||
                                dynamic_cast<const engine::Button*>(child);
-        const Rect over = child->worldBox();
-        const bool isRim = over.size.width >= view.width && over.size.height >= view.height;
-        if (isPicture && !isRim && over.intersects(box)) return true;
-        if (anyPictureOver(*child, box, view)) return true;
+        if (isPicture) {
+            const Rect box = child->worldBox();
+            if (box.size.width < view.width || box.size.height < view.height) boxes.push_back(box);
+        }
+        collectPictures(*child, view, boxes);
     }
-    return false;
 }
 
 }  // namespace
 
-bool AlwaysInWorldLayer::covers(const Rect& box) const {
-    return isShown() && anyPictureOver(*this, box, worldBox().size);
+std::vector<Rect> AlwaysInWorldLayer::picturesInView() const {
+    std::vector<Rect> boxes;
+    if (isShown()) collectPictures(*this, worldBox().size, boxes);
+    return boxes;
 }
 
 }  // namespace game

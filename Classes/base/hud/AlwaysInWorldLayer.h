@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "shell/kit/Layer.h"
 
 namespace game {
@@ -36,8 +38,8 @@ public:
     /// (0, 0) when no event button has that number.
     Vec2 getNewbieGuideLeftButPos(int number) const;
 
-    /// Whether a picture or button of the HUD lies over any part of that box, in world coordinates.
-    bool covers(const Rect& box) const;
+    /// Where the HUD's pictures and buttons lie, in world coordinates; none while it is hidden.
+    std::vector<Rect> picturesInView() const;
 
 private:
     void initMainItemUI();

@@ -97,6 +97,7 @@ void BaseMap::showBadges(bool shown) {
 void BaseMap::uncoverPlates() {
     const AlwaysInWorldLayer* hud = AlwaysInWorldLayer::getInstance();
     if (!hud || !isShown()) return;
+    const std::vector<Rect> hudPictures = hud->picturesInView();
     for (const Weak<Node>& plate : plates_) {
         if (!plate) continue;
         const bool isBadge =
@@ -104,7 +105,9 @@ void BaseMap::uncoverPlates() {
         if (isBadge && !badgesShown_) continue;
         // Judged by its words, so that a plate that only grazes a column keeps them in sight.
         const Rect words = wordsOf(*plate);
-        plate->setVisible(words.isEmpty() || !hud->covers(words));
+        plate->setVisible(words.isEmpty() || std::ranges::none_of(hudPictures, [&](const Rect& picture) {
+                              return picture.intersects(words);
+                          }));
     }
 }
 
