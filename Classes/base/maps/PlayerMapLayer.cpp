@@ -1,6 +1,7 @@
 #include "base/maps/PlayerMapLayer.h"
 
 #include <array>
+#include <optional>
 
 #include "alliance/Screens.h"
 #include "alliance/UnionData.h"
@@ -159,7 +160,15 @@ void PlayerMapLayer::onTapped(Node& target) {
 
 void PlayerMapLayer::openSite(BuildingSite& site) {
     playButtonSound();
-    if (site.isLocked()) return site.setTint(kPressedTint);
+    if (site.isLocked()) {
+        site.setTint(kPressedTint);
+        // Opens nothing, but says when it will.
+        if (site.type() == AllianceFortress) return toast(tr("L_lmkf"));
+        if (const std::optional<int> level = unlockLevel(site.type(), site.coordinate())) {
+            toast(tr("L_zhzxjs", {{"level", *level}}));
+        }
+        return;
+    }
 
     flash(site);
     if (site.type() == WarCenter) {
