@@ -50,7 +50,7 @@ ChatObjictInfo::ChatObjictInfo(const ChatDataStruct& line)
     static constexpr Listing kBlackList{PlayerList::blackList, "L_tjpblb", "L_yjtjpb", "L_yjtjdpblb"};
     static constexpr Listing kContacts{PlayerList::contacts, "L_tjtxllb", "L_yjtjtxl", "L_yjtjdtxl"};
     addButton("secLVHealthBn01.png", "L_pb", {kLeft, kLower}, [this] { askToList(kBlackList); });
-    addButton("secLVHealthBn01.png", "L_txl", {kRight, kLower}, [this] { askToList(kContacts); }).setSilent();
+    addButton("secLVHealthBn01.png", "L_jrtxl", {kRight, kLower}, [this] { askToList(kContacts); }).setSilent();
 }
 
 ChatObjictInfo::ChatObjictInfo(const FriendsDataInfo& player, bool isFriend)
