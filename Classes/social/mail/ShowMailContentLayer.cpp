@@ -1,5 +1,8 @@
 #include "social/mail/ShowMailContentLayer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/Hero.h"
 #include "net/SocketChat.h"
 #include "shell/kit/Kit.h"
@@ -14,12 +17,22 @@ namespace {
 
 constexpr TextStyle kCaption = font(30).outlined(2);
 
+/// The award in the order of the reader's icons, which go by key, so that the toast lists it as they show it.
+Json inIconOrder(const Json& award) {
+    if (!award.isObject()) return award;
+    std::vector<Json::Member> members(award.members().begin(), award.members().end());
+    std::ranges::stable_sort(members, {}, &Json::Member::key);
+    Json ordered = Json::object();
+    for (Json::Member& member : members) ordered.set(member.key, std::move(member.value));
+    return ordered;
+}
+
 /// True when the award is the player's, whether by this claim or an earlier one.
 bool receiveAwardBack(const EMailData& mail, const Reply& reply) {
     if (reply.code() == kMailAwardTaken) {
         alert(tr("L_yijlqu"));
     } else if (accepted(reply)) {
-        Hero::getInstance().addAward(reply["award"], tr("L_gxndd"), true);
+        Hero::getInstance().addAward(inIconOrder(reply["award"]), tr("L_gxndd"), true);
     } else {
         return false;
     }
