@@ -1,5 +1,7 @@
 #include "social/mail/MailData.h"
 
+#include "shell/Locallanguage.h"
+#include "social/mail/MailTexts.h"
 #include "tests/support/ModelTest.h"
 
 namespace game {
@@ -69,6 +71,26 @@ TEST_F(Mail, SentMailWaitsForTheOutBoxAndNamesTheAlliance) {
     mail.addOutEmailData({.id = 2}, true);
     ASSERT_EQ(mail.outEmailList().size(), 1U);
     EXPECT_EQ(mail.getOneOutMailData(2).sender, "All alliance members");
+}
+
+// A mail that goes back and forth keeps one mark, in the reader's language.
+TEST_F(Mail, AReplyIsMarkedOnce) {
+    const struct {
+        LanguageType language;
+        const char* subject;
+        const char* reply;
+    } cases[] = {
+        {LanguageType::English, "Raid at dusk", "Re: Raid at dusk"},
+        {LanguageType::English, "Re: Raid at dusk", "Re: Raid at dusk"},
+        {LanguageType::English, "", ""},
+        {LanguageType::German, "Raid at dusk", "AW: Raid at dusk"},
+        {LanguageType::TraditionalChinese, "回覆：空投", "回覆：空投"},
+    };
+    for (const auto& [language, subject, reply] : cases) {
+        Locallanguage::choose(language);
+        EXPECT_EQ(replySubject(subject), reply) << subject;
+    }
+    Locallanguage::choose(LanguageType::English);
 }
 
 }  // namespace

@@ -27,4 +27,9 @@ std::string reportTitle(const EMailData& report) {
     return tr("L_zdbg");
 }
 
+std::string replySubject(const std::string& subject) {
+    if (subject.empty() || subject.starts_with(tr("L_hfzt", {{"title", ""}}))) return subject;
+    return tr("L_hfzt", {{"title", subject}});
+}
+
 }  // namespace game

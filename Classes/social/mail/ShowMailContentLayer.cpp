@@ -102,7 +102,7 @@ void ShowMailContentLayer::updateButtonUI() {
 }
 
 void ShowMailContentLayer::replBtn() {
-    present<WriteMessageLayer>(z::kAlert, mail_.sender, mail_.title);
+    present<WriteMessageLayer>(z::kAlert, mail_.sender, replySubject(mail_.title));
     close();
 }
 
