@@ -12,6 +12,7 @@ using Message = DispatchMsgType;
 using State = GeneAdvice::State;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 
 class CommanderModels : public ModelTest {
 protected:
@@ -78,7 +79,9 @@ TEST_F(CommanderModels, ComposingUsesUpChips) {
     EXPECT_EQ(genes.getCurrentChip(1, 2, 1).number, 6);
     EXPECT_THAT(posted(), ElementsAre(Message::GeneChipsChanged, Message::GenesChanged));
 
-    genes.syntheticGene(json("[[11,1,2,1], [12,1,2,1]]"));
+    // The third row finds its stack used up, so it makes nothing and is not counted as made.
+    const auto made = genes.syntheticGene(json("[[11,1,2,1], [12,1,2,1], [13,1,2,1]]"));
+    EXPECT_THAT(made, ElementsAre(Field(&GeneStruct::id, 11), Field(&GeneStruct::id, 12)));
     EXPECT_THAT(warehouseIds(), ElementsAre(10, 11, 12));
     EXPECT_EQ(genes.getCurrentChip(1, 2, 1).type, -1);
     EXPECT_FALSE(genes.canGeneCompose());

@@ -3,6 +3,7 @@
 #include "base/Hero.h"
 #include "commander/genes/GeneData.h"
 #include "shell/Awards.h"
+#include "shell/Listed.h"
 #include "shell/kit/Kit.h"
 
 namespace game {
@@ -17,8 +18,20 @@ std::string materialKey(int id) {
 }  // namespace
 
 void creditAnalysis(const Reply& reply, AnalysisType type) {
+    std::string gained;
+    const auto say = [&gained](std::string_view awardKey, std::int64_t amount) {
+        if (amount <= 0) return;
+        if (!gained.empty()) gained += listSeparator();
+        gained += namedCount(GeneralMethod::getAwardName(awardKey), amount);
+    };
+    if (type == AnalysisType::Genes) {
+        const std::int64_t infect = reply["getResource"]["infect"].asInt64();
+        Hero::getInstance().updateInfect(infect, true);
+        say("R_Infect", infect);
+    }
     GeneData::getInstance().updateGeneMaterial(reply["getMaterial"]);
-    if (type == AnalysisType::Genes) Hero::getInstance().updateInfect(reply["getResource"]["infect"].asInt64(), true);
+    for (const auto& [id, count] : reply["getMaterial"].members()) say(materialKey(myConvert<int>(id)), count.asInt());
+    toast(gained.empty() ? tr("L_fjwsh") : tr("L_gxndd", {{"award", gained}}));
 }
 
 std::vector<GeneAnalysisLayer::Yield> GeneAnalysisLayer::yieldsOf(const GeneStruct& gene) {

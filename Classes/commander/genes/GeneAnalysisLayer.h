@@ -7,7 +7,7 @@ namespace game {
 
 enum class AnalysisType { Genes = 1, Chips };
 
-/// Credits what the reply to a break-down gives: materials and, for genes, infect.
+/// Credits what the reply to a break-down gives, materials and, for genes, infect, and says what that was.
 void creditAnalysis(const Reply& reply, AnalysisType type);
 
 /// Breaks down one gene of the warehouse or one whole stack of chips, after showing what that gives. A refusal leaves

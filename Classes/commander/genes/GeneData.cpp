@@ -243,25 +243,31 @@ void GeneData::subGeneMaterial(int quality, int alterLevel, bool useRepair) {
     if (useRepair) updateGeneMaterialNumber(kRepairMaterial, kRepairMaterialPerAlteration, false);
 }
 
-void GeneData::syntheticGene(const Json& composed) {
+std::vector<GeneStruct> GeneData::syntheticGene(const Json& composed) {
+    std::vector<GeneStruct> made;
+    const auto compose = [this, &made](const Json& row) {
+        if (auto gene = addGeneAndEraseChip(row)) made.push_back(*std::move(gene));
+    };
     if (composed[0].isArray()) {
-        for (const Json& row : composed.items()) addGeneAndEraseChip(row);
+        for (const Json& row : composed.items()) compose(row);
     } else if (composed[0].isNumber()) {
-        addGeneAndEraseChip(composed);
+        compose(composed);
     }
     post(DispatchMsgType::GeneChipsChanged);
     post(DispatchMsgType::GenesChanged);
+    return made;
 }
 
-void GeneData::addGeneAndEraseChip(const Json& row) {
+std::optional<GeneStruct> GeneData::addGeneAndEraseChip(const Json& row) {
     const GeneStruct gene = GeneStruct::fromRow(row);
     const auto stack = std::ranges::find_if(geneChipVec_, ofKind(gene.type, gene.quality, gene.useFor));
-    if (stack == geneChipVec_.end()) return;
+    if (stack == geneChipVec_.end()) return std::nullopt;
 
     stack->number = saturatingSubtract(stack->number, getChipNeedNumberWhenCompose(gene.type, gene.quality));
     if (stack->number < 1) geneChipVec_.erase(stack);
     addGeneData(gene.id, gene.type, gene.quality, gene.useFor);
     sortGeneData();
+    return gene;
 }
 
 void GeneData::updateEquipStructs(int id) {

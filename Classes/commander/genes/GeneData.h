@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,8 @@ public:
     /// Pays for the alteration that leaves `alterLevel`.
     void subGeneMaterial(int quality, int alterLevel, bool useRepair);
     /// Turns chips into the genes of one row [id, type, quality, useFor] or a list of them, and posts both changes.
-    void syntheticGene(const Json& composed);
+    /// Returns the genes made; a row whose chips the warehouse lacks makes none.
+    std::vector<GeneStruct> syntheticGene(const Json& composed);
 
     /// Equips a gene of the warehouse.
     void updateEquipStructs(int id);
@@ -123,7 +125,7 @@ public:
 private:
     GeneData() = default;
 
-    void addGeneAndEraseChip(const Json& row);
+    std::optional<GeneStruct> addGeneAndEraseChip(const Json& row);
     void changeLevels(int id, bool equipped, int levels, int alterLevels);
 
     bool needLoad_ = true;

@@ -60,15 +60,20 @@ GeneDetailLayer::GeneDetailLayer(const GeneChipStruct& chip)
                       chip.quality) {
     const int need = getChipNeedNumberWhenCompose(chip.type, chip.quality);
     const std::string wearer = MonsterCreateData::getMonsterTypeName(chip.useFor);
-    details_->add(ui::column(14, 0, ui::haveNeedLabel(chip.number, need, 26),
-                             ui::label(captioned("L_hcsy", wearer), font(24).wrapped(460))),
+    // The count reads as enough, in green, when the stack can be composed.
+    const bool enough = need > 0 && need <= chip.number;
+    auto count =
+        ui::label(GeneralMethod::changeFloatToString(chip.number) + "/" + GeneralMethod::changeFloatToString(need),
+                  font(26).colored(enough ? color::kGreen : color::kRed));
+    count->setName("chipCount");
+    details_->add(ui::column(14, 0, std::move(count), ui::label(captioned("L_hcsy", wearer), font(24).wrapped(460))),
                   atPoint(0, 0, Anchor::TopLeft));
 
     addAction("secLVbotBn1.png", "L_hq", "getMore", [this] {
         if (auto* screen = GeneLayer::getInstance()) screen->jumpToGeneCopyLayer();
         close();
     });
-    if (need > 0 && need <= chip.number) {
+    if (enough) {
         addAction("secLVArmyBn01.png", "L_hc", "compose", [this, chip] {
             request(SocketRequestType::GeneCompose, chip.kindJson(), &GeneDetailLayer::syntSocketRequestCompleted);
         });
@@ -143,7 +148,7 @@ void GeneDetailLayer::breakDown() {
 
 void GeneDetailLayer::syntSocketRequestCompleted(const Reply& reply) {
     if (!accepted(reply, Success::Negative)) return;
-    GeneData::getInstance().syntheticGene(reply["getGene"]);
+    announceComposed(GeneData::getInstance().syntheticGene(reply["getGene"]));
     close();
 }
 

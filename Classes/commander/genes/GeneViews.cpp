@@ -5,6 +5,7 @@
 #include "commander/genes/GeneEquipLayer.h"
 #include "net/MsgDispatch.h"
 #include "shell/Captioned.h"
+#include "shell/Listed.h"
 #include "shell/detail/DetailedMsgLayer.h"
 #include "shell/kit/Kit.h"
 #include "shell/rules/Goods.h"
@@ -96,6 +97,29 @@ NodePtr stockLine(std::string_view haveKey, std::int64_t have, std::string_view 
     using GeneralMethod::changeFloatToString;
     return ui::row(6, ui::label(fmt::format("{} {} / {}", tr(haveKey), changeFloatToString(have), tr(needKey))),
                    changeLabel(changeFloatToString(need), enough));
+}
+
+std::string composedGenes(const std::vector<GeneStruct>& genes) {
+    std::vector<std::pair<std::string, int>> counts;
+    for (const GeneStruct& gene : genes) {
+        const std::string name = GeneData::getGeneName(gene.type);
+        const auto same = std::ranges::find(counts, name, &std::pair<std::string, int>::first);
+        if (same == counts.end()) {
+            counts.emplace_back(name, 1);
+        } else {
+            ++same->second;
+        }
+    }
+    std::string text;
+    for (const auto& [name, count] : counts) {
+        if (!text.empty()) text += listSeparator();
+        text += namedCount(name, count);
+    }
+    return text;
+}
+
+void announceComposed(const std::vector<GeneStruct>& genes) {
+    if (!genes.empty()) toast(tr("L_hcjycg", {{"award", composedGenes(genes)}}));
 }
 
 }  // namespace game

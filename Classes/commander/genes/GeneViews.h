@@ -27,6 +27,11 @@ void announceGeneChange(const GeneStruct& gene);
 
 /// A gene before and after a change: its picture and name, both levels, and each bonus, with what they gain or lose.
 NodePtr genePreview(const GeneStruct& before, const GeneStruct& after);
+/// What a composition made, for a toast: each gene's name with how many of it, in the order first made.
+std::string composedGenes(const std::vector<GeneStruct>& genes);
+/// Says what a composition made; nothing when it made nothing.
+void announceComposed(const std::vector<GeneStruct>& genes);
+
 /// A material's picture in a cell; a tap explains it.
 std::unique_ptr<ui::Button> materialButton(int id);
 /// "Owned: 12 / Needed: 20", with the need in green or red.

@@ -125,8 +125,7 @@ void GeneWarehouseLayer::syntDefinedItemCallback() {
 
 void GeneWarehouseLayer::syntSocketRequestCompleted(const Reply& reply) {
     if (!accepted(reply, Success::Negative)) return;
-    GeneData::getInstance().syntheticGene(reply["getGene"]);
-    toast(tr("L_hcjycg"));
+    announceComposed(GeneData::getInstance().syntheticGene(reply["getGene"]));
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-// A name with an underscore is a text key; any other stands as it is.
+// Every name is a text key.
 struct Entry {
     std::string_view heading;
     std::string_view body;
@@ -25,7 +25,7 @@ struct Topic {
 
 std::vector<Topic> topics() {
     return {
-        {"VIP", {{"L_xfcz", {{"VIP", "L_vip_explain"}}}}},
+        {"L_help_vip", {{"L_xfcz", {{"L_help_vip", "L_vip_explain"}}}}},
         {"L_help_role",
          {{"L_jssx",
            {{"L_tl", "L_tl_explain"},
@@ -51,7 +51,7 @@ std::vector<Topic> topics() {
             {"J_bdgc", "J_bdgc_explain"}}},
           {"L_jwjz", {{"M_sm", "M_sm_explain"}, {"L_lx", "L_lx_explain"}}}}},
         {"L_zd",
-         {{"BUFF",
+         {{"L_help_buff",
            {{"L_js", "L_js_explain"}, {"L_xx", "L_xx_explain"}, {"L_rc", "L_rc_explain"}, {"L_yz", "L_yz_explain"}}},
           {"L_kz", {{"L_js", "L_js_kz"}, {"L_xx", "L_xx_kz"}, {"L_rc", "L_rc_kz"}, {"L_yz", "L_yz_kz"}}},
           {"L_zd", {{"L_bzgt", "L_bzjt_explain"}, {"L_cssx", "L_cssx_explain"}, {"L_zdsh", "L_zdsh_explain"}}}}},
@@ -64,7 +64,7 @@ std::vector<Topic> topics() {
             {"L_lmgx", "L_lmgx_explain"}}},
           {"L_lmkj", {{"L_lmdj", "L_lmdj_explain"}}},
           {"L_lmzj", {{"M_sm", "L_lmsm_explain"}}}}},
-        {"FAQ", {{"FAQ", {{"L_yxwt", "L_yxwt_explain"}}}}},
+        {"L_help_questions", {{"L_help_faq", {{"L_yxwt", "L_yxwt_explain"}}}}},
     };
 }
 
@@ -76,17 +76,13 @@ constexpr ui::TabStyle kTopicTabs{.off = "secLVHealthBn02.png",
                                   .offColor = color::kWhite,
                                   .vertical = true};
 
-std::string textOf(std::string_view name) {
-    return name.find('_') == std::string_view::npos ? std::string(name) : tr(name);
-}
-
 NodePtr createTittle(std::string_view title) {
-    return ui::plate("formTextBg.png", textOf(title), font(24).colored(color::kGold));
+    return ui::plate("formTextBg.png", tr(title), font(24).colored(color::kGold));
 }
 
 NodePtr createExplainLabel(const Entry& entry, float width) {
-    return ui::column(6, 0, ui::label(textOf(entry.heading), font(24).colored(color::kGreen).fitted(width)),
-                      ui::label(textOf(entry.body), font(22).wrapped(width)));
+    return ui::column(6, 0, ui::label(tr(entry.heading), font(24).colored(color::kGreen).fitted(width)),
+                      ui::label(tr(entry.body), font(22).wrapped(width)));
 }
 
 NodePtr initLabelScrollView(const Topic& topic, Size size) {
@@ -108,7 +104,7 @@ HelpLayer::HelpLayer() : FramedScreen({.title = tr("L_help"), .picture = "secLv2
     const Size view{0.68f * panel().width(), 0.8f * panel().height()};
     auto menu = ui::tabs(kTopicTabs);
     for (const Topic& topic : topics()) {
-        auto& button = menu->addPane(textOf(topic.caption), [this, topic, view]() -> Node& {
+        auto& button = menu->addPane(tr(topic.caption), [this, topic, view]() -> Node& {
             return panel().add(initLabelScrollView(topic, view), at(0.96f, 0.05f, Anchor::BottomRight));
         });
         button.add(ui::picture("helpPickBnBg.png"), centered().z(-1).named("backdrop"));

@@ -21,8 +21,9 @@ struct Category {
 /// In the order of the tabs.
 constexpr Category kCategories[] = {{1, "L_fz"}, {2, "L_zd"}, {4, "L_ulm"}, {3, "L_tq"}};
 
+/// Breeding shows a monster and research the laboratory; the others have pictures of their own.
 std::string iconOf(const DailyTasksStruct& task) {
-    if (task.type == 1 && (task.code == 1 || task.code == 2)) return "army1-1.png";
+    if (task.type == 1 && task.code == 1) return "army1-1.png";
     if (task.type == 1 && task.code == 3) return "icbuild6.png";
     return fmt::format("Task_{}_{}.png", task.type, task.code);
 }
