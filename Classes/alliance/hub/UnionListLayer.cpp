@@ -55,7 +55,7 @@ UnionListLayer::UnionListLayer(Size size) : Layer(size) {
         showList();
     });
     listen({DispatchMsgType::UnionSearchLoaded}, [this] { showFound(); });
-    listen({DispatchMsgType::UnionMembersChanged}, [this] {
+    listen({DispatchMsgType::UnionMembersChanged, DispatchMsgType::BattlePowerChanged}, [this] {
         if (listing_ == Listing::Ranking) showRanking();
     });
     if (!model.getDownUnionRankList()) request(GameOperateType::GetUnionRankList, Json(), {});
