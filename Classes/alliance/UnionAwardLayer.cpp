@@ -15,6 +15,9 @@ namespace {
 constexpr int kRewardRefused = 1;
 constexpr int kCommandCenterLevelForAlliances = 5;
 constexpr float kButtonScale = 0.77f;
+constexpr float kButtonGap = 44;
+/// What of a button's width its rim keeps from a caption, on each side, with a little to spare.
+constexpr float kCaptionSideShare = 0.1f;
 
 struct Benefit {
     std::string_view titleKey;
@@ -72,9 +75,18 @@ NodePtr UnionAwardLayer::createDesSpr(std::string title, std::string text) const
 }
 
 void UnionAwardLayer::addWaysIn(const Node& benefits) {
-    panel().add(ui::row(44, ui::button("secLVbotBn2.png", tr("L_cjlm"), [this] { jumpToUnionLayer(true); }),
-                        ui::button("secLVbotBn1.png", tr("L_jrlm"), [this] { jumpToUnionLayer(false); })),
-                below(benefits, 8).scaled(kButtonScale));
+    auto create = ui::button("secLVbotBn2.png", tr("L_cjlm"), [this] { jumpToUnionLayer(true); });
+    auto join = ui::button("secLVbotBn1.png", tr("L_jrlm"), [this] { jumpToUnionLayer(false); });
+    // A caption that its picture cannot hold is shrunk, so a longer one would read smaller than its neighbour: both
+    // buttons are widened alike until the longer caption fits, within the panel.
+    const auto needed = [](std::string_view key) {
+        return Label::measure(tr(key), ui::Button::kCaptionStyle).width / (1 - 2 * kCaptionSideShare);
+    };
+    const float most = (0.92f * panel().width() / kButtonScale - kButtonGap) / 2;
+    const float width = std::min(most, std::max({create->width(), needed("L_cjlm"), needed("L_jrlm")}));
+    create->setSize({width, create->height()});
+    join->setSize({width, join->height()});
+    panel().add(ui::row(kButtonGap, std::move(create), std::move(join)), below(benefits, 8).scaled(kButtonScale));
 }
 
 void UnionAwardLayer::receiveItemCallback() {

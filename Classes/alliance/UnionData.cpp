@@ -111,9 +111,22 @@ UnionPlayerStruct* UnionData::findMember(int id) {
     return member != members_.end() ? &*member : nullptr;
 }
 
+UnionPlayerStruct UnionData::current(UnionPlayerStruct member) {
+    const Hero& hero = Hero::getInstance();
+    if (member.id == hero.getHeroNumber()) member.power = hero.getBattlePower();
+    return member;
+}
+
+std::vector<UnionPlayerStruct> UnionData::members() const {
+    std::vector<UnionPlayerStruct> members;
+    members.reserve(members_.size());
+    for (const UnionPlayerStruct& member : members_) members.push_back(current(member));
+    return members;
+}
+
 UnionPlayerStruct UnionData::getPlayerDataById(int id) const {
     const auto member = std::ranges::find(members_, id, &UnionPlayerStruct::id);
-    return member != members_.end() ? *member : UnionPlayerStruct{.id = -1};
+    return member != members_.end() ? current(*member) : UnionPlayerStruct{.id = -1};
 }
 
 UnionPlayerStruct UnionData::getHeroUnionData() const {
@@ -123,7 +136,7 @@ UnionPlayerStruct UnionData::getHeroUnionData() const {
 std::int64_t UnionData::totalPower() const {
     if (members_.empty()) return own_.power;
     std::int64_t total = 0;
-    for (const UnionPlayerStruct& member : members_) total += member.power;
+    for (const UnionPlayerStruct& member : members_) total += current(member).power;
     return total;
 }
 

@@ -33,9 +33,11 @@ public:
     bool hasUnion() const { return own_.id != 0; }
     const UnionStruct& getUnionBaseData() const { return own_; }
     int getActiveLevel() const { return unionActiveLevel(own_.activityExp); }
-    const std::vector<UnionPlayerStruct>& members() const { return members_; }
-    /// The alliance's total power: its members' sum while they are known, so that it follows joins and departures;
-    /// the record's from the login before.
+    /// The player's own power is the one the HUD shows: the roster's is that of its download, and an army that
+    /// marched out since, or monsters bred, changed it.
+    std::vector<UnionPlayerStruct> members() const;
+    /// The alliance's total power: its members' sum while they are known, so that it follows joins and departures
+    /// and the player's own power; the record's from the login before.
     std::int64_t totalPower() const;
     const std::vector<UnionPlayerStruct>& applicants() const { return applicants_; }
     /// Id -1 for someone who is no member.
@@ -133,6 +135,8 @@ private:
     void initUnionPersonalData(const Json& row);
     void resetDailyCounters();
     UnionPlayerStruct* findMember(int id);
+    /// A member as the player sees it now; see `members`.
+    static UnionPlayerStruct current(UnionPlayerStruct member);
     UnionPveStruct* findStage(int chapter, int level);
 
     // The handlers of `unionOperateMessage`, in UnionPushes.cpp.

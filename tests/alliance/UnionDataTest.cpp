@@ -178,7 +178,7 @@ TEST_F(Alliance, WordsEventsAndAbsences) {
         {1, "Ada", "Ada raided [B] and carried off [C] resources."},
         {6, "Bo  1", "Bo was appointed Deputy."},
         {6, "Bo 1 extra", "Bo was appointed 1."},
-        {9, "6 4", "Pack Haulage reached level 4."},
+        {9, "6 4", "Pack Haulage rose to 4."},
         {10, "Bo 10 1 2", "Bo cleared Lighthouse: funds +1, activity +2."},
         {10, "Bo 23 1 2", "Bo cleared Armoury: funds +1, activity +2."},
     };
@@ -188,6 +188,21 @@ TEST_F(Alliance, WordsEventsAndAbsences) {
     EXPECT_EQ(getLoginInTimeString(0), "Within 1\u00a0h");
     EXPECT_EQ(getLoginInTimeString(1440), "Within 24\u00a0h");
     EXPECT_EQ(getLoginInTimeString(1441), "Within 2\u00a0days");
+}
+
+TEST_F(Alliance, NamesTheLevelOnceWhenTheAllianceRises) {
+    const std::string arguments = GeneralMethod::myBase64Encode("1 12");
+    for (const auto& [language, text] : {
+             std::pair{LanguageType::English, "Alliance Level rose to 12."},
+             std::pair{LanguageType::SimplifiedChinese, "联盟等级升至12。"},
+             std::pair{LanguageType::TraditionalChinese, "聯盟等級升至12。"},
+             std::pair{LanguageType::German, "Allianzstufe ist auf 12 gestiegen."},
+             std::pair{LanguageType::Russian, "«Уровень альянса» — теперь 12."},
+         }) {
+        Locallanguage::choose(language);
+        EXPECT_EQ(getUnionEventContent(9, arguments), text);
+    }
+    Locallanguage::choose(LanguageType::English);
 }
 
 TEST_F(Alliance, TheRequirementNamesOnlyTheLimitsThatAreSet) {

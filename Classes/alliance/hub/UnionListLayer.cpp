@@ -22,7 +22,11 @@ constexpr float kPowerColumn = 0.68f;
 constexpr float kButtonColumn = 0.9f;
 constexpr int kArrivingTimer = 1;
 
-std::string rowPicture(int rank) {
+/// The player's own alliance stands out as the player's row does on the leaderboards, over the first three's colours.
+std::string rowPicture(const UnionStruct& alliance) {
+    const int ownId = UnionData::getInstance().getUnionBaseData().id;
+    if (ownId != 0 && alliance.id == ownId) return "hdrank01-textbg.png";
+    const int rank = alliance.rank;
     return rank >= 1 && rank <= 3 ? fmt::format("hdrank0{}-textbg.png", rank + 1) : "hdrankZaza-textbg.png";
 }
 
@@ -55,7 +59,7 @@ UnionListLayer::UnionListLayer(Size size) : Layer(size) {
         showList();
     });
     listen({DispatchMsgType::UnionSearchLoaded}, [this] { showFound(); });
-    listen({DispatchMsgType::UnionMembersChanged}, [this] {
+    listen({DispatchMsgType::UnionMembersChanged, DispatchMsgType::BattlePowerChanged}, [this] {
         if (listing_ == Listing::Ranking) showRanking();
     });
     if (!model.getDownUnionRankList()) request(GameOperateType::GetUnionRankList, Json(), {});
@@ -152,7 +156,7 @@ const UnionStruct& UnionListLayer::shownAt(int index) const {
 }
 
 NodePtr UnionListLayer::createUnionSpr(const UnionStruct& alliance) {
-    auto row = ui::rankRow(rowPicture(alliance.rank), kUnionRowSize, alliance.rank, kRankColumn,
+    auto row = ui::rankRow(rowPicture(alliance), kUnionRowSize, alliance.rank, kRankColumn,
                            {{utf8::withoutFormatCharacters(alliance.name), kNameColumn, 0.3f},
                             {std::to_string(alliance.memberCount), kMembersColumn},
                             {GeneralMethod::changeFloatToString(alliance.power), kPowerColumn}});

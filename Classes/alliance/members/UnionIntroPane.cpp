@@ -49,7 +49,7 @@ UnionIntroPane::UnionIntroPane(Size size) : Layer(size) {
     initBottomItem();
 
     using enum DispatchMsgType;
-    listen({UnionMembersChanged, UnionDutiesChanged, UnionTechChanged}, [this] { showSummary(); });
+    listen({UnionMembersChanged, UnionDutiesChanged, UnionTechChanged, BattlePowerChanged}, [this] { showSummary(); });
     listen({UnionTechChanged}, [this] { UpdateUnionActExp(); });
     listen({UnionSettingsSaved}, [this] {
         UpdateUnionPost();

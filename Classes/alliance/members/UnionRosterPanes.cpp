@@ -50,7 +50,8 @@ UnionMembersPane::UnionMembersPane(Size size) : Layer(size) {
     updateMembersUI();
 
     using enum DispatchMsgType;
-    listen({UnionMembersChanged, UnionDutiesChanged, UnionOperatedOn}, [this] { updateMembersUI(); });
+    listen({UnionMembersChanged, UnionDutiesChanged, UnionOperatedOn, BattlePowerChanged},
+           [this] { updateMembersUI(); });
 }
 
 void UnionMembersPane::updateMembersUI() {
