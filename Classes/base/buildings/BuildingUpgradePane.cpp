@@ -57,7 +57,10 @@ void BuildingUpgradePane::show(BuildingPtr building, bool pointAtUpgrade) {
     auto& table = add(std::make_unique<RequirementTable>(484, commandLevel, std::array{Iron, Oil, Crystal}, cost),
                       rightOf(portrait, 20));
     add(upgradeTime(*building_), at(0, 0.09f, Anchor::Left).offset(36, 0));
-    if (isUpgrading(*building_)) return addRunningUpgrade(cost.getUpdateNextTime());
+    if (isUpgrading(*building_)) {
+        table.setPaid();
+        return addRunningUpgrade(cost.getUpdateNextTime());
+    }
 
     auto& upgrade =
         add(ui::button("secLVbotBn1.png", tr(value.level == 0 ? "M_jz" : "L_levelUP"), [this] { upItemCallback(); }),
