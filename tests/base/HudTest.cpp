@@ -94,7 +94,7 @@ const Node* findNamed(const Node& root, std::string_view name) {
 }
 
 /// A caption also keeps clear of the buttons beside its own, so that a frame around its button need not lie on them.
-TEST_F(HudTest, TheBottomBarSetsALongCaptionAsLargeAsItsNeighboursAndKeepsThemApart) {
+TEST_F(HudTest, TheBottomBarSetsItsCaptionsInOneSizeWithinTheirButtonsAndKeepsThemApart) {
     hero.setHeroLevel(30);
     using enum LanguageType;
     // The rooms that a narrow and a wide window leave the bar.
@@ -105,6 +105,7 @@ TEST_F(HudTest, TheBottomBarSetsALongCaptionAsLargeAsItsNeighboursAndKeepsThemAp
             const Node& menu = *findNamed(bar, "menu");
             std::optional<Rect> previous;
             std::optional<Rect> previousButton;
+            std::optional<float> size;
             for (const char* name :
                  {"story", "genes", "friends", "troops", "mail", "shop", "backpack", "rankings", "settings", "help"}) {
                 const auto& caption = *menu.child(name)->child<Label>("caption");
@@ -112,8 +113,12 @@ TEST_F(HudTest, TheBottomBarSetsALongCaptionAsLargeAsItsNeighboursAndKeepsThemAp
                 TextStyle whole = caption.style();
                 whole.limit = {};
                 EXPECT_NEAR(caption.width(), Label::measure(caption.text(), whole).width, 0.5f);
+                if (!size) size = caption.style().size;
+                EXPECT_EQ(caption.style().size, *size);
                 const Rect box = caption.worldBox();
                 const Rect button = menu.child(name)->worldBox();
+                EXPECT_GE(box.left(), button.left());
+                EXPECT_LE(box.right(), button.right());
                 if (previous) {
                     EXPECT_GE(box.left() - previous->right(), 4);
                     EXPECT_GE(box.left() - previousButton->right(), 3);

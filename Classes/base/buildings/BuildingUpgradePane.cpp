@@ -1,5 +1,7 @@
 #include "base/buildings/BuildingUpgradePane.h"
 
+#include <algorithm>
+
 #include "base/Hero.h"
 #include "base/buildings/Construction.h"
 #include "base/buildings/RequirementTable.h"
@@ -17,6 +19,14 @@ const Placement kSideButton = at(0.84f, 0.09f);
 
 bool acceptedCompletion(const Reply& reply) {
     return accepted(reply, Success::NotPositive, kErrorCodeSpaced);
+}
+
+/// The next level needs the command centre one level up; a first construction needs its site open too, which a second
+/// warehouse or factory site is only at a higher level.
+int neededCommandLevel(const BuildingValue& value) {
+    const int next = value.level + 1;
+    if (value.level > 0) return next;
+    return std::max(next, unlockLevel(value.buildingType, value.coordinate).value_or(next));
 }
 
 }  // namespace
@@ -43,11 +53,14 @@ void BuildingUpgradePane::show(BuildingPtr building, bool pointAtUpgrade) {
 
     using enum ResourceType;
     const ResourcesData cost = nextLevelCost(*building_);
-    const int commandLevel = value.buildingType == BuildingType::CommandCenter ? 0 : value.level + 1;
+    const int commandLevel = value.buildingType == BuildingType::CommandCenter ? 0 : neededCommandLevel(value);
     auto& table = add(std::make_unique<RequirementTable>(484, commandLevel, std::array{Iron, Oil, Crystal}, cost),
                       rightOf(portrait, 20));
     add(upgradeTime(*building_), at(0, 0.09f, Anchor::Left).offset(36, 0));
-    if (isUpgrading(*building_)) return addRunningUpgrade(cost.getUpdateNextTime());
+    if (isUpgrading(*building_)) {
+        table.setPaid();
+        return addRunningUpgrade(cost.getUpdateNextTime());
+    }
 
     auto& upgrade =
         add(ui::button("secLVbotBn1.png", tr(value.level == 0 ? "M_jz" : "L_levelUP"), [this] { upItemCallback(); }),

@@ -1,6 +1,7 @@
 #include "base/buildings/HeroBuildingLayer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/Hero.h"
 #include "base/Screens.h"
@@ -20,6 +21,27 @@ const Placement kTimeLine = at(0, 0.3f, Anchor::Left).offset(96, 0);
 const Placement kOuterButton = inside(Anchor::Right, {22, 0});
 const Placement kInnerButton = inside(Anchor::Right, {96, 0});
 
+bool isListed(const BuildingData& building) {
+    return building.getBuildingType() != BuildingType::ModulationStation;
+}
+
+bool isSamePlace(const BuildingData& one, const BuildingData& other) {
+    return one.getBuildingType() == other.getBuildingType() && one.getCoordinate() == other.getCoordinate();
+}
+
+/// The running upgrades, the last started first; then what can be upgraded now; then the rest, each by level.
+std::vector<BuildingPtr> ordered(const std::vector<BuildingPtr>& buildings) {
+    std::vector<BuildingPtr> upgrading;
+    std::vector<BuildingPtr> waiting;
+    for (const BuildingPtr& building : buildings) (isUpgrading(*building) ? upgrading : waiting).push_back(building);
+    std::ranges::reverse(upgrading);
+    std::ranges::stable_sort(waiting, {}, [](const BuildingPtr& building) {
+        return std::pair(!canUpgrade(*building), building->getLevel());
+    });
+    upgrading.insert(upgrading.end(), waiting.begin(), waiting.end());
+    return upgrading;
+}
+
 }  // namespace
 
 HeroBuildingLayer::HeroBuildingLayer(Size size) : Layer(size) {
@@ -31,26 +53,21 @@ HeroBuildingLayer::HeroBuildingLayer(Size size) : Layer(size) {
 }
 
 void HeroBuildingLayer::updateVector() {
-    std::vector<BuildingPtr> waiting;
-    items_.clear();
-    for (const BuildingPtr& building : Hero::getInstance().getResBuildDataVec()) {
-        if (building->getBuildingType() == BuildingType::ModulationStation) continue;
-        (isUpgrading(*building) ? items_ : waiting).push_back(building);
+    std::vector<BuildingPtr> owned;
+    std::ranges::copy_if(Hero::getInstance().getResBuildDataVec(), std::back_inserter(owned),
+                         [](const BuildingPtr& building) { return isListed(*building); });
+    // The list is ordered when it opens; after that each building keeps its row, refreshed in place, so that no row
+    // moves from under the finger of a player working down the list. A building new to it joins at the end.
+    std::vector<BuildingPtr> rows;
+    for (const BuildingPtr& item : items_) {
+        const auto same = std::ranges::find_if(owned, [&](const BuildingPtr& b) { return isSamePlace(*b, *item); });
+        if (same == owned.end()) continue;
+        rows.push_back(*same);
+        owned.erase(same);
     }
-    std::ranges::reverse(items_);
-    std::ranges::stable_sort(waiting, {}, [](const BuildingPtr& building) {
-        return std::pair(!canUpgrade(*building), building->getLevel());
-    });
-    items_.insert(items_.end(), waiting.begin(), waiting.end());
+    std::ranges::copy(ordered(owned), std::back_inserter(rows));
+    items_ = std::move(rows);
     list_->reload();
-}
-
-void HeroBuildingLayer::swapSprite(int autoID) {
-    std::stable_partition(items_.begin(), items_.end(),
-                          [autoID](const BuildingPtr& item) { return item->getAutoID() == autoID; });
-    list_->reload();
-    // The row that was tapped has gone to the top: follow it there, or it leaves the view.
-    list_->scrollToCell(0);
 }
 
 void HeroBuildingLayer::createBuildingSpr(Node& cell, const BuildingPtr& building) {

@@ -12,17 +12,15 @@ class TableView;
 namespace game {
 
 /// The build queue, a tab of the commander's screen: the running upgrades, then the buildings that can be upgraded now,
-/// then the rest.
+/// then the rest, in the order they had when the list opened.
 class HeroBuildingLayer final : public Layer {
 public:
     static HeroBuildingLayer* getInstance() { return Live<HeroBuildingLayer>::get(); }
 
     explicit HeroBuildingLayer(Size size);
 
-    /// Orders the buildings afresh and rebuilds the rows.
+    /// Refreshes the rows in place, dropping the buildings that are gone and adding new ones at the end.
     void updateVector();
-    /// Moves a building to the top, leaving the others in their order, and scrolls up to it.
-    void swapSprite(int autoID);
 
 private:
     void createBuildingSpr(Node& cell, const BuildingPtr& building);

@@ -28,7 +28,7 @@ void refreshBuildingScreen(const BuildingPtr& building) {
 void showUpgradeStarted(const BuildingPtr& building) {
     refreshMaps();
     refreshBuildingScreen(building);
-    if (auto* queue = HeroBuildingLayer::getInstance()) queue->swapSprite(building->getAutoID());
+    if (auto* queue = HeroBuildingLayer::getInstance()) queue->updateVector();
 }
 
 void refreshUpgradeBars() {

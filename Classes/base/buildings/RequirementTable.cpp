@@ -31,14 +31,21 @@ bool RequirementTable::isMet() const {
     return commandCenterLevel() >= commandLevel_ && cost_.checkDataFulled(Hero::getInstance().getHeroData());
 }
 
+void RequirementTable::setPaid() {
+    paid_ = true;
+    refresh();
+}
+
 void RequirementTable::refresh() {
     shownCommandLevel_ = commandCenterLevel();
     if (commandRow_) {
         commandRow_->showTexts(fmt::format("LV.{}", commandLevel_), fmt::format("LV.{}", shownCommandLevel_),
                                shownCommandLevel_ >= commandLevel_);
     }
-    for (const auto& [type, row] : resourceRows_)
-        row->show(cost_.get(type), Hero::getInstance().getResNumberByType(type));
+    for (const auto& [type, row] : resourceRows_) {
+        const std::int64_t have = Hero::getInstance().getResNumberByType(type);
+        row->show(cost_.get(type), have, paid_ || have >= cost_.get(type));
+    }
     if (onChange) onChange();
 }
 

@@ -21,6 +21,8 @@ public:
                      const ResourcesData& cost);
 
     bool isMet() const;
+    /// For a running upgrade, whose costs are spent: what is left of the stock is then no shortage.
+    void setPaid();
 
     /// The player's side of the table has changed.
     std::function<void()> onChange;
@@ -30,6 +32,7 @@ private:
 
     int commandLevel_;
     int shownCommandLevel_ = 0;
+    bool paid_ = false;
     ResourcesData cost_;
     ui::HaveNeedRow* commandRow_ = nullptr;
     std::vector<std::pair<ResourceType, ui::HaveNeedRow*>> resourceRows_;

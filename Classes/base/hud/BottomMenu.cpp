@@ -28,11 +28,12 @@ constexpr float kCaptionGap = 8;
 constexpr float kCaptionHeight = 0.2f;
 /// Between a caption and the picture of a neighbouring button, or the end of the bar.
 constexpr float kCaptionClear = 6;
-/// Of its button's width, what a caption may take at the most.
-constexpr float kLongestCaption = 1.5f;
+constexpr float kCaptionSize = 17;
+/// What a caption keeps clear of its button's sides at the most: the caption is turned a little, which widens it.
+constexpr float kCaptionInset = 4;
 
-TextStyle captionStyle(float room) {
-    return font(17).colored(color::kGold).outlined(2).shadowed().fitted(room);
+TextStyle captionStyle(float size, float room) {
+    return font(size).colored(color::kGold).outlined(2).shadowed().fitted(room);
 }
 
 int woundedAndMarches() {
@@ -106,7 +107,7 @@ void BottomMenu::addItem(const Entry& entry) {
     auto& item = menu_->add(
         ui::button(fmt::format("mainItem{}.png", entry.number), [this, &entry] { bottomItemCallback(entry); }),
         atZ(0).named(entry.name));
-    auto& caption = item.add(ui::label(tr(entry.captionKey), captionStyle(item.width())),
+    auto& caption = item.add(ui::label(tr(entry.captionKey), captionStyle(kCaptionSize, item.width())),
                              at(0.5f, kCaptionHeight).z(1).named("caption"));
     caption.setRotation(-5);
     captions_.push_back(&caption);
@@ -121,14 +122,20 @@ void BottomMenu::layOut() {
         if (bottomItems_[i]->isVisible()) shown.push_back(i);
     }
     if (shown.empty()) return;
-    // Every caption is set at its full size and stands under the middle of its button. A long one moves its
-    // neighbours aside, far enough that it keeps clear of their captions and of their pictures, which a frame drawn
-    // around its button would otherwise have to lie on. In the buttons' own units.
+    // The captions share one size, the largest at which the longest of them stays within its button, so that none
+    // runs past its button or reads smaller than the others. Each stands under the middle of its button; should one
+    // still be wider, it moves its neighbours aside, far enough that it keeps clear of their captions and of their
+    // pictures. In the buttons' own units.
     const float button = storyButton().width();
+    const float room = button - 2 * kCaptionInset;
+    float longest = 0;
+    for (const std::size_t i : shown) {
+        longest = std::max(longest, Label::measure(captions_[i]->text(), captionStyle(kCaptionSize, 0)).width);
+    }
+    const float size = longest > room ? kCaptionSize * room / longest : kCaptionSize;
     std::vector<float> widths;
     for (const std::size_t i : shown) {
-        widths.push_back(
-            std::min(Label::measure(captions_[i]->text(), captionStyle(0)).width, kLongestCaption * button));
+        widths.push_back(std::min(Label::measure(captions_[i]->text(), captionStyle(size, 0)).width, room));
     }
     const float lead = std::max(button + kLeastGap, widths.front() + 2 * kCaptionClear) / 2;
     const float tail = std::max(button + kLeastGap, widths.back() + 2 * kCaptionClear) / 2;
@@ -166,7 +173,7 @@ void BottomMenu::layOut() {
         item.setScale(scale);
         // A hair over, so that the fitting keeps a caption that has the room at its full size.
         Label& caption = *captions_[shown[k]];
-        caption.setStyle(captionStyle(widths[k] + 0.5f));
+        caption.setStyle(captionStyle(size, widths[k] + 0.5f));
         caption.setPosition({item.width() / 2, kCaptionHeight * item.height()});
         if (k < steps.size()) x += std::max(scale * steps[k], pitch);
     }

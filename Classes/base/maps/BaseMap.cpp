@@ -27,6 +27,19 @@ Rect wordsOf(const Node& node) {
     return words;
 }
 
+/// How deep a HUD picture may reach over an end of a plate, beside its words, and the plate still show.
+constexpr float kGraze = 8;
+
+/// Whether a HUD picture lies over the plate's words, or runs over one of its ends (more than a corner).
+bool covers(const Rect& picture, const Node& plate) {
+    const Rect words = wordsOf(plate);
+    if (!words.isEmpty() && picture.intersects(words)) return true;
+    const Rect box = plate.worldBox();
+    const Size overlap = picture.intersection(box).size;
+    return (overlap.width > kGraze && overlap.height > box.size.height / 2) ||
+           (overlap.height > kGraze && overlap.width > box.size.width / 2);
+}
+
 }  // namespace
 
 BaseMap::BaseMap(std::string_view picture, float maxZoom, std::string_view hintKey)
@@ -103,11 +116,9 @@ void BaseMap::uncoverPlates() {
         const bool isBadge =
             std::ranges::any_of(badges_, [&](const Weak<Node>& badge) { return badge.get() == plate.get(); });
         if (isBadge && !badgesShown_) continue;
-        // Judged by its words, so that a plate that only grazes a column keeps them in sight.
-        const Rect words = wordsOf(*plate);
-        plate->setVisible(words.isEmpty() || std::ranges::none_of(hudPictures, [&](const Rect& picture) {
-                              return picture.intersects(words);
-                          }));
+        // A plate whose rim only grazes a column keeps its words in sight; one whose frame runs under it gives way.
+        plate->setVisible(
+            std::ranges::none_of(hudPictures, [&](const Rect& picture) { return covers(picture, *plate); }));
     }
 }
 

@@ -40,6 +40,10 @@ constexpr std::array<SitePlan, 11> kSites{{
     {"commandCenter", CommandCenter, 0, "zhihuizhongxin.png", {0.318, 0.6244}},
 }};
 
+/// The helipad is drawn on the ground; the helicopter lands on its left part.
+constexpr Vec2 kHelipad{0.4563, 0.623};
+constexpr Vec2 kHelipadSize{0.065, 0.086};
+
 template <class Order>
 NodePtr monsterIcon(const Order& order) {
     if (order.id == kNoCountdown) return nullptr;
@@ -87,6 +91,8 @@ PlayerMapLayer::PlayerMapLayer() : BaseMap("ditu.jpg", 1.5f, "L_gljd") {
                           at(plan.position.x, plan.position.y, Anchor::BottomLeft).z(plan.zOrder)));
     }
     addScenery(ground());
+    helipad_ = &ground().add(std::make_unique<Node>(Size{kHelipadSize.x * map.width, kHelipadSize.y * map.height}),
+                             at(kHelipad.x, kHelipad.y, Anchor::BottomLeft).named("helipad"));
     camp_ = &ground().add(std::make_unique<TroopCamp>(Size{0.442f * map.width, 0.28f * map.height}),
                           at(0.35f, 0.1158f, Anchor::BottomLeft).z(7));
     for (const TroopCamp::Troop& troop : camp_->troops()) registerPlate(*troop.picture->child("num_spr"));
@@ -148,11 +154,17 @@ Node* PlayerMapLayer::targetAt(Vec2 world) const {
     for (const TroopCamp::Troop& troop : camp_->troops()) {
         if (troop.picture->isVisible() && troop.picture->hits(world)) return troop.picture;
     }
+    if (helipad_->hits(world)) return helipad_;
     return nullptr;
 }
 
 void PlayerMapLayer::onTapped(Node& target) {
     if (auto* site = dynamic_cast<BuildingSite*>(&target)) return openSite(*site);
+    // The helipad has no screen of its own; it says what it is.
+    if (&target == helipad_) {
+        playButtonSound();
+        return toast(tr("L_tjpsm"));
+    }
     for (const TroopCamp::Troop& troop : camp_->troops()) {
         if (troop.picture == &target) openMonsterInfo(troop.type, troop.level);
     }

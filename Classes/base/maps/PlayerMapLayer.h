@@ -39,6 +39,7 @@ private:
     Live<PlayerMapLayer> live_{this};
     std::vector<BuildingSite*> sites_;
     TroopCamp* camp_;
+    Node* helipad_;
 };
 
 }  // namespace game
