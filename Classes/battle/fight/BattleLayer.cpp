@@ -39,16 +39,20 @@ float unitScale() {
     return PlatformOperation::isWideFrame() ? 1 : 0.82f;
 }
 
+/// The prologue's units stand this much lower, so that the band they leave under the plates and the emblem takes its
+/// dialogue box clear of both.
+constexpr float kPrologueDrop = 48;
+
 /// -1 for the side that stands on the left.
 float directionOf(AttackForceEnum side) {
     return side == AttackForceEnum::Own ? -1 : 1;
 }
 
 /// From the middle of the screen. The upper rows stand closer together, as if further away.
-Vec2 formationOffset(AttackForceEnum side, int slot) {
+Vec2 formationOffset(AttackForceEnum side, int slot, float drop) {
     const float distance = slot < kBattleRows ? 110 : 280;
     const auto rowsUp = static_cast<float>(1 - slot % kBattleRows);
-    return {directionOf(side) * (distance - 30 * rowsUp), -100 + 130 * rowsUp};
+    return {directionOf(side) * (distance - 30 * rowsUp), -100 + 130 * rowsUp - drop};
 }
 
 BattleCaption playerCaption() {
@@ -125,7 +129,7 @@ BattleProcesser::Screen BattleLayer::playback() {
 void BattleLayer::placeUnits(AttackForceEnum side) {
     for (int slot = 0; slot < kArmySlots; ++slot) {
         Zombie& unit = processer_.zombie(side, slot);
-        const Vec2 offset = formationOffset(side, slot);
+        const Vec2 offset = formationOffset(side, slot, isPrologue_ ? kPrologueDrop : 0);
         const std::string name = fmt::format("{}{}", side == AttackForceEnum::Own ? "own" : "enemy", slot + 1);
         unit.place(centered().offset(offset.x, offset.y).scaled(unitScale()).z(slot % kBattleRows).named(name));
         if (side == AttackForceEnum::Own || unit.count() < 1) unit.setVisible(false);
@@ -160,7 +164,9 @@ void BattleLayer::addSidePlate(AttackForceEnum side, const BattleCaption& captio
         return Vec2{width() / 2 + direction * distance, height() - kSidePlateBottom * plate.height()};
     };
     const float rest = 1.5f * plate.width();
-    plate.place(atPoint(fromCenter(width() / 2 + 0.8f * plate.width()), Anchor::Bottom).z(kTrimZ));
+    plate.place(atPoint(fromCenter(width() / 2 + 0.8f * plate.width()), Anchor::Bottom)
+                    .z(kTrimZ)
+                    .named(side == AttackForceEnum::Own ? "ownPlate" : "enemyPlate"));
     plate.run({act::moveTo(0.15f, fromCenter(rest)), act::moveTo(0.05f, fromCenter(rest + 0.2f * plate.width())),
                act::moveTo(0.05f, fromCenter(rest))});
 }

@@ -5,6 +5,7 @@
 #include "base/Hero.h"
 #include "battle/MapData.h"
 #include "battle/Screens.h"
+#include "battle/story/CaptionRow.h"
 #include "battle/story/SmallBarrierMapLayer.h"
 #include "battle/story/showGoodsInfoBox.h"
 #include "engine/storage/Files.h"
@@ -136,27 +137,42 @@ void StoryMapLayer::settleScroll(int chapter) {
 
 void StoryMapLayer::updateBuff() {
     // Each buff is named under its icon, in the band that the bar's stripe leaves above its lower edge: the icons alone
-    // do not tell a newcomer what the strip is.
+    // do not tell a newcomer what the strip is. The names share one size, and keep apart where a language's are long.
+    constexpr float kFirst = 0.107f;
     constexpr float kPitch = 0.1175f;
-    constexpr float kCaptionGap = 6;
+    constexpr float kLeft = 0.06f;
+    constexpr float kRight = 0.871f;
+    constexpr float kCaptionGap = 10;
+    constexpr TextStyle kCaption = font(15).outlined(2);
     constexpr Color kNotHeld{150, 150, 150};
     topBar_->removeChild("buffs");
     Node& strip = topBar_->add(ui::group(topBar_->size()), atZ(1).named("buffs"));
-    const TextStyle caption = font(15).outlined(2).fitted(kPitch * strip.width() - kCaptionGap);
+    std::vector<std::string> names;
+    std::vector<float> widths;
+    std::vector<float> wanted;
     for (int id = 1; id <= kStoryBuffCount; ++id) {
         const auto explain = [id] {
             present<showGoodsInfoBox>(z::kAlert, GameConfigData::getInstance().getFixedPveBuffData(id, 1));
         };
-        const float x = 0.107f + kPitch * static_cast<float>(id - 1);
+        const float x = kFirst + kPitch * static_cast<float>(id - 1);
         auto& icon = strip.add(ui::button(GeneralMethod::getBuffPicName(id), explain),
                                at(x, 0.66f).named(fmt::format("buff{}", id)));
         icon.shrinkToFit(topBar_->size() * 0.5f);
-        const bool held = heldBuffLevel(id) > 0;
-        strip.add(ui::label(GeneralMethod::getBuffName(id), caption.colored(held ? color::kWhite : kNotHeld)),
-                  at(x, 0.3f).named(fmt::format("buffName{}", id)));
-        if (held) continue;
-        GeneralMethod::changeNodeGray(&icon);
-        icon.setTint({120, 120, 120});
+        if (heldBuffLevel(id) == 0) {
+            GeneralMethod::changeNodeGray(&icon);
+            icon.setTint({120, 120, 120});
+        }
+        names.push_back(GeneralMethod::getBuffName(id));
+        widths.push_back(Label::measure(names.back(), kCaption).width);
+        wanted.push_back(x * strip.width());
+    }
+
+    const CaptionRow row = spreadCaptions(widths, wanted, kLeft * strip.width(), kRight * strip.width(), kCaptionGap);
+    const TextStyle caption = kCaption.with(&TextStyle::size, kCaption.size * row.scale);
+    for (int id = 1; id <= kStoryBuffCount; ++id) {
+        const Color color = heldBuffLevel(id) > 0 ? color::kWhite : kNotHeld;
+        strip.add(ui::label(names[id - 1], caption.colored(color)),
+                  atPoint({row.centres[id - 1], 0.3f * strip.height()}).named(fmt::format("buffName{}", id)));
     }
 }
 

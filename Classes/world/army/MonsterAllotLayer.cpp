@@ -15,13 +15,13 @@ namespace {
 constexpr int kCellsPerRow = 3;
 constexpr Size kCellSize{268, 104};
 constexpr float kCellGap = 8;
-constexpr int kFirstCount = 100;
 
 }  // namespace
 
 MonsterAllotLayer::MonsterAllotLayer(const std::vector<PlayerMonsterStruct>& available, OnAllot onAllot)
     : Popup({.title = tr("L_bzxz"), .picture = "secLVchaArmyBg.png", .dim = 220, .popsIn = false}),
-      onAllot_(std::move(onAllot)) {
+      onAllot_(std::move(onAllot)),
+      hasChoice_(!available.empty()) {
     const Size view{0.95f * panel().width(), 0.66f * panel().height()};
     auto& list = panel().add(ui::list(view, kCellGap), inside(Anchor::Top, {0, ui::Panel::kHeaderHeight + 10}));
     const Size pitch{kCellSize.width + kCellGap, kCellSize.height};
@@ -32,9 +32,13 @@ MonsterAllotLayer::MonsterAllotLayer(const std::vector<PlayerMonsterStruct>& ava
         row->add(createCell(available[index]), ui::gridCell(column, kCellsPerRow, pitch));
     }
 
-    const int most = available.empty() ? 0 : Hero::getInstance().getTotalArmyNumber();
-    slider_ = &panel().add(std::make_unique<ui::QuantitySlider>(560, std::min(most, 1), most), at(0.365f, 0.11f));
-    slider_->setValue(kFirstCount);
+    if (available.empty()) {
+        panel().add(ui::label(tr("L_mykszgw"), font(22).colored(color::kSteel).fitted(0.9f * view.width)),
+                    atPoint(list.box().center()).named("emptyNote"));
+    }
+
+    // Nothing to send until a stack is chosen.
+    slider_ = &panel().add(std::make_unique<ui::QuantitySlider>(560, 0, 0), at(0.365f, 0.11f));
     panel().add(ui::button("secLVbotBn1.png", tr("L_define"), [this] { allotItemCallback(); }),
                 at(0.845f, 0.11f).named("allot"));
     panel().onConfirmKey([this] { allotItemCallback(); });
@@ -64,6 +68,7 @@ void MonsterAllotLayer::choose(Node& cell, const PlayerMonsterStruct& stack) {
 }
 
 void MonsterAllotLayer::allotItemCallback() {
+    if (chosen_.type == 0 && hasChoice_) return toast(tr("L_qxxzgw"));
     if (chosen_.type != 0) onAllot_({chosen_.type, chosen_.level, slider_->value(), 0, chosen_.name});
     close();
 }

@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// Picks one kind of monster, and how many of it, for an empty army slot. Confirming without a choice only closes it.
+/// Picks one kind of monster, and how many of it, for an empty army slot. Until one is chosen the count is 0, and
+/// confirming says to choose one; with none to offer, the list says so and confirming only closes it.
 class MonsterAllotLayer final : public Popup {
 public:
     using OnAllot = std::function<void(const PlayerMonsterStruct&)>;
@@ -25,6 +26,7 @@ private:
     void allotItemCallback();
 
     OnAllot onAllot_;
+    bool hasChoice_;
     PlayerMonsterStruct chosen_;
     Weak<Node> mark_;
     ui::QuantitySlider* slider_;

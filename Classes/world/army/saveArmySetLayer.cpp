@@ -34,24 +34,39 @@ NodePtr saveArmySetLayer::createRow(int index, float width) {
     row->setName(fmt::format("formation{}", index));
     row->add(ui::plate("formTextBg.png", tr(fmt::format("L_zx_{}", index + 1)), font(18)), inside(Anchor::Top));
 
-    const auto save = [this, index] { saveFormation(index, army_); };
+    const auto save = [this, index] { saveBtn(index); };
     const auto place = [&](NodePtr button, float x) { row->add(std::move(button), at(x, 0.33f)); };
     if (const std::optional<ArmyForm> saved = getFormation(index)) {
         place(createButton("secLVHealthBn02.png", "L_fg", save), 0.25f);
-        place(createButton("secLVHealthBn01.png", "L_duqu", [this, saved] { onLoad_(*saved); }), 0.75f);
+        const auto load = [this, saved] {
+            onLoad_(*saved);
+            close();
+        };
+        place(createButton("secLVHealthBn01.png", "L_duqu", load), 0.75f);
     } else if (Hero::getInstance().getVipLevel() < index) {
-        place(createButton("secLVHealthBn01.png", "M_chongzhi", [] { openGemsShop(); }), 0.5f);
+        const auto recharge = [this] {
+            openGemsShop();
+            close();
+        };
+        place(createButton("secLVHealthBn01.png", "M_chongzhi", recharge), 0.5f);
     } else {
         place(createButton("secLVHealthBn02.png", "L_bc", save), 0.5f);
     }
     return row;
 }
 
+void saveArmySetLayer::saveBtn(int index) {
+    // An empty army is no formation, and saved over one it would lose it.
+    if (!hasMonsters(army_)) {
+        alert(tr("L_mszbd"));
+        return;
+    }
+    toast(tr(saveFormation(index, army_) ? "L_zxbccg" : "L_zxbcsb"));
+    close();
+}
+
 NodePtr saveArmySetLayer::createButton(std::string picture, std::string_view captionKey, std::function<void()> action) {
-    auto button = ui::button(std::move(picture), [this, action = std::move(action)] {
-        action();
-        close();
-    });
+    auto button = ui::button(std::move(picture), std::move(action));
     button->setSize(kButtonSize);
     button->setCaption(tr(captionKey), font(20).outlined());
     return button;

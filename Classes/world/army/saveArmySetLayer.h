@@ -6,7 +6,7 @@
 namespace game {
 
 /// Saves the army as one of four formations, or loads one. Each VIP level opens one more; one that was saved stays
-/// usable.
+/// usable. An army without monsters is not saved, and the player is told so; a save says whether it was written.
 class saveArmySetLayer final : public Popup {
 public:
     using OnLoad = std::function<void(const ArmyForm&)>;
@@ -16,7 +16,7 @@ public:
 private:
     void onAttached() override;
     NodePtr createRow(int index, float width);
-    /// A button that acts and then closes the popup.
+    void saveBtn(int index);
     NodePtr createButton(std::string picture, std::string_view captionKey, std::function<void()> action);
 
     ArmyForm army_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/Captioned.h"
 #include "shell/kit/Widgets.h"
 #include "world/rules/Terrain.h"
 
@@ -25,8 +26,9 @@ Minimap::Minimap()
 }
 
 void Minimap::showView(Vec2 centreTile) {
-    xLabel_.setText(std::to_string(static_cast<int>(centreTile.x)));
-    yLabel_.setText(std::to_string(static_cast<int>(centreTile.y)));
+    // Named as in the search boxes of the bar above.
+    xLabel_.setText(withColon(tr("L_hzb"), static_cast<int>(centreTile.x)));
+    yLabel_.setText(withColon(tr("L_zzb"), static_cast<int>(centreTile.y)));
     placeMarker(viewMarker_, centreTile);
 }
 

@@ -30,8 +30,8 @@ void shieldMap(Node& node) {
 WorldTopBar::WorldTopBar(WorldLayer& map)
     : Sprite("mapsTopBg.png"),
       map_(map),
-      xBox_(addCoordinateBox("X", 0.665f, Hero::getInstance().getPositionInWorld().x)),
-      yBox_(addCoordinateBox("Y", 0.775f, Hero::getInstance().getPositionInWorld().y)) {
+      xBox_(addCoordinateBox("X", "L_hzb", 0.665f, Hero::getInstance().getPositionInWorld().x)),
+      yBox_(addCoordinateBox("Y", "L_zzb", 0.775f, Hero::getInstance().getPositionInWorld().y)) {
     shieldMap(*this);
     add(ui::button("msg.png", [this] { map_.messageItemCallback(); }), at(0.045f, 0.5f).scaled(0.85f).named("plates"));
     addItem("mapsTopBn-1.png", "L_sc", "bookmarks", 0.165f, [] { present<CollectionLayer>(z::kHud); });
@@ -46,13 +46,13 @@ void WorldTopBar::addItem(std::string picture, std::string_view key, std::string
     item.add(ui::label(tr(key), font(20).shadowed({1, -1}).fitted(0.62f * item.width())), at(0.62f, 0.5f));
 }
 
-EditBox& WorldTopBar::addCoordinateBox(std::string axis, float share, float value) {
+EditBox& WorldTopBar::addCoordinateBox(std::string axis, std::string_view axisKey, float share, float value) {
     // The box is small: the bar's whole height around it opens it too.
     auto& around = add(ui::touchArea({0.11f * width(), height()}, {}), at(share - 0.01f, 0.5f)).setSilent();
     const EditBox::Options options{.background = "edit_bg.png", .style = font(18), .maxLength = 3, .numeric = true};
     auto& box = add(std::make_unique<EditBox>(Size{0.076f * width(), 0.54f * height()}, options),
                     at(share, 0.5f).named("search" + axis));
-    add(ui::label(std::move(axis), font(20).colored(color::kSteel)), leftOf(box, 4));
+    add(ui::label(tr(axisKey), font(20).colored(color::kSteel)), leftOf(box, 4));
     around.setOnClick([&box] { box.focus(); });
     box.setText(std::to_string(static_cast<int>(value)));
     box.onEnd = [&box] { box.setText(std::to_string(numberIn(box))); };

@@ -28,7 +28,8 @@ public:
 private:
     void addItem(std::string picture, std::string_view key, std::string name, float share,
                  std::function<void()> action);
-    engine::EditBox& addCoordinateBox(std::string axis, float share, float value);
+    /// `axis` names the box, "X" or "Y"; `axisKey` is its caption.
+    engine::EditBox& addCoordinateBox(std::string axis, std::string_view axisKey, float share, float value);
 
     void searchCallBack();
     void mapItemCallback();
