@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kNotFound = 404;
 constexpr int kUnavailable = 503;
+/// Stopping waits for every connection's thread, which gives up a connection that asks nothing only after the first,
+/// and a stalled transfer after the second: short, so that the game ends at once. The client asks as soon as it has
+/// connected, and reads all that it is sent.
+constexpr time_t kIdleSeconds = 1;
+constexpr time_t kStalledSeconds = 2;
 
 std::string_view lastSegment(std::string_view path) {
     return path.substr(path.rfind('/') + 1);
@@ -56,6 +61,7 @@ WebServer::WebServer(World& world, Transcript& transcript, std::mutex& mutex)
     server_->Get(".*", serve).Post(".*", serve);
     // A connection kept alive would hold up the server's end.
     server_->set_keep_alive_max_count(1).set_tcp_nodelay(true);
+    server_->set_keep_alive_timeout(kIdleSeconds).set_read_timeout(kStalledSeconds).set_write_timeout(kStalledSeconds);
     // Without the library's port sharing, which could give two sandboxes the same port.
     server_->set_socket_options([](socket_t) {});
 }

@@ -39,4 +39,44 @@ done
 check 0 "passed" "expect #startButton" --script - --server "$address"
 check 1 "needs the sandbox" "drop" --script - --server "$address"
 
+# A game asked to end (as by `kill`, or by closing its window) ends within two seconds, even while something holds a
+# connection to its sandbox open without asking anything.
+listening_ports() {
+    local inodes
+    inodes=$(find "/proc/$1/fd" -lname 'socket:*' -printf '%l\n' 2>/dev/null | tr -dc '0-9\n' | sort -u)
+    local port
+    for port in $(awk -v inodes="$inodes" 'BEGIN { split(inodes, list, "\n"); for (i in list) own[list[i]] = 1 }
+        $4 == "0A" && ($10 in own) { split($2, address, ":"); print address[2] }' "/proc/$1/net/tcp"); do
+        echo $((16#$port))
+    done
+}
+SDL_VIDEODRIVER=offscreen "$build/ironbloom" --data-dir "$scratch/ended" >"$scratch/ended.log" 2>&1 &
+game=$!
+for _ in {1..300}; do
+    mapfile -t ports < <(listening_ports $game)
+    ((${#ports[@]} >= 2)) && break
+    sleep 0.1
+done
+descriptor=3
+for port in "${ports[@]}"; do
+    eval "exec $descriptor<>/dev/tcp/127.0.0.1/$port"
+    ((descriptor++))
+done
+sleep 0.5
+start=$(date +%s%N)
+kill -TERM $game
+for _ in {1..200}; do
+    kill -0 $game 2>/dev/null || break
+    sleep 0.05
+done
+wait $game
+ended=$?
+took=$((($(date +%s%N) - start) / 1000000))
+for ((open = 3; open < descriptor; open++)); do eval "exec $open>&-"; done
+if ((${#ports[@]} < 2 || ended != 0 || took > 2000)); then
+    echo "Asked to end, the game listening on ${ports[*]} ended with status $ended after $took ms:"
+    cat "$scratch/ended.log"
+    status=1
+fi
+
 exit $status

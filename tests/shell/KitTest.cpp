@@ -48,6 +48,38 @@ TEST_F(KitTest, AnAlertRunsTheCallbackOfTheButtonThatClosesIt) {
     }
 }
 
+// Long Russian words, the narrowest buttons that screens give them, and a price beside one.
+TEST_F(KitTest, ACaptionAndAnAlertsTextKeepAMarginInsideTheirFrames) {
+    const struct {
+        const char* caption;
+        Size size;
+        bool priced;
+    } cases[] = {{"Получено", {166, 56}, false},
+                 {"Получено", {158, 50}, false},
+                 {"Связаться с нами", {240, 72}, false},
+                 {"Купить", {138, 50}, true}};
+    for (const auto& row : cases) {
+        auto button = ui::button("secLVsBn01.png", row.caption, {}, font(30).outlined(2));
+        button->setSize(row.size);
+        if (row.priced) button->setPrice("secLVbotBnIcon.png", "150");
+        const Node& price = *button->children().back();
+        const float left = button->caption()->box().left();
+        const float right = row.priced ? price.box().right() : button->caption()->box().right();
+        EXPECT_GE(left, 0.1f * row.size.width) << row.caption;
+        EXPECT_LE(right, 0.9f * row.size.width) << row.caption;
+    }
+
+    const Weak<AlertBox> box = confirm("Купить «Стойкая сыворотка ярости — долгая»? Цена в самоцветах: 150.", [] {});
+    const Rect panel = box->panel().worldBox();
+    for (const Node* part : box->panel().children()) {
+        const auto* text = dynamic_cast<const Label*>(part);
+        if (!text || text->text() == tr("M_ts")) continue;
+        const Rect line = text->worldBox();
+        EXPECT_GE(line.left() - panel.left(), 0.06f * panel.size.width) << text->text();
+        EXPECT_GE(panel.right() - line.right(), 0.06f * panel.size.width) << text->text();
+    }
+}
+
 TEST_F(KitTest, ABarStaysWithinItsTrackAndIsEmptyWithoutATotal) {
     const auto bar = ui::fillBar("secLVtimeBarBg.png", "secLVmisTimeBar.png");
     for (const auto& [done, total, share] : {std::tuple{1, 4, 0.25f}, {5, 4, 1}, {-1, 4, 0}, {0, 0, 0}, {3, 0, 0}}) {

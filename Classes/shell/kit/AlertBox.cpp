@@ -9,6 +9,7 @@ namespace {
 
 constexpr char kConfirmPicture[] = "secLVsBn01.png";
 constexpr char kCancelPicture[] = "secLVsBn02.png";
+constexpr float kMessageShare = 0.86f;
 
 }  // namespace
 
@@ -45,7 +46,8 @@ AlertBox::AlertBox(std::string title, std::string message) : Popup({.popsIn = fa
     setName("alert");
     if (!message.empty()) {
         const Size own = panel().size();
-        auto text = ui::label(std::move(message), font(20).wrapped(0.935f * own.width, Align::Center));
+        // Its longest lines keep clear of the frame by more than the frame's own width.
+        auto text = ui::label(std::move(message), font(20).wrapped(kMessageShare * own.width, Align::Center));
         panel().setSize({own.width, std::max(own.height, 0.7f * own.height + text->height())});
         // Midway between the title and the buttons, however many lines it has.
         panel().add(std::move(text), centered().offset(0, 6).z(2));

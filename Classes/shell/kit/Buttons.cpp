@@ -39,17 +39,25 @@ Button& Button::setSilent() {
 
 void Button::layOutCaption() {
     constexpr float kGap = 6;
-    // The pictures' rims and bevels take about this much on each side; a caption stays clear of them.
-    constexpr float kSideShare = 0.08f;
-    constexpr float kLeastSide = 8;
+    // The pictures' rims and bevels take about half of this on each side; a caption keeps as much again clear of them.
+    constexpr float kSideShare = 0.12f;
+    constexpr float kLeastSide = 10;
     constexpr float kHeightShare = 0.72f;
-    const float priceWidth = price_ ? price_->width() + (caption_ ? kGap : 0) : 0;
+    const float room = width() - 2 * std::max(kSideShare * width(), kLeastSide);
+    float priceWidth = price_ ? price_->width() + (caption_ ? kGap : 0) : 0;
+    if (price_ && caption_ && room > kGap) {
+        // Where both do not fit, the price shrinks with the caption, rather than leaving it all the shrinking.
+        const float both = Label::measure(caption_->text(), captionStyle_).width + price_->width();
+        const float scale = std::min(1.0f, (room - kGap) / both);
+        price_->setScale(scale);
+        priceWidth = scale * price_->width() + kGap;
+    }
     if (caption_) {
-        const float room = width() - 2 * std::max(kSideShare * width(), kLeastSide) - priceWidth;
+        const float captionRoom = room - priceWidth;
         // Until the button has a size there is nothing to fit into; a limit of zero would be none at all.
         const TextStyle centred = captionStyle_.aligned(Align::Center);
         caption_->setStyle(width() > 0 && height() > 0
-                               ? centred.fitted(std::max(room, 1.0f), std::max(kHeightShare * height(), 1.0f))
+                               ? centred.fitted(std::max(captionRoom, 1.0f), std::max(kHeightShare * height(), 1.0f))
                                : centred);
         caption_->place(centered().offset(-priceWidth / 2, 0));
     }
