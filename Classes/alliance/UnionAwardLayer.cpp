@@ -16,8 +16,6 @@ constexpr int kRewardRefused = 1;
 constexpr int kCommandCenterLevelForAlliances = 5;
 constexpr float kButtonScale = 0.77f;
 constexpr float kButtonGap = 44;
-/// What of a button's width its rim keeps from a caption, on each side, with a little to spare.
-constexpr float kCaptionSideShare = 0.1f;
 
 struct Benefit {
     std::string_view titleKey;
@@ -80,7 +78,7 @@ void UnionAwardLayer::addWaysIn(const Node& benefits) {
     // A caption that its picture cannot hold is shrunk, so a longer one would read smaller than its neighbour: both
     // buttons are widened alike until the longer caption fits, within the panel.
     const auto needed = [](std::string_view key) {
-        return Label::measure(tr(key), ui::Button::kCaptionStyle).width / (1 - 2 * kCaptionSideShare);
+        return ui::Button::widthToHold(Label::measure(tr(key), ui::Button::kCaptionStyle).width);
     };
     const float most = (0.92f * panel().width() / kButtonScale - kButtonGap) / 2;
     const float width = std::min(most, std::max({create->width(), needed("L_cjlm"), needed("L_jrlm")}));

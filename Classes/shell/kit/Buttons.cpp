@@ -37,13 +37,28 @@ Button& Button::setSilent() {
     return *this;
 }
 
+namespace {
+
+// The pictures' rims and bevels take about half of this on each side; a caption keeps as much again clear of them.
+constexpr float kSideShare = 0.12f;
+constexpr float kLeastSide = 10;
+
+}  // namespace
+
+float Button::captionRoom(float width) {
+    return width - 2 * std::max(kSideShare * width, kLeastSide);
+}
+
+float Button::widthToHold(float captionWidth) {
+    // The share of the width rules once it is more than the least margin; a point to spare for rounding.
+    constexpr float kSpare = 1;
+    return std::max((captionWidth + kSpare) / (1 - 2 * kSideShare), captionWidth + kSpare + 2 * kLeastSide);
+}
+
 void Button::layOutCaption() {
     constexpr float kGap = 6;
-    // The pictures' rims and bevels take about half of this on each side; a caption keeps as much again clear of them.
-    constexpr float kSideShare = 0.12f;
-    constexpr float kLeastSide = 10;
     constexpr float kHeightShare = 0.72f;
-    const float room = width() - 2 * std::max(kSideShare * width(), kLeastSide);
+    const float room = captionRoom(width());
     float priceWidth = price_ ? price_->width() + (caption_ ? kGap : 0) : 0;
     if (price_ && caption_ && room > kGap) {
         // Where both do not fit, the price shrinks with the caption, rather than leaving it all the shrinking.

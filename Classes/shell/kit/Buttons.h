@@ -12,6 +12,9 @@ class Button : public engine::Button {
 public:
     static constexpr TextStyle kCaptionStyle = font(24).outlined(2);
 
+    /// The width that a caption of this width needs to be set at its full size, its margins included.
+    static float widthToHold(float captionWidth);
+
     Button(Faces faces, std::function<void()> onClick);
 
     /// The caption is a label named "label". Without a style it keeps the one it has.
@@ -30,6 +33,8 @@ protected:
     void onResized() override;
 
 private:
+    /// The room that a button of this width leaves its caption and price between the margins.
+    static float captionRoom(float width);
     void layOutCaption();
 
     Label* caption_ = nullptr;
