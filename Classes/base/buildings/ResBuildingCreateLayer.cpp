@@ -15,12 +15,16 @@ namespace {
 void initListViewItem(Node& row, BuildingType type) {
     row.setName(fmt::format("factory{}", static_cast<int>(type)));
     row.add(ui::icon(GeneralMethod::getBuildPicName(type)), at(0.065f, 0.5f).scaled(0.84f));
-    row.add(ui::label(tr(buildingNameKey(type)), font(24).colored(color::kPaleYellow).shadowed({1, -1}).fitted(190)),
-            at(0.12f, 0.7f, Anchor::Left));
+    // The name keeps a clear gap before the description column, however long it is in the language.
+    constexpr float kNameX = 0.12f, kNoteX = 0.38f, kGap = 24;
+    const float nameWidth = (kNoteX - kNameX) * row.width() - kGap;
+    row.add(
+        ui::label(tr(buildingNameKey(type)), font(24).colored(color::kPaleYellow).shadowed({1, -1}).fitted(nameWidth)),
+        at(kNameX, 0.7f, Anchor::Left));
     const int seconds = GameConfigData::getInstance().getFixedBuildData(type, 1).needTime;
-    row.add(ui::duration(seconds, font(20).shadowed({1, 0})), at(0.12f, 0.29f, Anchor::Left));
+    row.add(ui::duration(seconds, font(20).shadowed({1, 0})), at(kNameX, 0.29f, Anchor::Left));
     const TextStyle note = font(18).wrapped(0.52f * row.width()).fitted(0, row.height() - 10);
-    row.add(ui::label(Hero::getupgradeChanges(type, 1), note), at(0.38f, 0.5f, Anchor::Left));
+    row.add(ui::label(Hero::getupgradeChanges(type, 1), note), at(kNoteX, 0.5f, Anchor::Left));
 }
 
 }  // namespace
