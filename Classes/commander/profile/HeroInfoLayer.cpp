@@ -74,6 +74,7 @@ HeroInfoLayer::HeroInfoLayer(Size size) : Layer(size) {
     addMedalPanel();
     totals_ = &add(ui::row(30), at(0.965f, 0.54f, Anchor::Right));
     battlePower_ = &totals_->push(ui::label({}, font(18).colored(color::kOrange)));
+    battlePower_->setName("battlePower");
     totalTroops_ = &totals_->push(ui::label({}, font(18).colored(color::kCyan)));
     addCommandPanel();
     addPrestigePanel();
@@ -181,7 +182,7 @@ void HeroInfoLayer::updateCommandUI() {
     commandTroops_->setText(fmt::format("+{}", hero.getArmyNumberOfCaptainLevel()));
     commandUpgrade_->setEnabled(hero.getCaptainLevel() < hero.getHeroLevel());
     totalTroops_->setText(captioned("W_dbsl", hero.getTotalArmyNumber()));
-    showBattlePower(std::to_string(hero.getBattlePower()));
+    showBattlePower(GeneralMethod::changeFloatToString(hero.getBattlePower()));
 }
 
 void HeroInfoLayer::showBattlePower(const std::string& power) {
