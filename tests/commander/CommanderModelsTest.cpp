@@ -187,7 +187,7 @@ TEST_F(CommanderModels, ASkillRisesOnlyWithItsBadges) {
     skills.upgradeSkill(3);
     EXPECT_EQ(skills.getSkillLevelByType(3), 10);
     EXPECT_EQ(badges(), 0);
-    EXPECT_THAT(shownTexts(), ElementsAre("Critical rose to level 10"));
+    EXPECT_THAT(shownTexts(), ElementsAre("Critical rose to level 10."));
 }
 
 }  // namespace
