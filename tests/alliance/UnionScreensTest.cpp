@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "alliance/UnionAwardLayer.h"
+#include "alliance/dungeon/UnionPveAtkLayer.h"
+#include "base/Hero.h"
 #include "shell/kit/Kit.h"
 #include "tests/support/DeviceTest.h"
 
@@ -63,6 +65,33 @@ TEST_F(UnionScreens, TheRewardsBenefitsEndOnAWholeLine) {
             EXPECT_NEAR(lines, std::round(lines), 0.05f) << label->text();
         }
     }
+    Locallanguage::choose(LanguageType::English);
+}
+
+// A dungeon item's toggle sets both of its captions, the one for using the item and the one for putting it back, at
+// their full size.
+TEST_F(UnionScreens, ADungeonItemsToggleHoldsBothCaptionsWhole) {
+    constexpr int kItemType = 2;
+    constexpr int kItem = 10;
+    Hero::getInstance().setGoodsTopack(kItemType, kItem, true, 1);
+    for (const LanguageType language :
+         {LanguageType::English, LanguageType::TraditionalChinese, LanguageType::German, LanguageType::Russian}) {
+        Locallanguage::choose(language);
+        Director::get().scene().removeChildren();
+        auto& screen = Director::get().scene().add(std::make_unique<UnionPveAtkLayer>(1, 4));
+        std::vector<ui::Button*> buttons;
+        collect(screen, buttons);
+        const auto toggle = std::ranges::find(buttons, "use10", &Node::name);
+        ASSERT_NE(toggle, buttons.end());
+        for (const std::string_view key : {"L_shiyong", "L_fq"}) {
+            const Label* caption = (*toggle)->caption();
+            ASSERT_TRUE(caption);
+            EXPECT_EQ(caption->text(), tr(key));
+            EXPECT_FLOAT_EQ(caption->height(), Label::measure(tr(key), ui::Button::kCaptionStyle).height) << tr(key);
+            (*toggle)->click();
+        }
+    }
+    Hero::getInstance().setGoodsTopack(kItemType, kItem, false, 1);
     Locallanguage::choose(LanguageType::English);
 }
 
