@@ -4,6 +4,7 @@
 
 #include "alliance/Screens.h"
 #include "alliance/UnionData.h"
+#include "alliance/UnionWidgets.h"
 #include "alliance/hub/UnionLayer.h"
 #include "base/BuildingData.h"
 #include "shell/EvenWrap.h"
@@ -58,8 +59,13 @@ Node& UnionAwardLayer::createReceiveUI(bool canReceive) {
 
 Node& UnionAwardLayer::createDesUI(bool canReceive, const Node& receiveBox) {
     auto& box = panel().add(ui::frame("KK.png", {0.92_w, canReceive ? 8.7_own : 7.4_own}), below(receiveBox, 10));
-    auto& list = box.add(ui::list({box.width(), 0.96f * box.height()}), centered());
-    for (const Benefit& benefit : kBenefits) list.append(createDesSpr(tr(benefit.titleKey), tr(benefit.textKey)));
+    const float margin = 0.02f * box.height();
+    auto list = ui::list({box.width(), box.height() - 2 * margin});
+    for (const Benefit& benefit : kBenefits) list->append(createDesSpr(tr(benefit.titleKey), tr(benefit.textKey)));
+    // Where the benefits run past the box, as the longer translations do, they stop short of its foot at the end of a
+    // line, rather than show half of the next.
+    list->setSize({list->width(), wholeLinesView(*list, list->height())});
+    box.add(std::move(list), inside(Anchor::Top, {0, margin}));
     return box;
 }
 

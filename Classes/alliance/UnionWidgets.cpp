@@ -1,5 +1,9 @@
 #include "alliance/UnionWidgets.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "alliance/UnionData.h"
 #include "alliance/UnionTexts.h"
 #include "base/Hero.h"
@@ -116,6 +120,49 @@ NodePtr captioned(std::string_view captionKey, std::string value, float width, C
 
 namespace {
 
+/// Where a node that draws something starts and ends, counted down from the top of a scroll view's content.
+struct Span {
+    float top;
+    float bottom;
+    /// Between a label's lines.
+    std::vector<float> breaks;
+};
+
+constexpr float kCutSlack = 0.5f;
+
+/// The lines of a label are as high as the text set on one line; a label whose height is no whole number of them has
+/// no place between lines.
+std::vector<float> lineBreaks(const Label& label, float top, float scale) {
+    const float line = Label::measure(label.text(), label.style().with(&TextStyle::wrapWidth, 0.0f)).height;
+    if (line <= 0) return {};
+    const float count = std::round(label.height() / line);
+    if (count < 2 || std::abs(count * line - label.height()) > 1) return {};
+    std::vector<float> breaks;
+    for (int between = 1; between < static_cast<int>(count); ++between)
+        breaks.push_back(top + scale * (label.height() * static_cast<float>(between) / count));
+    return breaks;
+}
+
+void collectSpans(const Node& content, const Node& node, std::vector<Span>& spans) {
+    if (!node.isVisible()) return;
+    const std::vector<Node*> children = node.children();
+    for (const Node* child : children) collectSpans(content, *child, spans);
+    if (!children.empty() || node.width() <= 0 || node.height() <= 0) return;
+    const float high = content.toLocal(node.toWorld({0, node.height()})).y;
+    const float low = content.toLocal(node.toWorld({0, 0})).y;
+    Span span{content.height() - high, content.height() - low, {}};
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        span.breaks = lineBreaks(*label, span.top, (high - low) / node.height());
+    spans.push_back(std::move(span));
+}
+
+bool cutsNothing(const std::vector<Span>& spans, float cut) {
+    return std::ranges::none_of(spans, [cut](const Span& span) {
+        if (cut <= span.top + kCutSlack || cut >= span.bottom - kCutSlack) return false;
+        return std::ranges::none_of(span.breaks, [cut](float at) { return std::abs(at - cut) <= kCutSlack; });
+    });
+}
+
 constexpr TextStyle kTextStyle = font(20);
 
 /// The box is as high as a whole number of its lines and the count at its foot, so that the line at its top, when the
@@ -135,6 +182,25 @@ Size wholeLines(Size plate, const TextStyle& style, float count) {
 }
 
 }  // namespace
+
+float wholeLinesView(ListView& list, float room) {
+    list.setSize({list.width(), room});
+    list.layOut();
+    const Node& content = list.content();
+    if (content.height() <= room + kCutSlack) return room;
+    std::vector<Span> spans;
+    collectSpans(content, content, spans);
+    float best = 0;
+    for (const Span& span : spans) {
+        for (const float cut : span.breaks) {
+            if (cut <= room && cut > best && cutsNothing(spans, cut)) best = cut;
+        }
+        for (const float cut : {span.top, span.bottom}) {
+            if (cut <= room && cut > best && cutsNothing(spans, cut)) best = cut;
+        }
+    }
+    return best > 0 ? best : room;
+}
 
 TextArea::TextArea(Size size, std::string text, int maxLength)
     : NineSlice(kBoxPicture, size),

@@ -60,6 +60,11 @@ void addMemberColumns(Node& row, const PlacedMember& entry, int score, const Mem
 
 /// Fills a bar to `exp` of `full`, and writes both on it.
 void showExperience(ui::FillBar& bar, int exp, int full);
+/// The tallest view, at most `room` high, whose foot cuts no picture and no line of text of the list's rows while they
+/// rest at its top: a list that runs past it ends on a whole line, and the rest comes by scrolling. `room` itself when
+/// all the rows fit.
+float wholeLinesView(ListView& list, float room);
+
 /// A button, named "help", that explains something.
 std::unique_ptr<ui::Button> helpButton(std::string_view textKey, Color color = color::kWhite);
 

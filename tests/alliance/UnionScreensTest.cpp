@@ -1,4 +1,8 @@
+#include <cmath>
+
 #include "alliance/UnionAwardLayer.h"
+#include "alliance/dungeon/UnionPveAtkLayer.h"
+#include "base/Hero.h"
 #include "shell/kit/Kit.h"
 #include "tests/support/DeviceTest.h"
 
@@ -16,6 +20,12 @@ const Label* labelReading(const Node& node, const std::string& text) {
     return nullptr;
 }
 
+template <class T>
+void collect(Node& node, std::vector<T*>& found) {
+    if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
+    for (Node* child : node.children()) collect(*child, found);
+}
+
 TEST_F(UnionScreens, TheWaysIntoAnAllianceReadAlikeInEveryLanguage) {
     for (const LanguageType language :
          {LanguageType::English, LanguageType::SimplifiedChinese, LanguageType::TraditionalChinese,
@@ -29,6 +39,59 @@ TEST_F(UnionScreens, TheWaysIntoAnAllianceReadAlikeInEveryLanguage) {
         EXPECT_FLOAT_EQ(create->height(), join->height()) << create->text() << " / " << join->text();
         EXPECT_FLOAT_EQ(create->parent()->width(), join->parent()->width()) << create->text();
     }
+    Locallanguage::choose(LanguageType::English);
+}
+
+// Where the benefits run past their box, its foot falls between two lines of a text, never through one.
+TEST_F(UnionScreens, TheRewardsBenefitsEndOnAWholeLine) {
+    for (const LanguageType language : {LanguageType::English, LanguageType::German, LanguageType::Russian}) {
+        Locallanguage::choose(language);
+        Director::get().scene().removeChildren();
+        present<UnionAwardLayer>(z::kPopup);
+        std::vector<ListView*> lists;
+        collect(Director::get().scene(), lists);
+        ASSERT_EQ(lists.size(), 1U);
+        lists.front()->layOut();
+        const Rect view = lists.front()->worldBox();
+        std::vector<Label*> labels;
+        collect(lists.front()->content(), labels);
+        for (const Label* label : labels) {
+            const Rect box = label->worldBox();
+            const float shown = box.intersection(view).size.height;
+            if (shown <= 0 || shown >= box.size.height - 0.5f) continue;
+            const float line = Label::measure("Ag", label->style().with(&TextStyle::wrapWidth, 0.0f)).height *
+                               box.size.height / label->height();
+            const float lines = shown / line;
+            EXPECT_NEAR(lines, std::round(lines), 0.05f) << label->text();
+        }
+    }
+    Locallanguage::choose(LanguageType::English);
+}
+
+// A dungeon item's toggle sets both of its captions, the one for using the item and the one for putting it back, at
+// their full size.
+TEST_F(UnionScreens, ADungeonItemsToggleHoldsBothCaptionsWhole) {
+    constexpr int kItemType = 2;
+    constexpr int kItem = 10;
+    Hero::getInstance().setGoodsTopack(kItemType, kItem, true, 1);
+    for (const LanguageType language :
+         {LanguageType::English, LanguageType::TraditionalChinese, LanguageType::German, LanguageType::Russian}) {
+        Locallanguage::choose(language);
+        Director::get().scene().removeChildren();
+        auto& screen = Director::get().scene().add(std::make_unique<UnionPveAtkLayer>(1, 4));
+        std::vector<ui::Button*> buttons;
+        collect(screen, buttons);
+        const auto toggle = std::ranges::find(buttons, "use10", &Node::name);
+        ASSERT_NE(toggle, buttons.end());
+        for (const std::string_view key : {"L_shiyong", "L_fq"}) {
+            const Label* caption = (*toggle)->caption();
+            ASSERT_TRUE(caption);
+            EXPECT_EQ(caption->text(), tr(key));
+            EXPECT_FLOAT_EQ(caption->height(), Label::measure(tr(key), ui::Button::kCaptionStyle).height) << tr(key);
+            (*toggle)->click();
+        }
+    }
+    Hero::getInstance().setGoodsTopack(kItemType, kItem, false, 1);
     Locallanguage::choose(LanguageType::English);
 }
 

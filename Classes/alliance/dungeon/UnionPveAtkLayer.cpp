@@ -1,5 +1,7 @@
 #include "alliance/dungeon/UnionPveAtkLayer.h"
 
+#include <algorithm>
+
 #include "alliance/UnionData.h"
 #include "alliance/UnionTexts.h"
 #include "alliance/UnionWidgets.h"
@@ -9,6 +11,7 @@
 #include "production/MonsterCreateData.h"
 #include "shell/Awards.h"
 #include "shell/Captioned.h"
+#include "shell/EvenWrap.h"
 #include "shell/GameConfigData.h"
 #include "shell/kit/Kit.h"
 #include "shell/rules/Goods.h"
@@ -24,6 +27,16 @@ constexpr int kHealthPictures = 8;
 
 int stockOf(int code) {
     return Hero::getInstance().getDataFromBackpack(code, kUnionPveGoodsType).number;
+}
+
+/// The toggle is widened, within bounds, until both of its captions are set at their full size, so that the word for
+/// using an item reads as large as the one for putting it back.
+float toggleWidth(float pictureWidth) {
+    constexpr float kWidest = 1.25f;
+    const auto needed = [](std::string_view key) {
+        return ui::Button::widthToHold(Label::measure(tr(key), ui::Button::kCaptionStyle).width);
+    };
+    return std::min(kWidest * pictureWidth, std::max({pictureWidth, needed("L_shiyong"), needed("L_fq")}));
 }
 
 NodePtr heading(std::string_view key) {
@@ -117,14 +130,19 @@ NodePtr UnionPveAtkLayer::createPropsSpr(Item& item) {
     auto row = ui::frame("KK.png", {kWidth, 3_own});
     auto& icon = row->add(GeneralMethod::getAwardWithIcon(key), at(0.085f, 0.6f));
     item.stock = &row->add(ui::label("", font(18).fitted(120)), at(0.085f, 0.15f).named("haveLabel"));
-    item.toggle = &row->add(ui::button("secLVbotBn1.png", [this, &item] { useItemCallback(item); }),
+    auto toggle = ui::button("secLVbotBn1.png", [this, &item] { useItemCallback(item); });
+    toggle->setSize({toggleWidth(toggle->width()), toggle->height()});
+    item.toggle = &row->add(std::move(toggle),
                             at(0.98f, 0.5f, Anchor::Right).scaled(0.85f).named(fmt::format("use{}", item.code)));
     item.show();
 
     const float room = item.toggle->box().left() - icon.box().right() - 36;
     auto& name = row->add(ui::label(GeneralMethod::getAwardName(key), font(20).colored(color::kGold).fitted(room)),
                           rightOf(icon, 24, 1).offset(0, -4));
-    row->add(ui::label(GeneralMethod::getAwardDescribe(key), font(18).wrapped(room).fitted(room, 70)),
+    const std::string describe = GeneralMethod::getAwardDescribe(key);
+    // Its lines break evenly, so that no lone word is left on the last.
+    const TextStyle style = font(18);
+    row->add(ui::label(describe, style.wrapped(evenWrapWidth(describe, style, room)).fitted(room, 70)),
              below(name, 6, 0));
     return row;
 }
