@@ -115,6 +115,13 @@ std::string getAwardPicName(std::string_view key) {
     }
 }
 
+bool isNamedAward(std::string_view key) {
+    const Kind kind = AwardKey::parse(key).kind;
+    if (kind == Kind::Buff) return false;
+    if (kind == Kind::Word && std::ranges::find(kWords, key, &Word::key) == kWords.end()) return false;
+    return !getAwardName(key).empty();
+}
+
 std::string getResName(ResourceType type) {
     return tr(resourceKind(type).nameKey);
 }

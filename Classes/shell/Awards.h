@@ -15,6 +15,9 @@ std::string getAwardName(std::string_view key);
 std::string getAwardDescribe(std::string_view key);
 /// The empty icon frame for an unknown or malformed key.
 std::string getAwardPicName(std::string_view key);
+/// False for a key whose name would not say what was given: a boost, which is named by the item that starts it, a
+/// word that this client does not know, and a key without a name.
+bool isNamedAward(std::string_view key);
 
 /// Empty for an unknown resource.
 std::string getResName(ResourceType type);

@@ -19,8 +19,10 @@ void openChat();
 /// The private channel with the receiver filled in, on the open chat screen if there is one.
 void openPrivateChat(const std::string& receiver);
 void openFriends();
+/// What a contact is picked for.
+enum class ContactPick { PrivateLine, Mail };
 /// The contacts list. The pick can come at any time: bind `onPick` with `Owner::guard`.
-void pickContact(std::function<void(const std::string& name)> onPick, int zOrder);
+void pickContact(ContactPick purpose, std::function<void(const std::string& name)> onPick, int zOrder);
 
 void openMail(int zOrder);
 void openMailComposer(std::string receiver);

@@ -13,10 +13,11 @@
 namespace sandbox {
 namespace {
 
-/// The service's codes for the columns of the phrase book. It writes both kinds of Chinese as "zh", and translates
-/// into the simplified kind, so the traditional column is only ever read.
-constexpr std::array<std::string_view, 5> kColumns{"en", "zh", "zh", "de", "ru"};
-constexpr std::array<std::string_view, 4> kTargets{"en", "zh", "de", "ru"};
+/// The service's codes for writing the columns of the phrase book: "zh" is the simplified kind of Chinese, "cht" the
+/// traditional one.
+constexpr std::array<std::string_view, 5> kColumns{"en", "zh", "cht", "de", "ru"};
+/// What it says that it read in each column: both kinds of Chinese are "zh".
+constexpr std::array<std::string_view, kColumns.size()> kReadAs{"en", "zh", "zh", "de", "ru"};
 
 /// One line in each of `kColumns`.
 using Phrase = std::array<std::string_view, kColumns.size()>;
@@ -51,7 +52,7 @@ const Phrase* findPhrase(std::string_view line) {
 }
 
 std::string_view languageOf(std::string_view text) {
-    if (const Phrase* phrase = findPhrase(text)) return kColumns[indexIn(*phrase, text)];
+    if (const Phrase* phrase = findPhrase(text)) return kReadAs[indexIn(*phrase, text)];
     for (const char32_t character : engine::utf8::decode(text)) {
         if (character >= U'\u0400' && character <= U'\u04FF') return "ru";
         if (character >= U'\u4E00' && character <= U'\u9FFF') return "zh";
@@ -84,7 +85,7 @@ Json translate(const Json& query) {
         return failure(2, "wrong signature");
     }
     const std::string target = query["to"].asString();
-    if (indexIn(kTargets, target) == kTargets.size()) return failure(3, "unknown language");
+    if (indexIn(kColumns, target) == kColumns.size()) return failure(3, "unknown language");
 
     const auto segment = [&](const std::string& line) {
         return Json{{"src", line}, {"dst", translateLine(line, target)}};

@@ -22,10 +22,12 @@ TEST(Translator, AnswersItsOwnLinesInTheTargetLanguageAndMarksOnlyWhatItDoesNotK
     for (const auto& [text, to, from, translated] : std::to_array<Case>({
              {"Anyone near the oil fields tonight?", "ru", "en", "Кто-нибудь сегодня ночью у нефтяных полей?"},
              {"Хороший бой!", "de", "ru", "Guter Kampf!"},
-             // Both kinds of Chinese are read; what is written is the simplified kind.
+             // Both kinds of Chinese are read as one; each is written under its own code.
              {"謝謝幫忙！", "en", "zh", "Thanks for the help!"},
              {"谁想加入我们的联盟？", "en", "zh", "Who wants to join our alliance?"},
              {"Quiet in here.", "zh", "en", "这里好安静。"},
+             {"Quiet in here.", "cht", "en", "這裡好安靜。"},
+             {"谁想加入我们的联盟？", "cht", "zh", "誰想加入我們的聯盟？"},
              {"Никто не знает", "en", "ru", "(ru>en) Никто не знает"},
              {"🧟🧟 ➡️ 🏭", "de", "en", "🧟🧟 ➡️ 🏭"},
          })) {

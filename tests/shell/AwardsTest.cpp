@@ -27,25 +27,29 @@ TEST_F(Awards, KeysAreNamedAndPictured) {
         const char* key;
         std::string name;
         const char* picture;
+        // Whether the name says what was given, so that a toast may list it.
+        bool named;
     } cases[] = {
-        {"R_Oil", "Oil", "Goods_1_23.png"},
-        {"Goods_2_11", "Raid Plasma", "Goods_2_11.png"},
-        {"Goods_2_12", GeneData::getGeneName(1), "gene_1_1_1.png"},
-        {"Goods_2_17", GeneData::getGeneName(1), "gene_1_2_2.png"},
-        {"Goods_2_107", GeneData::getGeneName(8), "gene_8_4_3.png"},
-        {"Goods_2_108", GeneData::getGeneChipName(1), "gene_1_1_2.png"},
-        {"Goods_2_171", GeneData::getGeneChipName(8), "gene_8_4_3.png"},
-        {"Goods_2_172", "", "Goods_2_172.png"},
-        {"Monster_3_2", MonsterCreateData::getMonsterName(3, 2), "army3-2.png"},
-        {"Material_4", "Enhancer", "GM_4.png"},
-        {"Gene_2_3_4", GeneData::getGeneName(2), "gene_2_4_3.png"},
-        {"Monster_3", "", "secLVicon-01.png"},
-        {"Gene_2_3", "", "secLVicon-01.png"},
-        {"Buff_5", "Mystery Gift", "secLVicon-01.png"},
+        {"R_Oil", "Oil", "Goods_1_23.png", true},
+        {"Goods_2_11", "Raid Plasma", "Goods_2_11.png", true},
+        {"Goods_2_12", GeneData::getGeneName(1), "gene_1_1_1.png", true},
+        {"Goods_2_17", GeneData::getGeneName(1), "gene_1_2_2.png", true},
+        {"Goods_2_107", GeneData::getGeneName(8), "gene_8_4_3.png", true},
+        {"Goods_2_108", GeneData::getGeneChipName(1), "gene_1_1_2.png", true},
+        {"Goods_2_171", GeneData::getGeneChipName(8), "gene_8_4_3.png", true},
+        {"Goods_2_172", "", "Goods_2_172.png", false},
+        {"Monster_3_2", MonsterCreateData::getMonsterName(3, 2), "army3-2.png", true},
+        {"Material_4", "Enhancer", "GM_4.png", true},
+        {"Gene_2_3_4", GeneData::getGeneName(2), "gene_2_4_3.png", true},
+        {"Monster_3", "", "secLVicon-01.png", false},
+        {"Gene_2_3", "", "secLVicon-01.png", false},
+        {"Buff_5", "Mystery Gift", "secLVicon-01.png", false},
+        {"Stardust", "Mystery Gift", "secLVicon-01.png", false},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(getAwardName(each.key), each.name) << each.key;
         EXPECT_EQ(getAwardPicName(each.key), each.picture) << each.key;
+        EXPECT_EQ(isNamedAward(each.key), each.named) << each.key;
     }
 }
 

@@ -191,6 +191,15 @@ TEST_F(Translation, SignedTextsComeBackWholeAndFailuresUntranslated) {
                                           "already English", "Хороший бой!", "大家好！"));
 }
 
+TEST_F(Translation, AReaderOfTraditionalChineseIsShownTraditionalCharacters) {
+    Locallanguage::choose(LanguageType::TraditionalChinese);
+    receive(line(ChatType::World, "谢谢帮忙！"));
+    receive(line(ChatType::Alliance, "Danke für die Hilfe!"));
+    awaitAnswers();
+    Locallanguage::choose(LanguageType::English);
+    EXPECT_THAT(worldTexts(), ElementsAre("謝謝幫忙！", "謝謝幫忙！"));
+}
+
 TEST_F(Translation, ALineNeverOvertakesAnEarlierOne) {
     receive(line(ChatType::World, "Хороший бой!"));
     host::settings().translationAddress.clear();

@@ -136,7 +136,7 @@ void ChatLayer::add_edit_box() {
 
 void ChatLayer::add_private_chat_name() {
     receiverBox_ = &addBox("talkSecTextBg1.png", "L_nc", kMaxNameLength, inside(Anchor::Left).named("receiver"));
-    const auto show_contacts = [] { pickContact(openPrivateChat, kContactsZ); };
+    const auto show_contacts = [] { pickContact(ContactPick::PrivateLine, openPrivateChat, kContactsZ); };
     inputBar_->add(ui::button("talkSecBn.png", show_contacts), rightOf(*receiverBox_, 4).named("contacts"));
     messageBox_ = &addBox("talkSecTextBg2.png", "L_srltnr", kMaxPublicLength, inside(Anchor::Right).named("message"));
     messageBox_->onReturn = [this] { send_message(); };

@@ -56,8 +56,9 @@ ChatTranslationData& ChatTranslationData::getIntence() {
 
 std::string ChatTranslationData::getLocalVoice() {
     switch (Locallanguage::share().localizedType) {
-        case LanguageType::SimplifiedChinese:
-        case LanguageType::TraditionalChinese: return "zh";
+        case LanguageType::SimplifiedChinese: return "zh";
+        // "zh" is written in simplified characters, which are not the reader's own.
+        case LanguageType::TraditionalChinese: return "cht";
         case LanguageType::Russian: return "ru";
         case LanguageType::German: return "de";
         default: return "en";

@@ -13,13 +13,15 @@ constexpr float kRowHeight = 68;
 
 }  // namespace
 
-void pickContact(std::function<void(const std::string&)> onPick, int zOrder) {
-    present<Contacts>(zOrder, std::move(onPick));
+void pickContact(ContactPick purpose, std::function<void(const std::string&)> onPick, int zOrder) {
+    present<Contacts>(zOrder, purpose, std::move(onPick));
 }
 
-Contacts::Contacts(OnPick onPick) : Popup(playerPopup(tr("L_txl"))), onPick_(std::move(onPick)) {
+Contacts::Contacts(ContactPick purpose, OnPick onPick) : Popup(playerPopup(tr("L_txl"))), onPick_(std::move(onPick)) {
     const float width = panel().width();
-    panel().add(ui::label(tr("L_xzltdx"), font(20).colored(color::kSteel).fitted(0.9f * width)), at(0.5f, 0.81f));
+    const char* promptKey = purpose == ContactPick::Mail ? "L_xzsjr" : "L_xzltdx";
+    panel().add(ui::label(tr(promptKey), font(20).colored(color::kSteel).fitted(0.9f * width)),
+                at(0.5f, 0.81f).named("prompt"));
     if (entries_.empty()) {
         panel().add(ui::label(tr("L_tjtxl"), font(26).colored(color::kSteel).wrapped(0.8f * width, Align::Center)),
                     at(0.5f, 0.45f));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/kit/Popup.h"
+#include "social/Screens.h"
 #include "social/chat/PlayerList.h"
 
 namespace game {
@@ -10,7 +11,7 @@ class Contacts final : public Popup {
 public:
     using OnPick = std::function<void(const std::string& name)>;
 
-    explicit Contacts(OnPick onPick);
+    Contacts(ContactPick purpose, OnPick onPick);
 
 private:
     void init_table_view();

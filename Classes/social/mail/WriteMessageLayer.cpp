@@ -95,7 +95,7 @@ void WriteMessageLayer::fitBodyToText() {
 }
 
 void WriteMessageLayer::addCotactsLayer() {
-    pickContact(guard([this](const std::string& name) { setCloseName(name); }), z::kAlert);
+    pickContact(ContactPick::Mail, guard([this](const std::string& name) { setCloseName(name); }), z::kAlert);
 }
 
 void WriteMessageLayer::sendBtn() {

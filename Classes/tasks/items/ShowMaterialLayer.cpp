@@ -49,6 +49,16 @@ void applyGene(const Reply& reply) {
     toast(tr("L_gxndd", {{"award", GeneData::getGeneName(gene[1])}}));
 }
 
+/// The toast of a use that gave `award`: it lists what was gained when every part of it has a name of its own.
+std::string useCaption(ItemId item, const GoodsConfig& goods, const Json& award) {
+    if (holdsMonsters(item)) return tr("L_gxndd");
+    const auto members = award.members();
+    const bool listed = !members.empty() && std::ranges::all_of(members, [](const Json::Member& member) {
+        return GeneralMethod::isNamedAward(member.key);
+    });
+    return tr(listed ? "L_syhd" : "L_sycg", {{"goods", tr(goods.name)}});
+}
+
 void applyUse(const GoodsConfig& goods, int number, const Reply& reply) {
     const ItemId item = idOf(goods);
     if (item == kRandomMove) {
@@ -56,8 +66,7 @@ void applyUse(const GoodsConfig& goods, int number, const Reply& reply) {
     } else if (holdsGene(item)) {
         applyGene(reply);
     } else {
-        const std::string caption = holdsMonsters(item) ? tr("L_gxndd") : tr("L_sycg", {{"goods", tr(goods.name)}});
-        Hero::getInstance().addAward(reply["award"], caption, true);
+        Hero::getInstance().addAward(reply["award"], useCaption(item, goods, reply["award"]), true);
         if (isShield(item)) updateProtectUI();
     }
     Hero::getInstance().setGoodsTopack(item.type, item.code, false, number);
