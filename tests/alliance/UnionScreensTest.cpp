@@ -95,5 +95,26 @@ TEST_F(UnionScreens, ADungeonItemsToggleHoldsBothCaptionsWhole) {
     Locallanguage::choose(LanguageType::English);
 }
 
+// The donation ranking counts what was given since it last started over; a member's card shows the contribution left
+// to spend in the shop. The two figures differ, so their names must too.
+TEST_F(UnionScreens, TheDonatedAndTheSpendableContributionAreNamedApart) {
+    const auto withoutColon = [](std::string text) {
+        for (const std::string_view colon : {":", "\uFF1A"}) {
+            if (text.ends_with(colon)) text.resize(text.size() - colon.size());
+        }
+        return text;
+    };
+    for (const LanguageType language :
+         {LanguageType::English, LanguageType::SimplifiedChinese, LanguageType::TraditionalChinese,
+          LanguageType::German, LanguageType::Russian}) {
+        Locallanguage::choose(language);
+        const std::string donated = tr("L_zgx");
+        const std::string spendable = withoutColon(tr("L_ugx"));
+        EXPECT_EQ(donated.find(spendable), std::string::npos) << donated << " / " << spendable;
+        EXPECT_EQ(spendable.find(donated), std::string::npos) << donated << " / " << spendable;
+    }
+    Locallanguage::choose(LanguageType::English);
+}
+
 }  // namespace
 }  // namespace game

@@ -16,7 +16,7 @@ public:
 private:
     void updateApplyUI();
     NodePtr createApplySpr(const UnionPlayerStruct& applicant);
-    void answer(UnionApplyOperate answer, int applicantId);
+    void answer(UnionApplyOperate answer, int applicantId, const std::string& name);
 
     std::vector<UnionPlayerStruct> rows_;
     TableView* table_;
