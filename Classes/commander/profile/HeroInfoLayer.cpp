@@ -121,8 +121,14 @@ void HeroInfoLayer::addMedalPanel() {
     auto& box = add(ui::picture("payTextBg.png"), at(0.5f, 0.657f).named("medals"));
     box.add(ui::picture(GeneralMethod::getHonorPic(rank)), at(0.065f, 0.5f));
     box.add(ui::label(Hero::getRankName(rank), kHeading.fitted(360)), at(kTextX, 0.69f, Anchor::Left));
-    box.add(ui::row(24, ui::label(captioned("W_dbsl", hero.getArmyNumberOfMedalsLevel()), font(16)),
-                    ui::label(captioned("L_jungong", hero.getTotalMedals()), font(16))),
+    // The rank's troops add to those of the hero level, so they are written as a bonus, as the command level's are.
+    // A full-width colon holds its own space.
+    const std::string caption = tr("W_dbsl");
+    auto rankTroops =
+        ui::row(caption.ends_with("：") ? 0.0f : 5.0f, ui::label(caption, font(16)),
+                ui::label(fmt::format("+{}", hero.getArmyNumberOfMedalsLevel()), font(16).colored(color::kGreen)));
+    rankTroops->setName("rankTroops");
+    box.add(ui::row(24, std::move(rankTroops), ui::label(captioned("L_jungong", hero.getTotalMedals()), font(16))),
             at(kTextX, 0.3f, Anchor::Left));
 
     auto& ranks = box.add(ui::button("secLVbotBn2.png", tr("W_chlb"), [] { present<HeroRankLayer>(z::kAlert); }),

@@ -22,7 +22,9 @@ OrderPanel::Offer MonsterCreateDetailLayer::offerOf(const MonsterConfigStuct& mo
             .secondsPerPiece = MonsterCreateData::getCreateTime(monster, factoryPosition, 1),
             .affordable = affordable,
             .buttonText = tr("L_scgw"),
-            .placeOrder = [monster, factoryPosition](int number) { orderMonsters(monster, factoryPosition, number); }};
+            .placeOrder = [monster, factoryPosition](int number) { orderMonsters(monster, factoryPosition, number); },
+            // The guide's own words ask for one.
+            .explainsLimit = !guide};
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ namespace {
 /// Where the newbie guide points, once the row has risen to the top of its list.
 constexpr Vec2 kOrderButtonCenter{653, 34};
 constexpr float kCostRowHeight = 38;
+/// The line that says what sets the slider's top fits between the slider and the product's picture.
+constexpr float kLimitWidth = 480;
 
 }  // namespace
 
@@ -50,7 +52,31 @@ void OrderPanel::updateHeroData() {
         slider_->setRange(offer_.numberWhenBroke, offer_.numberWhenBroke);
     }
     orderButton_->setEnabled(most > 0);
+    if (limit_) limit_->remove();
+    if (std::string why = limitText(most); !why.empty()) {
+        const TextStyle style = font(18).shadowed({1, -1}).fitted(kLimitWidth);
+        limit_ = add(ui::label(std::move(why), most > 0 ? style : style.colored(color::kRed)),
+                     above(*slider_, 4).named("limit"));
+    }
     updateLabelShow();
+}
+
+std::string OrderPanel::limitText(int most) const {
+    if (!offer_.explainsLimit) return {};
+    const Ingredient* scarcest = nullptr;
+    std::int64_t covered = kMaxOrder;
+    for (const Ingredient& ingredient : offer_.ingredients) {
+        if (ingredient.perPiece <= 0) continue;
+        const std::int64_t pieces = std::max<std::int64_t>(ingredient.stock(), 0) / ingredient.perPiece;
+        if (pieces < covered) {
+            covered = pieces;
+            scarcest = &ingredient;
+        }
+    }
+    if (scarcest && covered == 0) return tr("L_scbzy", {{"res", scarcest->name}});
+    if (scarcest && covered <= most) return tr("L_sczdz", {{"res", scarcest->name}, {"num", covered}});
+    if (most >= kMaxOrder) return tr("L_scmczd", {{"num", kMaxOrder}});
+    return {};
 }
 
 void OrderPanel::updateLabelShow() {

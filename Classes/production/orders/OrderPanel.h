@@ -32,6 +32,9 @@ public:
         int numberWhenBroke = 1;
         std::string buttonText;
         std::function<void(int number)> placeOrder;
+        /// Whether a line above the slider says what sets its top, when that is the scarcest ingredient or the most
+        /// of one order.
+        bool explainsLimit = false;
     };
 
     /// Reads the stocks again, and chooses as many as they pay for.
@@ -46,11 +49,14 @@ protected:
 
 private:
     void updateLabelShow();
+    /// Why the slider goes no higher than `most`.
+    std::string limitText(int most) const;
 
     Offer offer_;
     std::vector<ui::HaveNeedRow*> costRows_;
     ui::QuantitySlider* slider_;
     ui::Button* orderButton_;
+    Weak<Node> limit_;
     Weak<Node> time_;
 };
 

@@ -7,7 +7,7 @@ namespace {
 
 /// Between the thumb at either end and the button there.
 constexpr float kThumbGap = 14;
-/// The steel of the buttons and the pale thumb barely change in grey, so what cannot be used is faded as well.
+/// The steel of the buttons barely changes in grey, so what cannot be used is faded as well.
 constexpr int kFaded = 110;
 
 void showUsable(Node& node, bool usable) {
@@ -28,7 +28,8 @@ QuantitySlider::QuantitySlider(float width, int least, int most) {
     Node& thumb = slider_->thumb();
     // The thumb's middle travels the track, so half of it stands out at each end.
     slider_->setSize({width - minus_->width() - plus_->width() - thumb.width() - 2 * kThumbGap, slider_->height()});
-    number_ = &thumb.add(label({}, font(22).colored(color::kBlack).fitted(0.86f * thumb.width())), centered());
+    // The number keeps clear of the grip marks at the thumb's ends.
+    number_ = &thumb.add(label({}, font(22).colored(color::kBlack).fitted(0.7f * thumb.width())), centered());
 
     setRange(least, most);
     slider_->onChange = [this](int value) {
