@@ -31,10 +31,8 @@ Rect wordsOf(const Node& node) {
 constexpr float kGraze = 8;
 
 /// Whether a HUD picture lies over the plate's words, or runs over one of its ends (more than a corner).
-bool covers(const Rect& picture, const Node& plate) {
-    const Rect words = wordsOf(plate);
+bool covers(const Rect& picture, const Rect& words, const Rect& box) {
     if (!words.isEmpty() && picture.intersects(words)) return true;
-    const Rect box = plate.worldBox();
     const Size overlap = picture.intersection(box).size;
     return (overlap.width > kGraze && overlap.height > box.size.height / 2) ||
            (overlap.height > kGraze && overlap.width > box.size.width / 2);
@@ -117,8 +115,10 @@ void BaseMap::uncoverPlates() {
             std::ranges::any_of(badges_, [&](const Weak<Node>& badge) { return badge.get() == plate.get(); });
         if (isBadge && !badgesShown_) continue;
         // A plate whose rim only grazes a column keeps its words in sight; one whose frame runs under it gives way.
+        const Rect words = wordsOf(*plate);
+        const Rect box = plate->worldBox();
         plate->setVisible(
-            std::ranges::none_of(hudPictures, [&](const Rect& picture) { return covers(picture, *plate); }));
+            std::ranges::none_of(hudPictures, [&](const Rect& picture) { return covers(picture, words, box); }));
     }
 }
 
