@@ -142,7 +142,8 @@ void StoryMapLayer::updateBuff() {
     constexpr float kPitch = 0.1175f;
     constexpr float kLeft = 0.06f;
     constexpr float kRight = 0.871f;
-    constexpr float kCaptionGap = 10;
+    // Their outlines take two points of it on each side.
+    constexpr float kCaptionGap = 16;
     constexpr TextStyle kCaption = font(15).outlined(2);
     constexpr Color kNotHeld{150, 150, 150};
     topBar_->removeChild("buffs");
