@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Hero.h"
 #include "shell/GameConfigData.h"
+#include "shell/kit/Kit.h"
+#include "tasks/items/ShowMaterialLayer.h"
 #include "tasks/rules/Items.h"
 #include "tasks/rules/LuckyDraw.h"
 #include "tests/support/DeviceTest.h"
@@ -25,6 +28,32 @@ TEST_F(Items, EveryBoostItemLastsAndStartsItsBoost) {
     EXPECT_EQ(boostsOf({GoodsType::Resource, 1}).size(), 5u);
     EXPECT_TRUE(boostsOf(warehouseItems(GainType::IronOutput).back()).empty());
     EXPECT_TRUE(boostItems(GainType{10}).empty());
+}
+
+void collect(Node& node, std::vector<ui::Button*>& found) {
+    if (auto* button = dynamic_cast<ui::Button*>(&node)) found.push_back(button);
+    for (Node* child : node.children()) collect(*child, found);
+}
+
+// The backpack's use button sets its caption as large as the shop sets its own, and whole.
+TEST_F(Items, TheBackpacksUseButtonHoldsItsCaptionWhole) {
+    Hero::getInstance().setGoodsTopack(1, 2, true, 3);
+    for (const LanguageType language :
+         {LanguageType::English, LanguageType::TraditionalChinese, LanguageType::German, LanguageType::Russian}) {
+        Locallanguage::choose(language);
+        Director::get().scene().removeChildren();
+        auto& backpack = present<ShowMaterialLayer>(z::kPopup, ShowMaterialLayer::Mode::Backpack, 1);
+        std::vector<ui::Button*> buttons;
+        collect(backpack, buttons);
+        const auto use = std::ranges::find(buttons, "use", &Node::name);
+        ASSERT_NE(use, buttons.end());
+        const Label& caption = *(*use)->caption();
+        const TextStyle full = caption.style().with(&TextStyle::limit, Size{});
+        EXPECT_EQ(full.size, font(22).size) << caption.text();
+        EXPECT_GE(caption.height(), Label::measure(caption.text(), full).height - 0.01f) << caption.text();
+    }
+    Hero::getInstance().setGoodsTopack(1, 2, false, 3);
+    Locallanguage::choose(LanguageType::English);
 }
 
 TEST(LuckyDraw, OffersByLevelVipAndKeys) {

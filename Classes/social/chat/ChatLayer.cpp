@@ -108,9 +108,18 @@ const std::vector<ChatDataStruct>& ChatLayer::storedLines() const {
 
 void ChatLayer::showChannel() {
     refresh_table_data();
+    // The boxes are made anew for each channel; what was typed and not sent goes along to the next one.
+    std::string draft = messageBox_ ? messageBox_->text() : std::string();
     inputBar_->removeChildren();
     receiverBox_ = nullptr;
+    // The tap on a tab is none on a line, so the lines need not wait for it to pass.
+    stopTimer(kTouchPauseTag);
+    table_->setTouchEnabled(true);
     channel() == Channel::Private ? add_private_chat_name() : add_edit_box();
+    if (!draft.empty()) {
+        messageBox_->setText(std::move(draft));
+        messageBox_->moveCaret(EditBox::Move::TextStart);
+    }
 }
 
 void ChatLayer::send_to_channle() {
@@ -125,6 +134,8 @@ void ChatLayer::set_private_chat_name(const std::string& name) {
     if (!receiverBox_) return;
     receiverBox_->setText(name);
     receiverBox_->moveCaret(EditBox::Move::TextStart);
+    // The receiver is chosen, so what comes next is the message.
+    messageBox_->focus();
 }
 
 // The boxes
@@ -237,9 +248,7 @@ void ChatLayer::send_message() {
     if (GameConfigData::getInstance().checkStringHaveBlackWord(text, true)) {
         alert(tr("L_cdtips_4"));
     } else if (channel() == Channel::Alliance && !UnionData::getInstance().hasUnion()) {
-        // What was typed stays, for the world or for after joining. The reason is said once: by the empty channel's
-        // line when it is in view, which the tap only brings to the eye, or else by a toast over the old lines.
-        if (hint_->isVisible()) return hint_->run(GeneralMethod::createPopupAnimate(1.15f, 0.1f, 0.15f));
+        // What was typed stays, for the world or for after joining, and the tap says why it went nowhere.
         toast(tr("L_wjrlm"));
     } else if (channel() == Channel::Private) {
         sendPrivately(text);

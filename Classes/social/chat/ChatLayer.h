@@ -17,7 +17,8 @@ namespace game {
 /// The chat screen: the newest lines of the world, alliance or private channel, and the box to write to it.
 ///
 /// It polls `ChatData` every frame. A line written to the world or the alliance is listed when the server sends it
-/// back, a private one at once. A shared report that cannot be read does not open.
+/// back, a private one at once. A shared report that cannot be read does not open. A message that is not sent stays
+/// in its box, across a change of channel too.
 class ChatLayer final : public FramedScreen {
 public:
     ChatLayer();
@@ -26,7 +27,8 @@ public:
     static ChatLayer* getIntence() { return Live<ChatLayer>::get(); }
 
     void go_private_chat_page();
-    /// Does nothing on the other two channels, which have no receiver.
+    /// Writes the receiver and gives the message box the focus. Does nothing on the other two channels, which have no
+    /// receiver.
     void set_private_chat_name(const std::string& name);
     void close() override;
 

@@ -1,5 +1,7 @@
 #include "social/chat/ChatObjictInfo.h"
 
+#include <algorithm>
+
 #include "base/Hero.h"
 #include "engine/core/Utf8.h"
 #include "shell/Awards.h"
@@ -51,12 +53,14 @@ ChatObjictInfo::ChatObjictInfo(const ChatDataStruct& line)
     static constexpr Listing kContacts{PlayerList::contacts, "L_tjtxllb", "L_yjtjtxl", "L_yjtjdtxl"};
     addButton("secLVHealthBn01.png", "L_pb", {kLeft, kLower}, [this] { askToList(kBlackList); });
     addButton("secLVHealthBn01.png", "L_jrtxl", {kRight, kLower}, [this] { askToList(kContacts); }).setSilent();
+    matchButtons();
 }
 
 ChatObjictInfo::ChatObjictInfo(const FriendsDataInfo& player, bool isFriend)
     : ChatObjictInfo(player, std::int64_t{player.battlePower}) {
     isFriend_ = isFriend;
     addButton("secLVHealthBn01.png", isFriend ? "L_schy" : "L_tjhy", {0.5f, kLower}, [this] { friends_btn(); });
+    matchButtons();
 }
 
 void ChatObjictInfo::initUI(std::int64_t battlePower) {
@@ -74,7 +78,22 @@ void ChatObjictInfo::initUI(std::int64_t battlePower) {
 
 ui::Button& ChatObjictInfo::addButton(std::string picture, std::string_view key, Vec2 share,
                                       std::function<void()> onClick) {
-    return panel().add(ui::button(std::move(picture), tr(key), std::move(onClick)), at(share.x, share.y));
+    auto& button = panel().add(ui::button(std::move(picture), tr(key), std::move(onClick)), at(share.x, share.y));
+    buttons_.emplace_back(&button, key);
+    return button;
+}
+
+void ChatObjictInfo::matchButtons() {
+    // A caption that its picture cannot hold is shrunk, and would read smaller than its neighbours.
+    constexpr float kColumnGap = 16;
+    const float most = (kRight - kLeft) * panel().width() - kColumnGap;
+    float width = 0;
+    for (const auto& [button, key] : buttons_) {
+        width = std::max({width, button->width(),
+                          ui::Button::widthToHold(Label::measure(tr(key), ui::Button::kCaptionStyle).width)});
+    }
+    width = std::min(width, most);
+    for (const auto& [button, key] : buttons_) button->setSize({width, button->height()});
 }
 
 void ChatObjictInfo::send_email() {

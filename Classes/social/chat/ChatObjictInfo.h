@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "shell/kit/Popup.h"
 #include "social/chat/ChatData.h"
 #include "social/friends/FriendsData.h"
@@ -21,6 +25,8 @@ private:
 
     void initUI(std::int64_t battlePower);
     ui::Button& addButton(std::string picture, std::string_view key, Vec2 share, std::function<void()> onClick);
+    /// Widens the buttons alike until each caption shows at full size, as far as their columns leave room.
+    void matchButtons();
 
     void send_email();
     void send_private_chat();
@@ -32,6 +38,7 @@ private:
 
     FriendsDataInfo target_;
     bool isFriend_ = false;
+    std::vector<std::pair<ui::Button*, std::string_view>> buttons_;
 };
 
 }  // namespace game

@@ -182,10 +182,24 @@ void EMailLayer::addFooter() {
     total_ = &panel().add(ui::label("", kCounter), atPoint(254, kY, Anchor::Left).named("total"));
     const auto sendEMail = [] { openMailComposer(""); };
     const auto clearBox = [this] { deleteAllReadMessages(); };
-    auto& write = panel().add(ui::button("secLVsBn01.png", tr("L_fsyj"), sendEMail, kCaption),
-                              at(1, 0, Anchor::Right).offset(-34, kY).scaled(0.9f).named("write"));
-    clear_ = &panel().add(ui::button("secLVsBn02.png", tr("L_xcyj"), clearBox, kCaption),
-                          leftOf(write, 14).scaled(0.9f).named("clear"));
+    auto write = ui::button("secLVsBn01.png", tr("L_fsyj"), sendEMail, kCaption);
+    auto clear = ui::button("secLVsBn02.png", tr("L_xcyj"), clearBox, kCaption);
+    // A caption that its picture cannot hold is shrunk: both are widened alike until the longer one fits, short of
+    // the counters.
+    constexpr float kRightMargin = 34;
+    constexpr float kGap = 14;
+    constexpr float kScale = 0.9f;
+    constexpr float kCountersEnd = 254 + 190 + 16;
+    const auto needed = [&kCaption](std::string_view key) {
+        return ui::Button::widthToHold(Label::measure(tr(key), kCaption).width);
+    };
+    const float most = ((panel().width() - kRightMargin - kCountersEnd) / kScale - kGap / kScale) / 2;
+    const float width = std::min(most, std::max({write->width(), needed("L_fsyj"), needed("L_xcyj")}));
+    write->setSize({width, write->height()});
+    clear->setSize({width, clear->height()});
+    auto& written =
+        panel().add(std::move(write), at(1, 0, Anchor::Right).offset(-kRightMargin, kY).scaled(kScale).named("write"));
+    clear_ = &panel().add(std::move(clear), leftOf(written, kGap).scaled(kScale).named("clear"));
 }
 
 void EMailLayer::showMailData(Node& cell, const EMailData& record) const {

@@ -24,6 +24,16 @@ constexpr float kReloadDelay = 0.08f;
 constexpr int kReloadTimer = 1;
 constexpr float kTextWidth = 490;
 constexpr float kButtonX = 698;
+/// As large as the shop's captions.
+constexpr TextStyle kUseCaption = font(22).outlined(2);
+constexpr const char* kUsePicture = "secLVsBn03.png";
+
+/// How much wider than its picture the use button is, to set its caption at full size. It grows to the left, into the
+/// room of the texts.
+float useButtonGrowth() {
+    const float picture = GeneralMethod::getSizeFromImage(kUsePicture).width;
+    return std::max(0.0f, ui::Button::widthToHold(Label::measure(tr("M_sy"), kUseCaption).width) - picture);
+}
 
 ItemId idOf(const GoodsConfig& goods) {
     return {goods.type, goods.id};
@@ -148,9 +158,11 @@ NodePtr ShowMaterialLayer::getMaterialSpr(const showGoodsData& goods) {
     auto row = ui::frame("secLVtextBg01.png", {1_own, 1.2_own});
     row->setName(key);
     const auto& icon = row->add(ui::icon(goods.config.icon), inside(Anchor::Left, {12, 0}).scaled(0.92f));
-    const TextStyle description = font(18).wrapped(kTextWidth).fitted(kTextWidth, 44);
+    const bool usable = mode() == Mode::Backpack && goods.config.couldUse;
+    const float textWidth = kTextWidth - (usable ? useButtonGrowth() : 0);
+    const TextStyle description = font(18).wrapped(textWidth).fitted(textWidth, 44);
     row->add(
-        ui::column(3, 0, ui::label(GeneralMethod::getAwardName(key), font(22).colored(color::kGold).fitted(kTextWidth)),
+        ui::column(3, 0, ui::label(GeneralMethod::getAwardName(key), font(22).colored(color::kGold).fitted(textWidth)),
                    ui::label(GeneralMethod::getAwardDescribe(key), description)),
         rightOf(icon, 14));
     if (mode() == Mode::Backpack) {
@@ -163,11 +175,15 @@ NodePtr ShowMaterialLayer::getMaterialSpr(const showGoodsData& goods) {
 
 void ShowMaterialLayer::addUseButton(Node& row, const showGoodsData& goods) {
     const bool usable = goods.config.couldUse;
+    // The count stands over the middle of the button, which keeps its right edge where it grows.
+    const float middle = kButtonX - (usable ? useButtonGrowth() / 2 : 0);
     row.add(ui::label(captioned("M_yy_1", goods.number), font(17).colored(color::kSteel).fitted(160)),
-            atPoint(kButtonX, usable ? row.height() - 18 : row.height() / 2).named("owned"));
+            atPoint(middle, usable ? row.height() - 18 : row.height() / 2).named("owned"));
     if (!usable) return;
-    row.add(ui::button("secLVsBn03.png", tr("M_sy"), [this, goods] { askToUse(goods); }),
-            atPoint(kButtonX, 34).named("use"));
+    auto use = ui::button(
+        kUsePicture, tr("M_sy"), [this, goods] { askToUse(goods); }, kUseCaption);
+    use->setSize({use->width() + useButtonGrowth(), use->height()});
+    row.add(std::move(use), atPoint(middle, 34).named("use"));
 }
 
 void ShowMaterialLayer::addBuyButton(Node& row, const GoodsConfig& goods) {
