@@ -137,13 +137,15 @@ void StoryMapLayer::settleScroll(int chapter) {
 
 void StoryMapLayer::updateBuff() {
     // Each buff is named under its icon, in the band that the bar's stripe leaves above its lower edge: the icons alone
-    // do not tell a newcomer what the strip is. The names share one size, and keep apart where a language's are long.
+    // do not tell a newcomer what the strip is. The names are short ones made for this row (the buff box gives the
+    // full name); they share one size, and keep apart where a language's are long.
     constexpr float kFirst = 0.107f;
     constexpr float kPitch = 0.1175f;
-    constexpr float kLeft = 0.06f;
+    // Clear of the bar's slanted left end, and of the close button.
+    constexpr float kLeft = 0.09f;
     constexpr float kRight = 0.871f;
-    // Their outlines take two points of it on each side.
-    constexpr float kCaptionGap = 16;
+    // Their outlines take two points of it on each side, which leaves a word's width of space between names.
+    constexpr float kCaptionGap = 24;
     constexpr TextStyle kCaption = font(15).outlined(2);
     constexpr Color kNotHeld{150, 150, 150};
     topBar_->removeChild("buffs");
@@ -163,7 +165,7 @@ void StoryMapLayer::updateBuff() {
             GeneralMethod::changeNodeGray(&icon);
             icon.setTint({120, 120, 120});
         }
-        names.push_back(GeneralMethod::getBuffName(id));
+        names.push_back(tr(fmt::format("L_bfmc_{}", id)));
         widths.push_back(Label::measure(names.back(), kCaption).width);
         wanted.push_back(x * strip.width());
     }
