@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Plist.h"
+#include "production/CureTroopsLayer.h"
 #include "production/rules/ProductionRules.h"
 #include "tests/support/PlayerTest.h"
 
@@ -113,6 +114,44 @@ TEST_F(Production, TheWoundedAreCuredStackByStack) {
     EXPECT_EQ(monsters.getMonsterNumber(1, 4), 6);
     EXPECT_EQ(monsters.getCureMonsterCount(), 1);
     EXPECT_EQ(monsters.getCureAllInfect(), monsters.getConfigStruct(2, 4).repairInfect);
+}
+
+void collectButtons(Node& node, std::vector<ui::Button*>& found) {
+    if (auto* button = dynamic_cast<ui::Button*>(&node)) found.push_back(button);
+    for (Node* child : node.children()) collectButtons(*child, found);
+}
+
+// The price and the caption on a cure button keep as clear of its rim as a kit button's caption, outlines included: an
+// eighth of the width at the right, the outer seventh of the height above and below.
+TEST_F(Production, CureButtonTextsKeepClearOfTheRim) {
+    monsters.initPlayerData(json("[[1,4,5,0]]"));
+    monsters.addRepairNumber(1, 4, 9, 0);
+    for (const LanguageType language :
+         {LanguageType::English, LanguageType::SimplifiedChinese, LanguageType::TraditionalChinese,
+          LanguageType::German, LanguageType::Russian}) {
+        Locallanguage::choose(language);
+        CureTroopsLayer pane({820, 460});
+        std::vector<ui::Button*> buttons;
+        collectButtons(pane, buttons);
+        ASSERT_EQ(buttons.size(), 4U);  // Cure all and cure this kind, for gems and for infect.
+        for (const ui::Button* button : buttons) {
+            const Size size = button->size();
+            int labels = 0;
+            for (const Node* child : button->children()) {
+                const auto* text = dynamic_cast<const Label*>(child);
+                if (!text) continue;
+                ++labels;
+                const float outline = text->style().outlineWidth;
+                const Rect box = text->box();
+                const std::string where = fmt::format("{} on {}", text->text(), button->name());
+                EXPECT_LE(box.right() + outline, 0.88f * size.width) << where;
+                EXPECT_GE(box.bottom() - outline, 0.14f * size.height - 0.01f) << where;
+                EXPECT_LE(box.top() + outline, 0.86f * size.height + 0.01f) << where;
+            }
+            EXPECT_EQ(labels, 2) << button->name();
+        }
+    }
+    Locallanguage::choose(LanguageType::English);
 }
 
 class Laboratory : public test::PlayerTest {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kNameTaken = 1;
 constexpr Color kNameColor{64, 255, 99};
+// The present nickname shows in the empty box as a hint, dimmer than a typed name, so that it does not pass for one.
+constexpr Color kHintColor{40, 138, 58};
 
 }  // namespace
 
@@ -29,7 +31,7 @@ setNewNameLayer::setNewNameLayer() {
     const EditBox::Options options{.background = "namebg2.png",
                                    .style = font(24).colored(kNameColor),
                                    .placeholder = Hero::getInstance().getHeroNickName(),
-                                   .placeholderColor = kNameColor,
+                                   .placeholderColor = kHintColor,
                                    .maxLength = kLongestNickname,
                                    .showsCount = true,
                                    .countsFromStart = true};
