@@ -197,6 +197,41 @@ TEST_F(KitTest, AFloodOfToastsShowsOnlyTheLatestFewAndEachTextOnce) {
     EXPECT_THAT(shownTexts(), ElementsAre("Ada"));
 }
 
+// The toast of an upgrade that ended under a question, or the other way round; a message of many lines leaves it
+// little room.
+TEST_F(KitTest, AToastKeepsOffTheMessageOfAnOpenAlertWhicheverCameFirst) {
+    const std::string shortText = "У вас уже есть все места строительства для вашего уровня VIP.";
+    std::string longText;
+    for (int line = 0; line < 8; ++line) longText += "Биофабрика: достигнут уровень 2.\n";
+    const auto messageOf = [](const AlertBox& box) {
+        for (const Node* part : box.panel().children()) {
+            const auto* text = dynamic_cast<const Label*>(part);
+            if (text && text->text() != tr("M_ts")) return text->worldBox();
+        }
+        return Rect{};
+    };
+    for (const Size frame : {Size{1136, 640}, Size{960, 640}}) {
+        director.setFrameSize(frame);
+        const Rect visible = VisibleRect::getVisibleRect();
+        for (const bool toastFirst : {true, false}) {
+            for (const std::string& message : {shortText, longText}) {
+                if (toastFirst) toast("Биофабрика: достигнут уровень 2.");
+                const Weak<AlertBox> box = alert(message);
+                if (!toastFirst) toast("Биофабрика: достигнут уровень 2.");
+                play(0.5f);
+                const Node* plate = scene.child("toast");
+                ASSERT_TRUE(plate);
+                const Rect shown = plate->worldBox();
+                const std::string where = fmt::format("{} {} lines", frame.width, message == shortText ? 1 : 8);
+                EXPECT_FALSE(shown.intersects(messageOf(*box))) << where << (toastFirst ? ", toast first" : "");
+                EXPECT_LE(shown.top(), visible.top() + 0.5f) << where;
+                box->close();
+                play(3);
+            }
+        }
+    }
+}
+
 TEST_F(KitTest, TheWaitingViewBlocksTouchesAtOnceAndComesOnlyOnce) {
     int clicks = 0;
     auto& button = scene.add(ui::button("secLVsBn01.png", [&] { ++clicks; }), centered());

@@ -117,7 +117,14 @@ void ShowMailContentLayer::claim() {
 }
 
 void ShowMailContentLayer::deleteBtn() {
-    request(SocketRequestType::DeleteEmail, {{"id", mail_.id}}, &ShowMailContentLayer::receiveMessages);
+    const auto discard = [this] {
+        request(SocketRequestType::DeleteEmail, {{"id", mail_.id}}, &ShowMailContentLayer::receiveMessages);
+    };
+    if (hasAward() && mail_.getAward == 0) {
+        confirm(tr("L_scwlqyj"), discard);
+    } else {
+        discard();
+    }
 }
 
 void ShowMailContentLayer::receiveMessages(const Reply& reply) {

@@ -7,7 +7,8 @@ namespace game {
 
 enum class MailReaderKind { Received = 1, Sent = 3 };
 
-/// One mail, with the buttons that answer it or claim its award, and delete it.
+/// One mail, with the buttons that answer it or claim its award, and delete it. An award goes with its mail, so
+/// deleting one whose award is unclaimed asks first.
 class ShowMailContentLayer final : public MailPopup {
 public:
     ShowMailContentLayer(EMailData mail, MailReaderKind kind);
