@@ -102,7 +102,7 @@ void HeroBuildingLayer::addRunningUpgrade(Node& row, const BuildingPtr& building
 
 void HeroBuildingLayer::addNextUpgrade(Node& row, const BuildingPtr& building) {
     const auto upgrade = [building] {
-        if (checkBuildSeat("L_jzwym")) requestUpgrade(building, Success::Negative);
+        if (checkBuildSeat("L_jzbnsj")) requestUpgrade(building, Success::Negative);
     };
     const auto explain = [building] {
         present(DetailedMsgLayer::create(building->getBuildingType(), building->getLevel()), z::kAlert);

@@ -40,9 +40,10 @@ constexpr std::array<SitePlan, 11> kSites{{
     {"commandCenter", CommandCenter, 0, "zhihuizhongxin.png", {0.318, 0.6244}},
 }};
 
-/// The helipad is drawn on the ground; the helicopter lands on its left part.
-constexpr Vec2 kHelipad{0.4563, 0.623};
-constexpr Vec2 kHelipadSize{0.065, 0.086};
+/// The helipad is drawn on the ground, and the helicopter lands on its roof. A tap anywhere on its building, from the
+/// tower beside it down to the foot of its walls, answers.
+constexpr Vec2 kHelipad{0.42875, 0.6014};
+constexpr Vec2 kHelipadSize{0.0925, 0.1072};
 
 template <class Order>
 NodePtr monsterIcon(const Order& order) {
