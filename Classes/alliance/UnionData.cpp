@@ -149,6 +149,14 @@ int UnionData::getLoginOutDays(int id) const {
     return member != members_.end() ? offlineDays(member->offlineMinutes) : 0;
 }
 
+void UnionData::renameMember(int id, const std::string& name) {
+    UnionPlayerStruct* member = findMember(id);
+    if (!member) return;
+    member->name = name;
+    if (member->duty == UnionDuty::Leader) own_.leaderName = name;
+    post(DispatchMsgType::UnionMembersChanged);
+}
+
 int UnionData::getUnionTecLevel(int type) const {
     const auto tech = std::ranges::find(technologies_, type, &UnionTechStruct::type);
     return tech != technologies_.end() ? tech->level : 0;

@@ -46,6 +46,9 @@ public:
     int getDeputyLeaderNum() const;
     /// 0 for someone who is no member.
     int getLoginOutDays(int id) const;
+    /// A member's new name, such as the player's own once the server has confirmed it: the roster and, for the
+    /// leader, the alliance's record follow, and the change is posted. Someone who is no member changes nothing.
+    void renameMember(int id, const std::string& name);
 
     // Technologies.
     /// 0 for a technology that has had no donation.

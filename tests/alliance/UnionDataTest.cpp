@@ -77,6 +77,22 @@ TEST_F(Alliance, FollowsMembersAndDuties) {
     EXPECT_THAT(model.applicants(), IsEmpty());
 }
 
+TEST_F(Alliance, ARenamedMemberIsRenamedInTheRosterAndAsLeader) {
+    model.renameMember(7, "Mina");
+    EXPECT_EQ(model.getHeroUnionData().name, "Mina");
+    EXPECT_EQ(own.leaderName, "Ada");
+    EXPECT_THAT(posted(), ElementsAre(Message::UnionMembersChanged));
+
+    model.renameMember(1, "Adele");
+    EXPECT_EQ(model.getPlayerDataById(1).name, "Adele");
+    EXPECT_EQ(own.leaderName, "Adele");
+    posted();
+
+    model.renameMember(9, "Cyrus");
+    EXPECT_EQ(model.applicants().front().name, "Cy");
+    EXPECT_THAT(posted(), IsEmpty());
+}
+
 TEST_F(Alliance, SpendingContributionKeepsTheRanking) {
     push(R"({"type": 8, "id": 7, "number": 50, "increase": true, "active": 2})");
     push(R"({"type": 8, "id": 7, "number": 30, "increase": false})");

@@ -25,7 +25,7 @@ UnionViewLayer::UnionViewLayer(UnionStruct alliance)
     initDetailUI(qualified);
     if (UnionData::getInstance().hasUnion()) return;
     panel()
-        .add(ui::button("secLVbotBn2.png", tr("L_usqjr"), [this] { joinItemCallback(); }),
+        .add(ui::button("secLVbotBn2.png", tr("L_usqjran"), [this] { joinItemCallback(); }),
              inside(Anchor::Bottom, {0, 24}).scaled(0.77f).named("join"))
         .setEnabled(qualified && !isUnionFull(alliance_));
 }

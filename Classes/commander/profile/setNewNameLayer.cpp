@@ -1,5 +1,6 @@
 #include "commander/profile/setNewNameLayer.h"
 
+#include "alliance/UnionData.h"
 #include "base/Hero.h"
 #include "base/Screens.h"
 #include "commander/profile/HeroInfoLayer.h"
@@ -65,6 +66,9 @@ void setNewNameLayer::sendToServerBack(const Reply& reply) {
     host::analytics::onPurchase("修改名字", 1, kRenameGems);
     hud::updateGems();
     hud::updateHeroNickName();
+    // The alliance's roster is that of its last download, which still holds the old name.
+    const Hero& hero = Hero::getInstance();
+    UnionData::getInstance().renameMember(hero.getHeroNumber(), hero.getHeroNickName());
     if (auto* info = HeroInfoLayer::getInstance()) info->showNewName();
     close();
 }
