@@ -5,6 +5,7 @@
 #include "base/Hero.h"
 #include "shell/GameConfigData.h"
 #include "shell/kit/Kit.h"
+#include "tasks/items/MaterialBatchUseLayer.h"
 #include "tasks/items/ShowMaterialLayer.h"
 #include "tasks/rules/Items.h"
 #include "tasks/rules/LuckyDraw.h"
@@ -53,6 +54,29 @@ TEST_F(Items, TheBackpacksUseButtonHoldsItsCaptionWhole) {
         EXPECT_GE(caption.height(), Label::measure(caption.text(), full).height - 0.01f) << caption.text();
     }
     Hero::getInstance().setGoodsTopack(1, 2, false, 3);
+    Locallanguage::choose(LanguageType::English);
+}
+
+// The batch dialog's use button shows its caption whole, and as large as the kit's other buttons: neither shrunk to
+// fit nor scaled up with its picture.
+TEST_F(Items, TheBatchDialogsUseButtonSetsItsCaptionAtTheUsualSize) {
+    const GoodsConfig& goods = GameConfigData::getInstance().getFixedGoodData(1, 12);
+    for (const LanguageType language :
+         {LanguageType::English, LanguageType::SimplifiedChinese, LanguageType::TraditionalChinese,
+          LanguageType::German, LanguageType::Russian}) {
+        Locallanguage::choose(language);
+        Director::get().scene().removeChildren();
+        auto& dialog = present<MaterialBatchUseLayer>(z::kPopup, goods, 12, [](int) {});
+        std::vector<ui::Button*> buttons;
+        collect(dialog, buttons);
+        const auto use = std::ranges::find(buttons, "useBatch", &Node::name);
+        ASSERT_NE(use, buttons.end());
+        const Label& caption = *(*use)->caption();
+        EXPECT_EQ((*use)->scale(), Vec2(1, 1)) << caption.text();
+        EXPECT_EQ(caption.style().size, ui::Button::kCaptionStyle.size) << caption.text();
+        EXPECT_GE(caption.height(), Label::measure(caption.text(), ui::Button::kCaptionStyle).height - 0.01f)
+            << caption.text();
+    }
     Locallanguage::choose(LanguageType::English);
 }
 

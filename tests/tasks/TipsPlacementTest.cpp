@@ -179,6 +179,25 @@ TEST(TipsPlacementTest, TheArrowStepsAlongItsSideSlantsOrSwingsLessRatherThanCro
     }
 }
 
+TEST(TipsPlacementTest, InACrowdedCornerTheArrowSlantsFromOffTheHolesCornerRatherThanRunIntoWhatIsBeside) {
+    // The frame around a switch in the bottom-left corner of the screen, under a column of buttons and beside a strip
+    // and a row of buttons with captions: each of its sides and its corner are hemmed in.
+    const Rect hole{{-6, -11}, {138, 126}};
+    const std::vector<Rect> words{{{220, 91}, {149, 16}}, {{140, 8}, {63, 20}}};
+    const std::vector<Rect> pictures{{{0, 114}, {60, 60}},  {{65, 114}, {60, 60}},  {{0, 180}, {60, 60}},
+                                     {{65, 180}, {60, 60}}, {{161, 82}, {349, 34}}, {{132, 2}, {77, 77}},
+                                     {{213, 2}, {77, 77}}};
+    const TipsFootprint shapes[] = {kWide, kNarrow};
+    const TipsPlace place = placeTipsBeside(hole, GuideArrow::Above, shapes, kScreen, {words, {}, pictures});
+    EXPECT_EQ(place.arrow, GuideArrow::AboveRight);
+    EXPECT_GT(place.arrowFoot.x, hole.right());
+    EXPECT_GT(place.arrowFoot.y, hole.top());
+    for (const Rect& thing : pictures)
+        EXPECT_FALSE(arrowCrosses(place, thing)) << thing.origin.x << ' ' << thing.origin.y;
+    for (const Rect& word : words) EXPECT_FALSE(arrowCrosses(place, word));
+    expectClear(place, shapes[place.shape], hole, words);
+}
+
 TEST(TipsPlacementTest, WhereSomethingMustBeCoveredAControlGoesFirstThenAPictureThenAWord) {
     enum class Kind { Word, Control, Picture };
     struct Case {

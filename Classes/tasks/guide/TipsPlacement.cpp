@@ -36,6 +36,11 @@ constexpr float kWantedSide = 40;
 /// An arrow off the middle of a side, or slanting from a corner not asked for, wins only where it crosses fewer words,
 /// and so does one with the shorter swing.
 constexpr float kOffMiddle = 15;
+/// A slanting arrow may stand this far off the hole's corner, along its slant, as the room between what stands on
+/// either side of a corner widens away from it. It seems to point at less there, and wins only where every arrow that
+/// stands on the hole would run into something, which reads as the arrow slipping under it.
+constexpr float kStandOff = 14;
+constexpr float kStoodOff = kCrossesWord / 2;
 constexpr float kShortSwing = 10;
 /// A smaller arrow is harder to see, and wins only where it crosses less, and less the smaller it is.
 constexpr std::array kArrowScales{1.f, 0.75f, 0.5f};
@@ -250,17 +255,23 @@ std::vector<ArrowPose> arrowPoses(const Rect& hole, GuideArrow wanted, const Rec
     };
     std::vector<ArrowPose> poses;
     for (const Foot& foot : kFeet) {
-        for (std::size_t size = 0; size < kArrowScales.size(); ++size) {
-            for (const float swing : {kArrowSwing, kArrowSwing / 3}) {
-                ArrowPose pose{foot.side, hole.at(foot.share), swing, kArrowLength * kArrowScales[size]};
-                // An arrow that would leave the screen points from nowhere.
-                const auto span = arrowSpan(pose);
-                if (arrowOver(span, screen) < arrowOver(span, kEverywhere) * 0.75f) continue;
-                const bool middle = foot.share.x == 0.5f || foot.share.y == 0.5f;
-                pose.cost = coveredByArrow(pose, hole, clear) + (foot.side == wanted ? -kWantedSide : 0) +
-                            (middle || foot.side == wanted ? 0 : kOffMiddle) + (swing < kArrowSwing ? kShortSwing : 0) +
-                            kSmallerArrow * static_cast<float>(size);
-                poses.push_back(pose);
+        const bool slanting = static_cast<int>(foot.side) % 90 != 0;
+        for (const float standOff : {0.f, kStandOff}) {
+            if (standOff > 0 && !slanting) continue;
+            for (std::size_t size = 0; size < kArrowScales.size(); ++size) {
+                for (const float swing : {kArrowSwing, kArrowSwing / 3}) {
+                    const Vec2 at = hole.at(foot.share) + directionOf(foot.side) * standOff;
+                    ArrowPose pose{foot.side, at, swing, kArrowLength * kArrowScales[size]};
+                    // An arrow that would leave the screen points from nowhere.
+                    const auto span = arrowSpan(pose);
+                    if (arrowOver(span, screen) < arrowOver(span, kEverywhere) * 0.75f) continue;
+                    const bool middle = foot.share.x == 0.5f || foot.share.y == 0.5f;
+                    pose.cost = coveredByArrow(pose, hole, clear) + (foot.side == wanted ? -kWantedSide : 0) +
+                                (middle || foot.side == wanted ? 0 : kOffMiddle) +
+                                (swing < kArrowSwing ? kShortSwing : 0) + kSmallerArrow * static_cast<float>(size) +
+                                (standOff > 0 ? kStoodOff : 0);
+                    poses.push_back(pose);
+                }
             }
         }
     }

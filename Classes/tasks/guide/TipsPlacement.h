@@ -8,7 +8,8 @@
 namespace game {
 
 /// The side of the hole from which the guide's arrow points at it, as the arrow's rotation in degrees. A slanting arrow
-/// stands on the hole's corner.
+/// stands on the hole's corner, or a little off it along its slant where what stands beside the corner leaves room
+/// only further out.
 enum class GuideArrow {
     Above = 0,
     AboveRight = 45,

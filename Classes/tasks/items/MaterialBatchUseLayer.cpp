@@ -1,5 +1,7 @@
 #include "tasks/items/MaterialBatchUseLayer.h"
 
+#include <algorithm>
+
 #include "shell/Awards.h"
 #include "shell/kit/Kit.h"
 #include "shell/kit/QuantitySlider.h"
@@ -27,7 +29,12 @@ MaterialBatchUseLayer::MaterialBatchUseLayer(const GoodsConfig& goods, int owned
         onUse(slider.value());
         close();
     };
-    panel().add(ui::button("secLVsBn03.png", tr("M_sy"), use), at(0.5f, 0.14f).scaled(1.2f).named("useBatch"));
+    // Larger than its picture, as the dialog's one action, and as wide as its caption takes at the usual size.
+    constexpr Size kUseSize{156, 60};
+    const float captionWidth = Label::measure(tr("M_sy"), ui::Button::kCaptionStyle).width;
+    panel()
+        .add(ui::button("secLVsBn03.png", tr("M_sy"), use), at(0.5f, 0.14f).named("useBatch"))
+        .setSize({std::max(kUseSize.width, ui::Button::widthToHold(captionWidth)), kUseSize.height});
 }
 
 }  // namespace game
