@@ -1,7 +1,5 @@
 #include "production/CureTroopsLayer.h"
 
-#include <algorithm>
-
 #include "base/Asked.h"
 #include "base/Gems.h"
 #include "base/Hero.h"
@@ -77,23 +75,17 @@ std::unique_ptr<ui::Button> cureButton(const Cure& cure) {
     button->setEnabled(!nothingToCure);
     button->setName(cure.useGold ? "gold" : "infect");
 
-    // The price stands over the caption, right of the currency. Both keep as clear of the rim as a caption of the
-    // kit does: a share of the width at the right, and the band of the height that the kit gives a caption, with the
-    // outlines, which are drawn outside the labels, inside it. Each line takes a little over half the band, since the
-    // price's digits leave the foot of their line empty.
-    constexpr float kRimShare = 0.12f;
-    constexpr float kLeastRim = 10;
-    constexpr float kTextHeightShare = 0.72f;
+    // The price stands over the caption, right of the currency, both inside the band that the kit keeps a caption
+    // to, with their outlines, which are drawn outside the labels. Each line takes a little over half the band, since
+    // the price's digits leave the foot of their line empty.
     constexpr float kLineShare = 0.55f;
     constexpr float kTextLeft = 50;
     constexpr TextStyle kPriceStyle = font(20).outlined(2);
     constexpr TextStyle kCaptionStyle = font(18).outlined(3);
-    const Size size = button->size();
-    const float right = size.width - std::max(kRimShare * size.width, kLeastRim);
-    const float band = kTextHeightShare * size.height;
-    const float foot = (size.height - band) / 2;
+    const Rect band = ui::Button::captionBand(button->size());
     const auto fit = [&](const TextStyle& style) {
-        return style.fitted(right - kTextLeft - style.outlineWidth, kLineShare * band - style.outlineWidth);
+        return style.fitted(band.right() - kTextLeft - style.outlineWidth,
+                            kLineShare * band.size.height - style.outlineWidth);
     };
 
     const std::string currency = cure.useGold ? "secLVbotBnIcon.png" : resourceIconName(ResourceType::Infect);
@@ -101,9 +93,10 @@ std::unique_ptr<ui::Button> cureButton(const Cure& cure) {
     button->add(ui::picture(currency, {36, 36}), at(0, 0.52f).offset(28, 0));
     button->add(
         ui::label(cure.useGold ? std::to_string(price) : GeneralMethod::changeFloatToString(price), fit(kPriceStyle)),
-        atPoint(kTextLeft, foot + band - kPriceStyle.outlineWidth, Anchor::TopLeft));
+        atPoint(kTextLeft, band.top() - kPriceStyle.outlineWidth, Anchor::TopLeft));
     button->add(ui::label(tr(cure.isForAll() ? "L_zl" : "L_zy"), fit(kCaptionStyle)),
-                atPoint(right - kCaptionStyle.outlineWidth, foot + kCaptionStyle.outlineWidth, Anchor::BottomRight));
+                atPoint(band.right() - kCaptionStyle.outlineWidth, band.bottom() + kCaptionStyle.outlineWidth,
+                        Anchor::BottomRight));
     return button;
 }
 

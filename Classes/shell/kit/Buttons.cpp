@@ -42,11 +42,18 @@ namespace {
 // The pictures' rims and bevels take about half of this on each side; a caption keeps as much again clear of them.
 constexpr float kSideShare = 0.12f;
 constexpr float kLeastSide = 10;
+constexpr float kHeightShare = 0.72f;
 
 }  // namespace
 
 float Button::captionRoom(float width) {
     return width - 2 * std::max(kSideShare * width, kLeastSide);
+}
+
+Rect Button::captionBand(Size size) {
+    const float side = std::max(kSideShare * size.width, kLeastSide);
+    const float band = kHeightShare * size.height;
+    return {{side, (size.height - band) / 2}, {std::max(size.width - 2 * side, 0.0f), band}};
 }
 
 float Button::widthToHold(float captionWidth) {
@@ -57,7 +64,6 @@ float Button::widthToHold(float captionWidth) {
 
 void Button::layOutCaption() {
     constexpr float kGap = 6;
-    constexpr float kHeightShare = 0.72f;
     const float room = captionRoom(width());
     float priceWidth = price_ ? price_->width() + (caption_ ? kGap : 0) : 0;
     if (price_ && caption_ && room > kGap) {

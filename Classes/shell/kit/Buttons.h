@@ -14,6 +14,9 @@ public:
 
     /// The width that a caption of this width needs to be set at its full size, its margins included.
     static float widthToHold(float captionWidth);
+    /// The part of a button of this size that its words keep to: clear of the rim at both sides, and within the
+    /// middle band of its height. For buttons that set words of their own beside or instead of the caption.
+    static Rect captionBand(Size size);
 
     Button(Faces faces, std::function<void()> onClick);
 
