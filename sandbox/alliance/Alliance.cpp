@@ -25,6 +25,12 @@ void bringUpToDate(World& world, Member& member) {
     member.power = now.power;
 }
 
+/// Whatever is logged or told about a member carries the name they have now.
+Member& currentName(World& world, Member& member) {
+    if (Player* player = realPlayer(world, member.id)) member.name = player->state<Role>().name;
+    return member;
+}
+
 Json introduce(const Member& member) {
     return {{"id", member.id}, {"name", member.name}, {"level", member.level}, {"power", member.power}};
 }
@@ -54,12 +60,12 @@ UnionStruct Alliance::summary() {
 
 Member* Alliance::findMember(int id) {
     const auto member = std::ranges::find(members, id, &Member::id);
-    return member != members.end() ? &*member : nullptr;
+    return member != members.end() ? &currentName(world_, *member) : nullptr;
 }
 
 Member* Alliance::leader() {
     const auto member = std::ranges::find(members, UnionDuty::Leader, &Member::duty);
-    return member != members.end() ? &*member : nullptr;
+    return member != members.end() ? &currentName(world_, *member) : nullptr;
 }
 
 int Alliance::deputyCount() const {
