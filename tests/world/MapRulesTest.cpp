@@ -28,5 +28,20 @@ TEST(MapRules, ViewsStopAtTheEdgesOfTheMap) {
     EXPECT_EQ(searchViewOrigin({300, 300}, view), openingViewOrigin({300, 300}, view));
 }
 
+TEST(MapRules, TheViewCentreIsTheTileThatTheViewWasMovedTo) {
+    const engine::Size sizes[] = {{1136, 640}, {960, 640}, {1300, 700}};
+    const Vec2 tiles[] = {{300, 300}, {10, 10}, {590, 590}, {17, 433}};
+    for (const engine::Size size : sizes) {
+        for (const Vec2 tile : tiles) {
+            const engine::Rect searched{searchViewOrigin(tile, size), size};
+            EXPECT_EQ(viewCentreTile(searched), tile) << size.width << ": " << tile.x << "," << tile.y;
+            const engine::Rect opened{openingViewOrigin(tile, size), size};
+            EXPECT_EQ(viewCentreTile(opened), tile) << size.width << ": " << tile.x << "," << tile.y;
+        }
+    }
+    // Against the edges the view stops short, and its middle lies on a tile nearer the centre of the map.
+    EXPECT_EQ(viewCentreTile({searchViewOrigin({1, 1}, {1136, 640}), {1136, 640}}), Vec2(4, 2));
+}
+
 }  // namespace
 }  // namespace game

@@ -41,7 +41,7 @@ TEST_F(WorldMapScreen, OnlyTheLastRestWaitsBehindARequestInFlight) {
 
     deliver("worldMapRegion", kHome);
     frame();
-    EXPECT_EQ(peer.read(), areaRequest(331, 301));
+    EXPECT_EQ(peer.read(), areaRequest(330, 300));
     deliver("worldMapRegion", kSuccess);
     frame();
     EXPECT_EQ(socket.traffic().sent, sent + 1);

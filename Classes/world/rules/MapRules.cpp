@@ -39,8 +39,9 @@ constexpr std::array<std::array<TerrainEffect, 2>, 6> kTerrainEffects{{
 }  // namespace
 
 Vec2 viewCentreTile(const engine::Rect& view) {
-    const auto tile = [](float middle) { return std::trunc(std::trunc(middle + kTileSize / 2) / kTileSize) + 1; };
-    return {tile(view.center().x), tile(view.center().y)};
+    // The tile under the middle of the view: the one that a search or the opening view puts there. A view never
+    // reaches so far out that its middle lies in the margin.
+    return tileAt(view.center());
 }
 
 Vec2 openingViewOrigin(Vec2 tile, engine::Size view) {
