@@ -116,6 +116,32 @@ TEST_F(BattleScreen, EachKindOfFightHasItsOwnResult) {
     }
 }
 
+TEST_F(BattleScreen, AStoryOrGeneVictoryOffersTheCureWhileAnyMonsterIsWounded) {
+    const struct {
+        GameOverType type;
+        const char* reply;
+        bool offersCure;
+    } cases[] = {
+        {GameOverType::Story, R"({"win": 1, "star": 3})", true},
+        {GameOverType::GeneCopy, R"({"win": 1, "material": [4]})", true},
+        {GameOverType::Story, R"({"win": 0})", false},
+        {GameOverType::Arena, R"({"win": 1, "award": {"Prestige": 17}})", false},
+        {GameOverType::UnionCopy, R"({"win": 1, "star": 3, "award": {"Exp": 23}})", false},
+    };
+    // The hint is about the player's wounded, wherever they were hurt: a gene dungeon fight itself wounds none.
+    for (const bool wounded : {false, true}) {
+        monsters.initPlayerData(json(wounded ? "[[1, 1, 20, 4]]" : "[[1, 1, 20, 0]]"));
+        for (const auto& [type, reply, offersCure] : cases) {
+            openLiveBattle(type, json(reply), {});
+            play(0.1f);
+            ASSERT_TRUE(result()) << reply;
+            EXPECT_EQ(std::ranges::count(shownTexts(*result()), tr("L_bdssts")), wounded && offersCure)
+                << reply << " wounded: " << wounded;
+            result()->child<engine::Button>("close")->click();
+        }
+    }
+}
+
 TEST(ChapterMap, ChaptersOpenOneAfterAnother) {
     const struct {
         std::vector<ChapterData> summary;
