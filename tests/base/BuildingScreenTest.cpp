@@ -1,4 +1,7 @@
 #include "base/buildings/BuildingUpgradePane.h"
+#include "base/buildings/ResBuildingCreateLayer.h"
+#include "base/maps/Plot.h"
+#include "shell/Locallanguage.h"
 #include "shell/kit/Kit.h"
 #include "tests/support/PlayerTest.h"
 
@@ -36,6 +39,42 @@ TEST_F(BuildingScreen, MarksWhatIsShortUnlessTheUpgradeIsPaid) {
 
     timers.pushBack({600, Laboratory, 0, laboratory->getAutoID()});
     EXPECT_THAT(redTextsFor(laboratory), IsEmpty());
+}
+
+/// The first node of that name under `root`, depth first.
+const Node* findNamed(const Node& root, std::string_view name) {
+    for (const Node* child : root.children()) {
+        if (child->name() == name) return child;
+        if (const Node* found = findNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(BuildingScreen, TheFactoryListSetsItsNamesInOneSizeThatTheLongestFits) {
+    using enum LanguageType;
+    for (const LanguageType language : {English, TraditionalChinese, German, Russian}) {
+        Locallanguage::choose(language);
+        auto& list = Director::get().scene().add(std::make_unique<ResBuildingCreateLayer>(PlotKind::Normal, 1));
+        std::optional<float> size;
+        float widest = 0;
+        for (const char* row : {"factory2", "factory3", "factory4"}) {
+            const auto& name = *findNamed(list, row)->child<Label>("name");
+            SCOPED_TRACE(name.text());
+            if (!size) size = name.style().size;
+            EXPECT_EQ(name.style().size, *size);
+            // Set at that size whole: no name is shrunk any further on its own.
+            TextStyle whole = name.style();
+            whole.limit = {};
+            EXPECT_NEAR(name.width(), Label::measure(name.text(), whole).width, 0.5f);
+            EXPECT_LE(name.width(), name.style().limit.width);
+            widest = std::max(widest, name.width());
+        }
+        // Smaller than the full size only as far as the longest needs.
+        const float room = findNamed(list, "factory2")->child<Label>("name")->style().limit.width - 0.5f;
+        if (*size < 24) EXPECT_NEAR(widest, room, 1) << static_cast<int>(language);
+        list.remove();
+        Director::get().update(0.1f);
+    }
 }
 
 }  // namespace

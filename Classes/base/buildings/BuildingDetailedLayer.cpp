@@ -71,6 +71,8 @@ void BuildingDetailedLayer::setBuildingUpgradeData(const BuildingPtr& building, 
     if (!shows(building->getBuildingType(), building->getCoordinate())) return;
 
     setTitle(tr("L_mcdj", {{"name", building->getBuildingName()}, {"level", building->getLevel()}}));
+    // The first tab builds an empty site; once the building stands, it shows the building and its next level.
+    tabs().tab(kUpgradeTab).setCaption(tr(building->getLevel() > 0 ? "J_jianzhu" : "M_jz"));
     for (const Tab tab : {kFunctionTab, kQueueTab}) tabs().setTabVisible(tab, building->getLevel() > 0);
     upgrade_->show(building, pointAtUpgrade);
     refreshProductionPanes();

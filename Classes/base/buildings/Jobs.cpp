@@ -5,6 +5,7 @@
 #include "base/Hero.h"
 #include "net/SocketChat.h"
 #include "shell/Locallanguage.h"
+#include "shell/kit/AlertBox.h"
 #include "shell/kit/Dialogs.h"
 
 namespace game {
@@ -70,7 +71,10 @@ void askToFinishNow(const Owner& asker, Job job, ReplyCheck check) {
 }
 
 void askToCancel(const Owner& asker, Job job, ReplyCheck check) {
-    confirm(tr("L_qxdl"), asker.guard([job = std::move(job), check = std::move(check)] { cancel(job, check); }));
+    // "Cancel" and "OK" would both read as calling it off: the answers say what each does.
+    confirm(tr("L_qxdl"), asker.guard([job = std::move(job), check = std::move(check)] { cancel(job, check); }))
+        .setDefineString(tr("L_qxdlqd"))
+        .setCancelString(tr("L_qxdljx"));
 }
 
 }  // namespace game

@@ -178,7 +178,7 @@ void PlayerMapLayer::openSite(BuildingSite& site) {
         // Opens nothing, but says when it will.
         if (site.type() == AllianceFortress) return toast(tr("L_lmkf"));
         if (const std::optional<int> level = unlockLevel(site.type(), site.coordinate())) {
-            toast(tr("L_zhzxjs", {{"level", *level}}));
+            toast(tr("L_zhzxjs", {{"name", tr(buildingNameKey(site.type()))}, {"level", *level}}));
         }
         return;
     }
