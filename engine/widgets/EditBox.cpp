@@ -390,7 +390,6 @@ void EditBox::refresh() {
     const int caretIndex = caret_ + utf8::length(composition_);
     const Vec2 caret = typed.empty() ? Vec2{label_.textBox().left(), label_.height() - caretMark_.height()}
                                      : placeOf(caretIndex, style);
-    // What does not fit sticks out at the start, so that the end stays in view, unless the caret is further back.
     const Vec2 spare{room.width - label_.width(), room.height - label_.height()};
     Vec2 corner{std::min(spare.x, spare.x * leftShare(style.align)), spare.y / 2};
     if (options_.multiLine) {
@@ -401,8 +400,14 @@ void EditBox::refresh() {
         scrolled_ = std::max(std::min(scrolled_, caret.y), caret.y + lineHeight - room.height);
         scrolled_ = std::clamp(scrolled_, 0.0f, overflow);
         corner.y = overflow > 0 ? -scrolled_ : spare.y;
+    } else if (spare.x < 0) {
+        // A line that does not fit scrolls only as far as brings the caret into view, so the text stays put while the
+        // caret moves inside what is shown; at the end of the text the end meets the right edge.
+        shifted_ = std::max(std::min(shifted_, caret.x), caret.x - room.width);
+        shifted_ = std::clamp(shifted_, 0.0f, -spare.x);
+        corner.x = -shifted_;
     } else {
-        corner.x = std::clamp(corner.x, -caret.x, room.width - caret.x);
+        shifted_ = 0;
     }
     label_.place(atPoint(corner, Anchor::BottomLeft));
 

@@ -14,10 +14,11 @@ class NineSlice;
 /// A field for typing, anchored at its centre. A tap on it gives it the focus; a tap elsewhere, the return key (in a
 /// single line) or the back key takes the focus away. It shows a caret, a selection, an input method's unfinished text
 /// and, when the text is too long, the part around the caret. The caret and the selection count characters, never
-/// bytes, so an edit never splits one. Typing at the length limit keeps what fits and drops the rest. A box of several
-/// lines whose text is taller than it scrolls by lines to keep the caret's line in view; the caret is named "caret".
-/// When the return key raises a dialog (a complaint about what was typed), the box has the focus again once that
-/// dialog has gone, with its caret and selection as they were, so that the player goes on typing where he was.
+/// bytes, so an edit never splits one. Typing at the length limit keeps what fits and drops the rest. A single line
+/// wider than the box scrolls sideways, and a box of several lines whose text is taller than it by lines, only as far
+/// as keeps the caret in view; the caret is named "caret". When the return key raises a dialog (a complaint about what
+/// was typed), the box has the focus again once that dialog has gone, with its caret and selection as they were, so
+/// that the player goes on typing where he was.
 class EditBox : public Node {
 public:
     struct Options {
@@ -145,6 +146,8 @@ private:
     int anchor_ = 0;
     /// How far the lines of a box of several lines are scrolled back from the last, in points.
     float scrolled_ = 0;
+    /// How far a single line that is wider than the box is scrolled to the left, in points.
+    float shifted_ = 0;
     bool enabled_ = true;
     NineSlice& background_;
     /// Cuts the text off inside the border.

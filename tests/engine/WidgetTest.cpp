@@ -614,6 +614,78 @@ TEST_F(WidgetTest, AnEditBoxOfSeveralLinesScrollsByLinesToKeepItsCaretInView) {
     EXPECT_NEAR(label().box().top(), field.height(), 0.5f);
 }
 
+TEST_F(WidgetTest, ALineWiderThanItsEditBoxScrollsOnlyToKeepTheCaretInView) {
+    using Move = EditBox::Move;
+    EditBox& box = add<EditBox>(scene, corner(0, 0), Size{240, 40}, EditBox::Options{.maxLength = 80});
+    box.focus();
+    box.insert("Очень длинное сообщение для проверки прокрутки");
+    const auto children = box.children();
+    Node& field = **std::ranges::find_if(children, &Node::clipsChildren);
+    Node& caret = *field.child("caret");
+    const auto inField = field.children();
+    Node& label = **std::ranges::find_if(inField, [](Node* child) { return dynamic_cast<Label*>(child) != nullptr; });
+    ASSERT_GT(label.width(), field.width());
+    // The caret lies wholly inside the field, whose own box starts at the origin.
+    const auto caretInView = [&] {
+        const Rect mark = caret.box();
+        return mark.left() >= -0.5f && mark.right() <= field.width() + 0.5f && caret.isVisible();
+    };
+    const auto shift = [&] { return -label.box().left(); };
+    // Typing at the end keeps the end in view.
+    EXPECT_TRUE(caretInView());
+    EXPECT_NEAR(label.box().right(), field.width(), 3);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        /// The shift that the step leaves: where the text starts, where it ends, or where it was.
+        enum { Start, End, Kept } shift;
+    };
+    const Step steps[] = {
+        {"Home shows the start", [&] { box.moveCaret(Move::Home); }, Step::Start},
+        {"Right in view",
+         [&] {
+             for (int i = 0; i < 3; ++i) box.moveCaret(Move::Right);
+         },
+         Step::Start},
+        {"two words right in view",
+         [&] { box.moveCaret(Move::Home), box.moveCaret(Move::WordRight), box.moveCaret(Move::WordRight); },
+         Step::Start},
+        {"Delete in view", [&] { box.deleteForward(); }, Step::Start},
+        {"End shows the end", [&] { box.moveCaret(Move::End); }, Step::End},
+        {"Left in view",
+         [&] {
+             for (int i = 0; i < 3; ++i) box.moveCaret(Move::Left);
+         },
+         Step::Kept},
+        {"a word left in view", [&] { box.moveCaret(Move::WordLeft); }, Step::Kept},
+        {"typing at the end", [&] { box.moveCaret(Move::End), box.insert(" ещё"); }, Step::End},
+        {"Backspace at the end", [&] { box.backspace(), box.backspace(); }, Step::End},
+        {"Backspace inside",
+         [&] { box.moveCaret(Move::Home), box.moveCaret(Move::Right), box.moveCaret(Move::Right), box.backspace(); },
+         Step::Start},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const float before = shift();
+        step.act();
+        EXPECT_TRUE(caretInView());
+        switch (step.shift) {
+            case Step::Start: EXPECT_NEAR(shift(), 0, 0.5f); break;
+            case Step::End: EXPECT_NEAR(label.box().right(), field.width(), 3); break;
+            case Step::Kept: EXPECT_NEAR(shift(), before, 0.5f); break;
+        }
+    }
+    // Going left past the edge scrolls just that far: the caret meets the left edge, no further.
+    box.moveCaret(Move::End);
+    while (caret.box().left() > 1 && box.caret() > 0) box.moveCaret(Move::Left);
+    const float edge = shift();
+    box.moveCaret(Move::Left);
+    EXPECT_TRUE(caretInView());
+    EXPECT_LT(shift(), edge);
+    EXPECT_NEAR(caret.box().left(), 0, 0.5f);
+}
+
 TEST_F(WidgetTest, AnEditBoxAtItsLimitKeepsWhatFitsAndSaysHowMuchIsUsed) {
     EditBox& box =
         add<EditBox>(scene, corner(0, 0), Size{300, 40}, EditBox::Options{.maxLength = 5, .showsCount = true});

@@ -232,6 +232,60 @@ TEST_F(KitTest, AToastKeepsOffTheMessageOfAnOpenAlertWhicheverCameFirst) {
     }
 }
 
+// A reward that a completion's toast follows at once, or a few toasts of one frame; each keeps its own time.
+TEST_F(KitTest, ALaterToastLeavesAnEarlierOneThatIsStillUpReadable) {
+    const struct {
+        const char* what;
+        int count;
+        float apart;
+        bool underAlert;
+    } cases[] = {
+        {"one after another", 2, 0.5f, false},
+        {"three in one frame", 3, 0, false},
+        {"under a question", 2, 0.5f, true},
+    };
+    const auto plates = [this] {
+        std::vector<Rect> shown;
+        for (const Node* child : scene.children()) {
+            if (child->name() == "toast" && child->opacity() > 0) shown.push_back(child->worldBox());
+        }
+        return shown;
+    };
+    for (const Size frame : {Size{1136, 640}, Size{960, 640}}) {
+        director.setFrameSize(frame);
+        const Rect visible = VisibleRect::getVisibleRect();
+        for (const auto& test : cases) {
+            SCOPED_TRACE(fmt::format("{}, {}", test.what, frame.width));
+            Weak<AlertBox> box;
+            if (test.underAlert) box = alert("Улучшить командный центр?");
+            for (int index = 0; index < test.count; ++index) {
+                if (index > 0) play(test.apart);
+                toast(fmt::format("Получено: {} алмазов.", 50 * (index + 1)));
+            }
+            play(0.3f);
+            const std::vector<Rect> shown = plates();
+            ASSERT_EQ(shown.size(), static_cast<std::size_t>(test.count));
+            for (std::size_t one = 0; one < shown.size(); ++one) {
+                EXPECT_LE(shown[one].top(), visible.top() + 0.5f) << one;
+                if (box) EXPECT_FALSE(shown[one].intersects(box->panel().worldBox())) << one;
+                for (std::size_t other = one + 1; other < shown.size(); ++other) {
+                    EXPECT_FALSE(shown[one].intersects(shown[other])) << one << " and " << other;
+                }
+            }
+            if (!test.underAlert) EXPECT_NEAR(shown.back().center().y, VisibleRect::center().y, 0.5f);
+            if (test.count == 2 && !test.underAlert) {
+                // The first floats away at the end of its own 1.7 s, the second at the end of its own.
+                play(1.7f - test.apart - 0.3f + 0.1f);
+                EXPECT_EQ(plates().size(), 1u);
+                play(test.apart);
+                EXPECT_THAT(plates(), testing::IsEmpty());
+            }
+            if (box) box->close();
+            play(3);
+        }
+    }
+}
+
 TEST_F(KitTest, TheWaitingViewBlocksTouchesAtOnceAndComesOnlyOnce) {
     int clicks = 0;
     auto& button = scene.add(ui::button("secLVsBn01.png", [&] { ++clicks; }), centered());
