@@ -18,6 +18,7 @@ constexpr float kSwitchSeconds = 0.08f;
 constexpr int kSwitchTimer = 1;
 constexpr int kArrivingTimer = 2;
 constexpr Color kReadColor{150, 156, 154};
+constexpr TextStyle kFooterCaption = font(18).outlined(2);
 constexpr ui::TabStyle kTabStyle{.off = "secLVHealthBn03.png",
                                  .pressed = "secLVHealthBn01.png",
                                  .on = "secLVHealthBn02.png",
@@ -176,7 +177,7 @@ void EMailLayer::addTable() {
 void EMailLayer::addFooter() {
     constexpr float kY = 46;
     constexpr TextStyle kCounter = font(20).fitted(190);
-    constexpr TextStyle kCaption = font(18).outlined(2);
+    constexpr TextStyle kCaption = kFooterCaption;
     unread_ = &panel().add(ui::label("", kCounter.colored(color::kPaleYellow)),
                            atPoint(44, kY, Anchor::Left).named("unread"));
     total_ = &panel().add(ui::label("", kCounter), atPoint(254, kY, Anchor::Left).named("total"));
@@ -199,7 +200,11 @@ void EMailLayer::addFooter() {
     clear->setSize({width, clear->height()});
     auto& written =
         panel().add(std::move(write), at(1, 0, Anchor::Right).offset(-kRightMargin, kY).scaled(kScale).named("write"));
+    const Size clearSize = clear->size();
     clear_ = &panel().add(std::move(clear), leftOf(written, kGap).scaled(kScale).named("clear"));
+    // A disabled button takes no touch: while the list is empty, one laid over it says why nothing is deleted.
+    nothingToClear_ = &panel().add(ui::touchArea(clearSize, [] { toast(tr("L_wksc")); }),
+                                   leftOf(written, kGap).scaled(kScale).named("nothingToClear"));
 }
 
 void EMailLayer::showMailData(Node& cell, const EMailData& record) const {
@@ -223,7 +228,10 @@ void EMailLayer::showMailData(Node& cell, const EMailData& record) const {
 void EMailLayer::refreshShowMessagesNum() {
     unread_->setText(tr("L_wdyj", {{"num", unreadOf(tab_)}}));
     total_->setText(tr("L_zgxx", {{"num", totalOf(tab_)}}));
-    clear_->setCaption(tr(boxOf(tab_).clearKey)).setEnabled(!recordsOf(tab_).empty());
+    const bool anyShown = !recordsOf(tab_).empty();
+    clear_->setCaption(tr(boxOf(tab_).clearKey), anyShown ? kFooterCaption : kFooterCaption.colored(kReadColor))
+        .setEnabled(anyShown);
+    nothingToClear_->setVisible(!anyShown);
     for (const MailTab tab : {MailTab::Inbox, MailTab::Reports}) {
         GeneralMethod::updatePromptIcon(tabs_->tab(static_cast<int>(tab)), unreadOf(tab));
     }

@@ -58,6 +58,7 @@ private:
     Label* unread_ = nullptr;
     Label* total_ = nullptr;
     ui::Button* clear_ = nullptr;
+    ui::Button* nothingToClear_ = nullptr;
     /// A long page is read over several frames, and no other is asked for meanwhile.
     ReplyRows arriving_;
     MailTab arrivingTab_ = MailTab::Inbox;

@@ -262,13 +262,14 @@ ReportContentType contentTypeOf(const Json& report) {
     return static_cast<ReportContentType>(report["reportType"].asInt());
 }
 
-Encounter encounterOf(const Json& report, std::string reader) {
+Encounter encounterOf(const Json& report, std::string reader, std::optional<Side> side) {
     const Json& defender = report["defend"]["name"];
     return {
         .attacker = report["attack"]["name"].asString(),
         .defender = contentTypeOf(report) == ReportContentType::WildPoint ? pointName(defender) : defender.asString(),
         .winner = report["win"].asString(),
-        .reader = std::move(reader)};
+        .reader = std::move(reader),
+        .side = side};
 }
 
 void writeBattleReport(ReportColumn& page, const Json& report, const Encounter& encounter, ReportType type,

@@ -10,7 +10,7 @@ class ReportColumn;
 
 ReportContentType contentTypeOf(const Json& report);
 /// The names in a battle or arena report. Wild monsters go by the name of their resource point.
-Encounter encounterOf(const Json& report, std::string reader);
+Encounter encounterOf(const Json& report, std::string reader, std::optional<Side> side = std::nullopt);
 
 /// A shared report keeps its coordinates to itself.
 void writeBattleReport(ReportColumn& page, const Json& report, const Encounter& encounter, ReportType type,

@@ -30,6 +30,14 @@ Vec2 tileOf(const Json& x, const Json& y) {
     return Vec2(x.asInt(), y.asInt());
 }
 
+/// A report of the player's own tells by its type which side the player was on, whatever the player is called now.
+/// One shared in chat reads as it did to the player who shared it, by name.
+std::optional<Side> readerSide(const EMailData& record, ReportViewKind kind, const Json& report) {
+    if (kind == ReportViewKind::Arena) return ownSide(static_cast<PvpReportType>(record.type));
+    if (kind != ReportViewKind::Battle) return std::nullopt;
+    return ownSide(static_cast<ReportType>(record.type), contentTypeOf(report), report.has("garrision"));
+}
+
 }  // namespace
 
 void openReport(const EMailData& record, ReportViewKind kind) {
@@ -53,9 +61,9 @@ ShowReportContentLayer::ShowReportContentLayer(EMailData record, ReportViewKind 
       record_(std::move(record)),
       viewKind_(kind),
       report_(Json::parse(record_.content).value_or(Json())),
-      // A shared battle reads as it did to the player who shared it.
       encounter_(encounterOf(
-          report_, kind == ReportViewKind::SharedBattle ? record_.sender : Hero::getInstance().getHeroNickName())) {
+          report_, kind == ReportViewKind::SharedBattle ? record_.sender : Hero::getInstance().getHeroNickName(),
+          readerSide(record_, kind, report_))) {
     setName("reportViewer");
     addTitle();
     addButtons();

@@ -11,8 +11,37 @@ std::string_view getMark(AmountSign sign, std::int64_t amount) {
     return sign == AmountSign::Gain ? "+" : sign == AmountSign::Loss ? "-" : "";
 }
 
+Side Encounter::readerSide() const {
+    if (side) return *side;
+    if (reader == attacker) return Side::Attacker;
+    return reader == defender ? Side::Defender : Side::Neither;
+}
+
+bool Encounter::readerWon() const {
+    switch (readerSide()) {
+        case Side::Attacker: return winner == attacker;
+        case Side::Defender: return winner == defender;
+        case Side::Neither: break;
+    }
+    return winner == reader;
+}
+
+std::optional<Side> ownSide(ReportType type, ReportContentType content, bool garrison) {
+    if (content < ReportContentType::WildPoint || content > ReportContentType::Base) return std::nullopt;
+    if (type == ReportType::Attacked) return Side::Attacker;
+    // Wild monsters attack no one.
+    if (type == ReportType::WasAttacked && !garrison && content != ReportContentType::WildPoint) return Side::Defender;
+    return std::nullopt;
+}
+
+std::optional<Side> ownSide(PvpReportType type) {
+    if (type == PvpReportType::Challenged) return Side::Attacker;
+    if (type == PvpReportType::WasChallenged) return Side::Defender;
+    return std::nullopt;
+}
+
 ReportOutcome battleOutcome(const Encounter& encounter) {
-    if (encounter.readerDefended() && !encounter.readerAttacked()) {
+    if (encounter.readerDefended()) {
         if (encounter.readerWon()) return {"L_fssl", true, AmountSign::Gain};
         return {"L_fssb", false, AmountSign::Loss};
     }

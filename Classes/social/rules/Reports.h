@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,17 +33,30 @@ enum class AmountSign { Neutral = 0, Gain = 1, Loss = 2 };
 /// "+" or "-"; nothing for a neutral amount, or one that is not above 0.
 std::string_view getMark(AmountSign sign, std::int64_t amount);
 
-/// Who fought, who won and who is reading, all by name.
+/// The side of a fight that its reader was on.
+enum class Side { Neither, Attacker, Defender };
+
+/// Who fought and who won, by name, and who is reading.
 struct Encounter {
     std::string attacker;
     std::string defender;
     std::string winner;
     std::string reader;
+    /// The reader's side when the report itself says it. Otherwise the reader's name is matched with the sides',
+    /// which fails once the reader has been renamed since the fight.
+    std::optional<Side> side{};
 
-    bool readerAttacked() const { return reader == attacker; }
-    bool readerDefended() const { return reader == defender; }
-    bool readerWon() const { return reader == winner; }
+    Side readerSide() const;
+    bool readerAttacked() const { return readerSide() == Side::Attacker; }
+    bool readerDefended() const { return readerSide() == Side::Defender; }
+    /// Whether the reader's side won; for a reader on neither side, whether the winner goes by the reader's name.
+    bool readerWon() const;
 };
+
+/// The side that the owner of a report fought on, as the report's type says. Unknown for a garrison, which defends
+/// a base that is not its own, and for a type that names no side.
+std::optional<Side> ownSide(ReportType type, ReportContentType content, bool garrison);
+std::optional<Side> ownSide(PvpReportType type);
 
 struct ReportOutcome {
     std::string_view textKey;
