@@ -151,7 +151,9 @@ void EditBox::focusNext(bool backwards) {
     if (boxes.size() < 2 || here == boxes.end()) return;
     const auto index = static_cast<std::size_t>(here - boxes.begin());
     const std::size_t next = backwards ? (index + boxes.size() - 1) % boxes.size() : (index + 1) % boxes.size();
+    // As in a desktop form, the box that Tab reaches holds its text selected, so that typing replaces it.
     boxes[next]->focus();
+    boxes[next]->selectAll();
 }
 
 void EditBox::endEditing() {

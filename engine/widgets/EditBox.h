@@ -90,7 +90,8 @@ public:
     /// With the command key (Ctrl), it does the latter in a box of several lines too.
     void pressCommandReturn();
     /// Moves the focus to the next box in reading order (the previous one `backwards`) among the shown, enabled boxes
-    /// of the layer that holds this one, going round at the end. Stays put when this box is the only one.
+    /// of the layer that holds this one, going round at the end, with its text selected. Stays put when this box is the
+    /// only one.
     void focusNext(bool backwards = false);
 
     /// In characters: the caret, and the selection's other end (the caret when nothing is selected).
