@@ -213,7 +213,7 @@ TEST_F(Alliance, NamesTheLevelOnceWhenTheAllianceRises) {
              std::pair{LanguageType::SimplifiedChinese, "联盟等级升至12。"},
              std::pair{LanguageType::TraditionalChinese, "聯盟等級升至12。"},
              std::pair{LanguageType::German, "Allianzstufe ist auf 12 gestiegen."},
-             std::pair{LanguageType::Russian, "«Уровень альянса» — теперь 12."},
+             std::pair{LanguageType::Russian, "Уровень альянса: теперь 12."},
          }) {
         Locallanguage::choose(language);
         EXPECT_EQ(getUnionEventContent(9, arguments), text);
