@@ -174,6 +174,20 @@ std::optional<std::pair<int, Vec2>> allot(Atlas& state, int width, int height, b
             page.usedHeight += roomHeight;
             return std::pair{static_cast<int>(index), Vec2{0, page.shelves.back().top}};
         }
+        // A full page still has room at the ends of its shelves: the lowest shelf that holds the glyph takes it,
+        // rather than a new page.
+        Shelf* lowest = nullptr;
+        for (Shelf& shelf : page.shelves) {
+            if (shelf.height >= roomHeight && shelf.used + roomWidth <= pageWide &&
+                (!lowest || shelf.height < lowest->height)) {
+                lowest = &shelf;
+            }
+        }
+        if (lowest) {
+            const Vec2 place{lowest->used, lowest->top};
+            lowest->used += roomWidth;
+            return std::pair{static_cast<int>(index), place};
+        }
     }
     if (std::ssize(state.pages) >= 2 * kMostPages || !Gpu::current()) return std::nullopt;
     state.pages.emplace_back();

@@ -1,8 +1,10 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/Gpu.h"
 #include "engine/scene/Pictures.h"
 #include "engine/scene/Sprite.h"
@@ -220,6 +222,34 @@ TEST_F(DrawingTest, TheGlyphAtlasStaysWithinItsPagesWhateverIsShown) {
     EXPECT_THAT(drawnAt(50, 50), Shows(kRed));
     director.draw();
     EXPECT_LE(glyphAtlas::counts().pages, 4);
+}
+
+TEST_F(DrawingTest, AFullPageOfGlyphsTakesSmallOnesAtItsShelvesEnds) {
+    char32_t next = U'\u4E00';
+    const auto letters = [&next](int count) {
+        std::u32string text;
+        while (count-- > 0) text += next++;
+        return utf8::encode(text);
+    };
+    // Each size, larger than the last, takes a shelf of its own that its few glyphs leave mostly empty, until the
+    // page has no room for another.
+    const std::string first = letters(6);
+    Label& label = add<Label>(scene, centered(), first, font(30));
+    director.draw();
+    for (int size = 31; glyphAtlas::counts().pages < 2; ++size) {
+        label.setText(letters(6));
+        label.setStyle(font(static_cast<float>(size)));
+        director.draw();
+    }
+    label.setStyle(font(12).wrapped(100));
+    for (int text = 0; text < 10; ++text) {
+        label.setText(letters(40));
+        director.draw();
+    }
+    add<Label>(scene, corner(0, 0), first, font(30));
+    std::set<const Texture*> textures;
+    for (const DrawList::Batch& batch : director.record().batches) textures.insert(batch.material.texture);
+    EXPECT_THAT(textures, SizeIs(1));
 }
 
 TEST_F(DrawingTest, ABitmapFontIsScaledToTheStylesSize) {
