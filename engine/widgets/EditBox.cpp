@@ -40,6 +40,17 @@ std::string countText(int length, int limit) {
     return std::to_string(length) + "/" + std::to_string(limit);
 }
 
+/// The first index from `from` up to `to` at which `holds` is true, for a test that is false up to some index and true
+/// from there on; `to` when it holds nowhere.
+template <typename Test>
+int firstIndexWhere(int from, int to, Test&& holds) {
+    while (from < to) {
+        const int middle = from + (to - from) / 2;
+        holds(middle) ? to = middle : from = middle + 1;
+    }
+    return from;
+}
+
 }  // namespace
 
 EditBox::EditBox(Size size, Options options)
@@ -65,7 +76,15 @@ EditBox::EditBox(Size size, Options options)
     const auto isOnBox = [this](const Touch& touch) { return enabled_ && hits(touch.location) && isShown(); };
     setTouchListener({
         .began = [isOnBox](const Touch& touch) { return isOnBox(touch) ? Claim::Swallow : Claim::Ignore; },
-        .ended = [this](const Touch& touch) { return touch.isTap() ? focus() : void(); },
+        .ended =
+            [this](const Touch& touch) {
+                if (!touch.isTap()) return;
+                focus();
+                // As on a desktop, the caret goes where the tap falls.
+                if (focused() != this || !composition_.empty()) return;
+                caret_ = anchor_ = indexAt(label_.toLocal(touch.location));
+                refresh();
+            },
         .role = TouchListener::Role::Control,
     });
     // Ahead of everything, so that a button pressed next finds the editing ended.
@@ -349,6 +368,30 @@ Vec2 EditBox::placeOf(int index, const TextStyle& style) const {
     return {probe.textEnd().x, label_.height() - probe.height()};
 }
 
+int EditBox::indexAt(Vec2 point) const {
+    const int end = static_cast<int>(characters_.size());
+    if (characters_.empty()) return 0;
+    const TextStyle& style = label_.style();
+    int first = 0;
+    int past = end + 1;
+    if (options_.multiLine) {
+        // The line under the point; the first and the last lines take what lies above and below them.
+        const float lineHeight = Label::measure("Ag", style).height;
+        const float lastFoot = placeOf(end, style).y;
+        const float line = std::floor((point.y - lastFoot) / lineHeight) * lineHeight;
+        const float firstFoot = std::max(label_.height() - lineHeight, lastFoot);
+        const float foot = std::clamp(lastFoot + line, lastFoot, firstFoot);
+        first = firstIndexWhere(0, end + 1, [&](int index) { return placeOf(index, style).y < foot + lineHeight / 2; });
+        past =
+            firstIndexWhere(first, end + 1, [&](int index) { return placeOf(index, style).y < foot - lineHeight / 2; });
+    }
+    // Along a line, places lie further right as the index grows: the nearest one to the point.
+    const int right = firstIndexWhere(first, past, [&](int index) { return placeOf(index, style).x >= point.x; });
+    if (right == first) return first;
+    if (right == past) return past - 1;
+    return point.x - placeOf(right - 1, style).x < placeOf(right, style).x - point.x ? right - 1 : right;
+}
+
 int EditBox::caretOnNextLine(int direction) const {
     const int end = static_cast<int>(characters_.size());
     // An input method's unfinished text would shift the places; it moves nothing until it is done.
@@ -358,18 +401,11 @@ int EditBox::caretOnNextLine(int direction) const {
     const Vec2 here = placeOf(caret_, style);
     // Lines are counted upwards from the foot, so places lie lower, or on the same line, as the index grows.
     const float line = here.y + 2 * half * static_cast<float>(direction);
-    const auto firstWhere = [](int from, int to, auto&& holds) {
-        while (from < to) {
-            const int middle = from + (to - from) / 2;
-            holds(middle) ? to = middle : from = middle + 1;
-        }
-        return from;
-    };
-    const int first = firstWhere(0, end + 1, [&](int index) { return placeOf(index, style).y < line + half; });
-    const int past = firstWhere(first, end + 1, [&](int index) { return placeOf(index, style).y < line - half; });
+    const int first = firstIndexWhere(0, end + 1, [&](int index) { return placeOf(index, style).y < line + half; });
+    const int past = firstIndexWhere(first, end + 1, [&](int index) { return placeOf(index, style).y < line - half; });
     if (first >= past) return direction > 0 ? 0 : end;
     // Along a line, places lie further right as the index grows.
-    const int right = firstWhere(first, past, [&](int index) { return placeOf(index, style).x >= here.x; });
+    const int right = firstIndexWhere(first, past, [&](int index) { return placeOf(index, style).x >= here.x; });
     if (right == first) return first;
     if (right == past) return past - 1;
     const float leftGap = here.x - placeOf(right - 1, style).x;

@@ -14,11 +14,11 @@ class NineSlice;
 /// A field for typing, anchored at its centre. A tap on it gives it the focus; a tap elsewhere, the return key (in a
 /// single line) or the back key takes the focus away. It shows a caret, a selection, an input method's unfinished text
 /// and, when the text is too long, the part around the caret. The caret and the selection count characters, never
-/// bytes, so an edit never splits one. Typing at the length limit keeps what fits and drops the rest. A single line
-/// wider than the box scrolls sideways, and a box of several lines whose text is taller than it by lines, only as far
-/// as keeps the caret in view; the caret is named "caret". When the return key raises a dialog (a complaint about what
-/// was typed), the box has the focus again once that dialog has gone, with its caret and selection as they were, so
-/// that the player goes on typing where he was.
+/// bytes, so an edit never splits one. A tap puts the caret at the place nearest it. Typing at the length limit keeps
+/// what fits and drops the rest. A single line wider than the box scrolls sideways, and a box of several lines whose
+/// text is taller than it by lines, only as far as keeps the caret in view; the caret is named "caret". When the return
+/// key raises a dialog (a complaint about what was typed), the box has the focus again once that dialog has gone, with
+/// its caret and selection as they were, so that the player goes on typing where he was.
 class EditBox : public Node {
 public:
     struct Options {
@@ -119,6 +119,8 @@ private:
     bool showsCount() const;
     /// Where a character index of the shown text lies: its left and its line's foot, from the label's bottom left.
     Vec2 placeOf(int index, const TextStyle& style) const;
+    /// The character index whose place lies nearest a point given from the label's bottom left.
+    int indexAt(Vec2 point) const;
     /// Where Up (`direction` 1) or Down (-1) takes the caret in a box of several lines.
     int caretOnNextLine(int direction) const;
     void layOutField();

@@ -561,6 +561,54 @@ TEST_F(WidgetTest, AnEditBoxOfSeveralLinesMovesItsCaretByLines) {
     EXPECT_EQ(line.caret(), 0);
 }
 
+TEST_F(WidgetTest, ATapPutsAnEditBoxsCaretAtThePlaceNearestIt) {
+    using Move = EditBox::Move;
+    const auto caretOf = [](EditBox& box) -> Node& {
+        const auto children = box.children();
+        return *(*std::ranges::find_if(children, &Node::clipsChildren))->child("caret");
+    };
+    // Where the caret stands after `index` characters, as the keys take it there.
+    const auto placeOf = [&](EditBox& box, int index) {
+        box.moveCaret(Move::TextStart);
+        for (int i = 0; i < index; ++i) box.moveCaret(Move::Right);
+        const Vec2 place = caretOf(box).worldBox().center();
+        box.moveCaret(Move::TextEnd);
+        return place;
+    };
+
+    EditBox& box = add<EditBox>(scene, corner(0, 0), Size{300, 120}, EditBox::Options{.multiLine = true});
+    box.setText("abc\nabc\nabc, and more");
+    // The first tap gives the focus and places the caret at once.
+    const Vec2 second = placeOf(box, 5);
+    tap(second);
+    EXPECT_EQ(EditBox::focused(), &box);
+    EXPECT_EQ(box.caret(), 5);
+    EXPECT_EQ(box.selectionAnchor(), 5);
+    for (const int index : {0, 2, 4, 10, 15, 21}) {
+        tap(placeOf(box, index));
+        EXPECT_EQ(box.caret(), index);
+    }
+    // Right of a line's end, the end of that line; below the last line, on it; above the first, on that.
+    tap(placeOf(box, 2) + Vec2(150, 0));
+    EXPECT_EQ(box.caret(), 3);
+    const Vec2 last = placeOf(box, 10);
+    tap({last.x, box.worldBox().bottom() + 2});
+    EXPECT_EQ(box.caret(), 10);
+    tap({placeOf(box, 1).x, box.worldBox().top() - 2});
+    EXPECT_EQ(box.caret(), 1);
+
+    // A line scrolled to its end: the place is where it is shown.
+    EditBox& line = add<EditBox>(scene, corner(0, 200), Size{200, 40}, EditBox::Options());
+    line.focus();
+    line.insert("A line much longer than its box can show at once");
+    const int end = line.caret();
+    for (int i = 0; i < 4; ++i) line.moveCaret(Move::Left);
+    const Vec2 near = caretOf(line).worldBox().center();
+    line.moveCaret(Move::TextEnd);
+    tap(near);
+    EXPECT_EQ(line.caret(), end - 4);
+}
+
 TEST_F(WidgetTest, AnEditBoxOfSeveralLinesScrollsByLinesToKeepItsCaretInView) {
     using Move = EditBox::Move;
     EditBox& box = add<EditBox>(scene, corner(0, 0), Size{300, 90}, EditBox::Options{.multiLine = true});
